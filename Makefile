@@ -1,0 +1,30 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+
+.PHONY: run test deps release test-build bench screenshot clean
+
+run: release
+	./$(RELEASE_DIR)/fraktalas $(ARGS)
+
+test: test-build
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	@tools/ensure-deps.sh
+
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+test-build: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+clean:
+	rm -rf build

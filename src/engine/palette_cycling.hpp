@@ -1,0 +1,11 @@
+// Animates the drawn figure by cycling attributes 1..15 one frame per clock tick until a key or
+// a mouse button, then restores the default palette.
+#pragma once
+
+#include "core/program.hpp"
+
+namespace fraktalas {
+
+void cyclePalette(Program& program);
+
+}  // namespace fraktalas

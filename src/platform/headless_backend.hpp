@@ -1,0 +1,48 @@
+// Headless scripted back end, for tests, demos and screenshots. Input comes from a script; the
+// clock is simulated (starts at 12:00:00 or a given time and advances a fixed step at every poll
+// of the mouse, the keyboard or the clock), so every run is repeatable. Nothing is shown; the
+// last screen can be written as a PNG.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "platform/backend.hpp"
+#include "platform/script.hpp"
+
+namespace fraktalas {
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr double clockStep = 0.001;       // simulated seconds per poll
+  static constexpr std::size_t stuckPolls = 100000;
+  static constexpr std::size_t keyBufferSize = 15;
+
+  HeadlessBackend(Script script, double startSeconds = 12 * 3600.0);
+
+  void pump(PollKind kind, bool pointerShown) override;
+  PointerState pointer() const override;
+  std::string takeKey() override;
+  bool takeBreakRequest() override;
+  double secondsSinceMidnight() override { return clock_; }
+  void presentNow(bool) override {}
+  void sleepFor(double seconds) override;
+
+  // Test hooks: put keys or move the clock directly.
+  void pushKey(const std::string& key);
+  void setClock(double seconds) { clock_ = seconds; }
+  std::size_t polls() const { return polls_; }
+
+ private:
+  void moveKeysFromScript();
+
+  ScriptPlayer player_;
+  std::deque<std::string> keys_;
+  double clock_;
+  std::size_t polls_ = 0;
+  std::size_t pollsSinceProgress_ = 0;
+  std::size_t lastProgress_ = 0;
+};
+
+}  // namespace fraktalas

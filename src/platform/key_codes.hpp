@@ -1,0 +1,28 @@
+// Keys as readKey gives them: printable characters as themselves, a few control characters, and
+// other keys as code 0 followed by the PC scan code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fraktalas::keys {
+
+constexpr char esc = 27;
+constexpr char enter = 13;
+constexpr char backspace = 8;
+constexpr char tab = 9;
+
+enum ScanCode : unsigned char {
+  home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80, pageDown = 81,
+  insert = 82, del = 83, f1 = 59, f10 = 68, f11 = 133, f12 = 134,
+};
+
+inline std::string extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+inline std::string character(char c) { return std::string(1, c); }
+
+// The key named in a script ("Esc", "F5", "m", ...), or nothing when the name is unknown.
+// "Ctrl+Break" is not a key and is not named here.
+std::optional<std::string> fromName(std::string_view name);
+
+}  // namespace fraktalas::keys

@@ -1,0 +1,14 @@
+// Writes the screen as a 640x480 8-bit RGB PNG through libpng, component c shown as
+// round(c x 255 / 63).
+#pragma once
+
+#include <string>
+
+#include "platform/screen.hpp"
+
+namespace fraktalas {
+
+// Throws std::runtime_error with the reason when the file cannot be written.
+void writePng(const Screen& screen, const std::string& path);
+
+}  // namespace fraktalas

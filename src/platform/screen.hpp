@@ -1,0 +1,106 @@
+// The 640x480 16-colour picture as the program sees it: one attribute byte per pixel, a palette
+// of 6-bit components, the 80x30 text grid over it and the current graphics point. All drawing
+// goes through here; it knows nothing of windows or input. Every primitive clips to the screen,
+// whatever the coordinates (huge, infinite or NaN), and rounds reals half to even.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace fraktalas {
+
+struct Rgb6 {
+  std::uint8_t red = 0, green = 0, blue = 0;  // each 0..63
+  bool operator==(const Rgb6&) const = default;
+};
+
+enum class PutMode { replace, invertedReplace, andMode, orMode, xorMode };
+
+class Screen {
+ public:
+  static constexpr int width = 640;
+  static constexpr int height = 480;
+  static constexpr int textColumns = 80;
+  static constexpr int textRows = 30;
+  static constexpr int cellWidth = 8;
+  static constexpr int cellHeight = 16;
+
+  Screen();
+
+  // Graphics mode: all black, default palette, text cursor home, text colour 15.
+  void setGraphicsMode();
+  // All pixels 0; text cursor to row 1, column 1.
+  void clearScreen();
+
+  void setTextColour(int colour);
+  void setTextCursor(int row, int column);  // both 1-based, clamped to the grid
+  // Paints every character's whole cell: glyph in the text colour, the rest 0. Runs past column
+  // 80 wrap to the next row; a line end (or wrap) below row 30 scrolls the screen up one text row.
+  void printText(std::string_view text, bool lineEnd);
+  // Sign character (space or '-'), the digits, one space, then a line end.
+  void printNumber(std::int16_t n);
+
+  void drawLine(double x1, double y1, double x2, double y2, int colour);  // both end points
+  void drawLineTo(double x2, double y2, int colour);  // from the current graphics point
+  void drawBox(double x1, double y1, double x2, double y2, int colour);   // corners included
+  void fillBox(double x1, double y1, double x2, double y2, int colour);
+  void setPixel(double x, double y, int colour);
+  int getPixel(double x, double y) const;  // 0..15, or -1 outside the screen
+
+  // Circle, arc (start/end in radians, |angle| <= 2 pi, counter-clockwise on the screen,
+  // start > end passes through 0) and ellipse (aspect <= 1: radius across, radius x aspect up
+  // and down; otherwise radius up and down, radius / aspect across).
+  void drawCircle(double x, double y, double radius, int colour, std::optional<double> start = {},
+                  std::optional<double> end = {}, std::optional<double> aspect = {});
+
+  // Bytes that saveRect needs for a rectangle of w x h pixels (a 4-byte header, then the rows
+  // at 4 bits a pixel, each row padded to a whole byte).
+  static std::size_t rectBytes(int w, int h);
+  // Saves (x1, y1)-(x2, y2), corners included, which must lie wholly on the screen and fit the
+  // buffer; returns false (saving nothing) otherwise.
+  bool saveRect(double x1, double y1, double x2, double y2, std::span<std::byte> buffer) const;
+  // Puts a saved image with its top-left at (x, y); the image must lie wholly on the screen and
+  // the buffer must hold a valid image, otherwise nothing is drawn and false is returned.
+  bool putRect(double x, double y, std::span<const std::byte> buffer, PutMode mode);
+
+  // colour = red + 256 x green + 65536 x blue, each 0..63.
+  void setPaletteEntry(int attribute, long colour);
+  void resetPalette();
+  static const std::array<Rgb6, 16>& defaultPalette();
+
+  // Read-only views for back ends and tests.
+  std::uint8_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width + x]; }
+  const std::array<std::uint8_t, width * height>& pixels() const { return pixels_; }
+  const std::array<Rgb6, 16>& palette() const { return palette_; }
+  int textRow() const { return textRow_; }
+  int textColumn() const { return textColumn_; }
+  int textColour() const { return textColour_; }
+  double currentX() const { return currentX_; }
+  double currentY() const { return currentY_; }
+  // Counts every change of pixels or palette, so that a back end can skip unchanged frames.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  void plot(long x, long y, int colour);
+  void printCharacter(char c);
+  void newLine();
+  void scrollUp();
+
+  std::array<std::uint8_t, width * height> pixels_{};
+  std::array<Rgb6, 16> palette_{};
+  int textRow_ = 1;
+  int textColumn_ = 1;
+  int textColour_ = 15;
+  double currentX_ = 0;
+  double currentY_ = 0;
+  std::uint64_t revision_ = 0;
+};
+
+// Rounds a real to the nearest integer, halves to even.
+long roundHalfEven(double v);
+
+}  // namespace fraktalas

@@ -1,0 +1,77 @@
+// The operations that the program calls by name for the mouse, the keyboard, the clock, the
+// random generator and integer input, written once over a Screen and a Backend. Every poll
+// passes through the back end (events, presentation, pacing) and then checks for Ctrl+Break.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.hpp"
+#include "platform/screen.hpp"
+
+namespace fraktalas {
+
+class Services {
+ public:
+  Services(Screen& screen, Backend& backend);
+
+  Screen& screen() { return screen_; }
+  Backend& backend() { return backend_; }
+
+  // Mouse driver: reset hides the pointer (counter -1); show raises the counter at most to 0;
+  // the pointer is drawn while the counter is 0.
+  void mouseReset();
+  void mouseShow();
+  void mouseHide();
+  void mouseStatus(float& buttons, float& x, float& y);
+  int cursorCounter() const { return cursorCounter_; }
+  bool pointerShown() const { return cursorCounter_ == 0; }
+
+  // Waits for a key or a button and, for a button, its release; buttons are those seen when the
+  // wait ended, x and y the position at the release.
+  void waitForClick(float& buttons, float& x, float& y, std::string& key);
+
+  // Never waits: "" if no key, one character, or "\0" + scan code for a special key.
+  std::string readKey();
+
+  // Seconds since midnight in hundredths, advancing in clock ticks of 1/18.2065 s.
+  float timerSeconds();
+  // "HH:MM:SS", to the nearest second.
+  std::string timeOfDay();
+
+  // Same seed, same sequence (std::mt19937 seeded with the seed's bit pattern; each value is 24
+  // random bits scaled into [0, 1)).
+  void seedRandom(float seed);
+  float randomUnit();
+
+  // Prints the prompt, reads a line with echo and a visible cursor (Backspace edits, Enter ends),
+  // ends the line; a number is rounded half to even; no number: line end, "Redo from start",
+  // line end, prompt again; beyond -32768..32767 "Overflow" comes first.
+  std::int16_t inputInteger(std::string_view prompt);
+
+  // For long computations that read no input: lets the back end keep the window alive (and
+  // Ctrl+Break work) every few milliseconds of work. Cheap enough to call in inner loops.
+  void keepAlive();
+
+  // Shows the screen now and waits: paces drawing that polls nothing, like the closing wipe.
+  void paceDrawing(double seconds);
+
+  // Ends the run with the given exit code (throws RunEnded).
+  [[noreturn]] void endRun(int exitCode = 0);
+
+ private:
+  void poll(PollKind kind);
+  [[noreturn]] void breakSequence();
+
+  Screen& screen_;
+  Backend& backend_;
+  int cursorCounter_ = -1;
+  std::mt19937 random_;
+  unsigned keepAliveCalls_ = 0;
+  double lastKeepAlive_ = 0;
+  bool inBreak_ = false;
+};
+
+}  // namespace fraktalas
