@@ -70,8 +70,12 @@ class Services {
   void checkBreak();
   // Prints "*Break*" and "Hit any key to return to system", waits for a key, ends the run.
   [[noreturn]] void breakSequence();
-  // Reads a line with echo at the text cursor; Backspace edits, Enter ends it with a line end.
-  std::string readLine();
+  // Reads a line with echo at the text cursor; Backspace edits, Enter ends it with a line end
+  // (none when the cursor has just wrapped to a new row).
+  std::string readLine(bool wrapped);
+  // Prints one character; true when it filled the last column and the cursor went on to the next
+  // row.
+  bool printCell(char c);
   // Draws the glyph in the cell under the text cursor without moving the cursor.
   void showInputCursor(char glyph);
   void stepTextCursorBack();

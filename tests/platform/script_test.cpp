@@ -151,8 +151,9 @@ TEST(ScriptPlayer, KeyReadingsApplyOnlyKeyLines) {
   EXPECT_TRUE(player.onEmptyKeyReading());  // a wait is spent by mouse readings only
   EXPECT_EQ(player.pendingLineNumber(), 4);
   EXPECT_TRUE(player.onMouseReading());
-  EXPECT_TRUE(player.onMouseReading());
   EXPECT_EQ(player.pendingLineNumber(), 4);
+  EXPECT_TRUE(player.onMouseReading());
+  EXPECT_EQ(player.pendingLineNumber(), 5);
   EXPECT_FALSE(player.takeBreak());
   EXPECT_TRUE(player.onEmptyKeyReading());
   EXPECT_TRUE(player.takeBreak());
