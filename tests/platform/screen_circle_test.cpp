@@ -38,7 +38,7 @@ int litNeighbours(const Screen& s, int x, int y) {
 TEST(ScreenCircle, OutlinesAreClosedAndSizedByRadiusAndAspect) {
   struct Case { double radius; std::optional<double> aspect; int halfWidth, halfHeight; };
   for (auto c : {Case{10, {}, 10, 10}, {3, {}, 3, 3}, {20, 0.5, 20, 10}, {20, 2.0, 10, 20}, {3, 0.5, 3, 2},
-                 {100, 0.3, 100, 30}, {57.3, {}, 57, 57}, {1, {}, 1, 1}, {40, 1.0, 40, 40}}) {
+                 {100, 0.3, 100, 30}, {57.3, {}, 57, 57}, {2.72, {}, 3, 3}, {13.7, 0.6, 14, 8}, {1, {}, 1, 1}, {40, 1.0, 40, 40}}) {
     Screen s;
     s.drawCircle(200, 200, c.radius, 5, {}, {}, c.aspect);
     const Extent e = extentOf(s);
