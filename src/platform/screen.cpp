@@ -207,9 +207,13 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   long ay = clampRound(y1, height), by = clampRound(y2, height);
   const long left = std::max(std::min(ax, bx), 0L), right = std::min(std::max(ax, bx), long(width - 1));
   const long top = std::max(std::min(ay, by), 0L), bottom = std::min(std::max(ay, by), long(height - 1));
+  if (left > right || top > bottom) return;
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
   for (long y = top; y <= bottom; ++y) {
-    for (long x = left; x <= right; ++x) plot(x, y, colour);
+    auto row = pixels_.begin() + y * width;
+    std::fill(row + left, row + right + 1, value);
   }
+  ++revision_;
 }
 
 // ---- Circles, arcs and ellipses ----
@@ -377,8 +381,9 @@ void Screen::printText(std::string_view text, bool lineEnd) {
 
 void Screen::printNumber(std::int16_t n) {
   const int value = n;
-  std::string text = (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
-  printText(text, true);
+  printText(value < 0 ? "-" : " ", false);
+  printText(std::to_string(std::abs(value)), false);
+  printText(" ", true);
 }
 
 void Screen::printCharacter(char c) {
