@@ -21,12 +21,29 @@
 
 namespace fraktalas {
 
-struct ScriptMove { int x = 0, y = 0; };         // clamped to the screen when parsed
-struct ScriptDown { int buttons = 1; };          // mask of the named button
-struct ScriptUp { int buttons = 7; };            // 7 when no button is named: all of them
-struct ScriptKeys { std::vector<std::string> keys; };  // "key K" (one) or "type TEXT" (several)
-struct ScriptBreak {};                           // key Ctrl+Break
-struct ScriptWait { int readings = 1; };
+struct ScriptMove {  // clamped to the screen when parsed
+  int x = 0, y = 0;
+  bool operator==(const ScriptMove&) const = default;
+};
+struct ScriptDown {  // mask of the named button
+  int buttons = 1;
+  bool operator==(const ScriptDown&) const = default;
+};
+struct ScriptUp {  // 7 when no button is named: all of them
+  int buttons = 7;
+  bool operator==(const ScriptUp&) const = default;
+};
+struct ScriptKeys {  // "key K" (one) or "type TEXT" (several)
+  std::vector<std::string> keys;
+  bool operator==(const ScriptKeys&) const = default;
+};
+struct ScriptBreak {  // key Ctrl+Break
+  bool operator==(const ScriptBreak&) const = default;
+};
+struct ScriptWait {
+  int readings = 1;
+  bool operator==(const ScriptWait&) const = default;
+};
 
 using ScriptEvent = std::variant<ScriptMove, ScriptDown, ScriptUp, ScriptKeys, ScriptBreak, ScriptWait>;
 
@@ -70,6 +87,7 @@ class ScriptPlayer {
   int pendingLineNumber() const;
   const std::string& name() const { return script_.name; }
 
+  // The pointer starts at (0, 0) with no button down.
   int x() const { return x_; }
   int y() const { return y_; }
   int buttons() const { return buttons_; }
