@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/test_program.hpp"
+#include "ui/menu.hpp"
 
 namespace fraktalas {
 namespace {
@@ -26,7 +27,7 @@ void setOldContour(TestProgram& tp) {
 }
 
 TEST(ContourEditor, LeavingWithoutDrawingKeepsTheOldContour) {
-  for (const std::string script : {std::string(leaveWithRightButton), std::string("key x\n"),
+  for (const std::string& script : {std::string(leaveWithRightButton), std::string("key x\n"),
                                    drag(100, 100, 100, 100) + leaveWithRightButton,
                                    "move 5 100\ndown\nup\n" + std::string(leaveWithRightButton)}) {
     SCOPED_TRACE(script);
@@ -79,7 +80,7 @@ TEST(ContourEditor, TheFiftyFirstVectorOverwritesTheLast) {
 
 TEST(ContourEditor, EscAsksToQuit) {
   {
-    TestProgram tp(drag(100, 100, 200, 150) + "key Esc\nkey n\n");
+    TestProgram tp(drag(100, 100, 200, 150) + "key Esc\nkey n\nwait 1\n");
     ASSERT_FALSE(tp.run([&] { editStartContour(*tp); }));
     EXPECT_EQ(tp.state().startCount, 1);
     EXPECT_EQ(tp.state().cellSize, 20);
@@ -87,7 +88,8 @@ TEST(ContourEditor, EscAsksToQuit) {
     EXPECT_EQ(tp.screen.at(600, 300), 0);
   }
   {
-    TestProgram tp("key Esc\nkey t\n");
+    TestProgram tp("key Esc\nkey t\nwait 1\n");
+    drawMenuPanel(*tp);  // the quit dialog's "yes" lives in the button table
     EXPECT_EQ(tp.run([&] { editStartContour(*tp); }), 0);
     EXPECT_EQ(tp.screen.at(300, 300), 0);  // wiped
   }

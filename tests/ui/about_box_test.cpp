@@ -23,7 +23,7 @@ TEST(AboutBox, TheScreenUnderItFitsTheSharedBuffer) {
 }
 
 TEST(AboutBox, ClosingPutsTheScreenBackAndClearsTheBuffer) {
-  for (const char* script : {"key x\n", "move 310 220\ndown\nup\n", "down right\nup right\n"}) {
+  for (const char* script : {"key x\nwait 1\n", "move 310 220\ndown\nup\n", "down right\nup right\n"}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
     paintPattern(tp.screen);
@@ -58,7 +58,9 @@ TEST(AboutBox, BoxWithFrameShadowTextsAndFace) {
   const auto inBox = [](int x, int y) { return x >= 215 && x <= 406 && y >= 129 && y <= 266; };
   for (int y = 0; y < Screen::height; ++y)
     for (int x = 0; x < Screen::width; ++x)
-      if (!inBox(x, y)) ASSERT_EQ(s.at(x, y), before.at(x, y)) << x << "," << y;
+      if (!inBox(x, y)) {
+        ASSERT_EQ(s.at(x, y), before.at(x, y)) << x << "," << y;
+      }
 }
 
 TEST(Smiley, DrawnInItsColourBetweenTheTextRows) {
@@ -104,7 +106,9 @@ TEST(Sparks, ASparkNextToALetterHasOneRing) {
   sparkleAnimation(*tp, 100.3f, 100.6f, 100.3f, 100.6f);
   for (int y = 90; y <= 110; ++y)
     for (int x = 90; x <= 110; ++x)
-      if (distance(x, y, 100.3, 100.6) > 1 + std::sqrt(0.5)) EXPECT_EQ(tp.screen.at(x, y), 7) << x << "," << y;
+      if (distance(x, y, 100.3, 100.6) > 1 + std::sqrt(0.5)) {
+        EXPECT_EQ(tp.screen.at(x, y), 7) << x << "," << y;
+      }
 
   // One random number for each ring and three for each spark: 61 sparks of one ring each.
   const float next = tp.services.randomUnit();

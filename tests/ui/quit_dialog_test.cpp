@@ -47,13 +47,13 @@ struct Answer {
 
 TEST(QuitDialog, KeysAndClicksConfirmOrCancel) {
   const std::array<Answer, 14> answers{{
-      {"t", "key t\n", true},
-      {"T", "key T\n", true},
-      {"t with the pointer on Ne", "move 295 232\nkey t\n", true},
-      {"n", "key n\n", false},
-      {"N", "key N\n", false},
-      {"Esc", "key Esc\n", false},
-      {"Enter", "key Enter\n", false},
+      {"t", "key t\nwait 1\n", true},
+      {"T", "key T\nwait 1\n", true},
+      {"t with the pointer on Ne", "move 295 232\nkey t\nwait 1\n", true},
+      {"n", "key n\nwait 1\n", false},
+      {"N", "key N\nwait 1\n", false},
+      {"Esc", "key Esc\nwait 1\n", false},
+      {"Enter", "key Enter\nwait 1\n", false},
       {"click on Ne", "move 295 232\ndown\nup\n", false},
       {"click inside Taip", "move 250 230\ndown\nup\n", true},
       {"click on the bottom border of Taip", "move 250 238\ndown\nup\n", false},
@@ -186,7 +186,9 @@ TEST(ClosingEffect, EndsTheRunWithEverythingButTheLastColumnsBlack) {
       }
     }
     const Screen before = tp.screen;
+    const double start = tp.backend.secondsSinceMidnight();
     EXPECT_EQ(tp.run([&] { closingEffect(*tp); }), 0);
+    EXPECT_NEAR(tp.backend.secondsSinceMidnight() - start, 1.5, 0.1);  // paced to be seen
     EXPECT_TRUE(wipedBlack(tp.screen));
     EXPECT_TRUE(columnsKept(tp.screen, before, 631));
   }

@@ -28,7 +28,7 @@ const std::string prompt = "   Iveskite nauja iteraciju skaiciu:";
 const std::string warning = "   Jums deretu ji pakeisti, nes masyvo riba(5094) jau virsyta";
 
 TEST(RulesPage, RowsInTheirColours) {
-  TestProgram tp("key n\n");
+  TestProgram tp("key n\nwait 1\n");
   tp.state().iterationCount = 3;
   ASSERT_FALSE(tp.run([&] { showRules(*tp); }));
   struct Row {
@@ -57,7 +57,7 @@ TEST(RulesPage, RowsInTheirColours) {
 }
 
 TEST(RulesPage, WarnsOnceAfterAnOverflow) {
-  TestProgram tp("key n\nkey n\n");
+  TestProgram tp("key n\nwait 1\nkey n\nwait 1\n");
   tp.state().iterationCount = 3;
   tp.state().overflowFlag = 1;
   ASSERT_FALSE(tp.run([&] { showRules(*tp); }));
@@ -71,7 +71,7 @@ TEST(RulesPage, WarnsOnceAfterAnOverflow) {
 }
 
 TEST(RulesPage, AnswersThatLeaveTheCountAlone) {
-  for (const char* script : {"key n\n", "key Esc\n", "key Enter\n", "key F1\n", "move 300 300\ndown\nup\n",
+  for (const char* script : {"key n\nwait 1\n", "key Esc\nwait 1\n", "key Enter\nwait 1\n", "key F1\nwait 1\n", "move 300 300\ndown\nup\n",
                              "move 300 300\ndown right\nup right\n"}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
@@ -88,9 +88,9 @@ TEST(RulesPage, TypedCountIsStored) {
     int promptRow;
   };
   const Case cases[] = {
-      {"key t\ntype 7\nkey Enter\n", 7, 26},
-      {"key T\ntype 12\nkey Enter\n", 12, 26},
-      {"key t\ntype -2\nkey Enter\n", -2, 26},
+      {"key t\nwait 1\ntype 7\nkey Enter\n", 7, 26},
+      {"key T\nwait 1\ntype 12\nkey Enter\n", 12, 26},
+      {"key t\nwait 1\ntype -2\nkey Enter\n", -2, 26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -103,7 +103,7 @@ TEST(RulesPage, TypedCountIsStored) {
 }
 
 TEST(RulesPage, RefusedLineAsksAgain) {
-  TestProgram tp("key t\ntype abc\nkey Enter\ntype 5\nkey Enter\n");
+  TestProgram tp("key t\nwait 1\ntype abc\nkey Enter\ntype 5\nkey Enter\n");
   tp.state().iterationCount = 3;
   ASSERT_FALSE(tp.run([&] { showRules(*tp); }));
   EXPECT_EQ(tp.state().iterationCount, 5);
@@ -113,7 +113,7 @@ TEST(RulesPage, RefusedLineAsksAgain) {
 }
 
 TEST(RulesPage, ReportsTwoDigitCount) {
-  TestProgram tp("key n\n");
+  TestProgram tp("key n\nwait 1\n");
   tp.state().iterationCount = 12;
   ASSERT_FALSE(tp.run([&] { showRules(*tp); }));
   EXPECT_TRUE(rowShows(tp.screen, 24, "   Dabar iteracijus skaicius yra 12 ", 11));
