@@ -54,7 +54,7 @@ TEST(AboutBox, BoxWithFrameShadowTextsAndFace) {
   EXPECT_EQ(s.at(310, 212), 14);  // the head's top and bottom
   EXPECT_EQ(s.at(310, 232), 14);
   EXPECT_EQ(s.at(303, 218), 14);  // the left eye's left end
-  // Every pixel of the box is black or part of the frame, a text, a spark or the face.
+  // Nothing is drawn outside the box: sparks stop at the frame.
   const auto inBox = [](int x, int y) { return x >= 215 && x <= 406 && y >= 129 && y <= 266; };
   for (int y = 0; y < Screen::height; ++y)
     for (int x = 0; x < Screen::width; ++x)

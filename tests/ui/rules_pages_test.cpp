@@ -71,8 +71,8 @@ TEST(RulesPage, WarnsOnceAfterAnOverflow) {
 }
 
 TEST(RulesPage, AnswersThatLeaveTheCountAlone) {
-  for (const char* script : {"key n\nwait 1\n", "key Esc\nwait 1\n", "key Enter\nwait 1\n", "key F1\nwait 1\n", "move 300 300\ndown\nup\n",
-                             "move 300 300\ndown right\nup right\n"}) {
+  for (const char* script : {"key n\nwait 1\n", "key Esc\nwait 1\n", "key Enter\nwait 1\n", "key F1\nwait 1\n",
+                             "move 300 300\ndown\nup\n", "move 300 300\ndown right\nup right\n"}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
     tp.state().iterationCount = 3;
