@@ -244,27 +244,34 @@ void Screen::drawCircle(double x, double y, double radius, int colour, std::opti
   if (!std::isfinite(rx) || !std::isfinite(ry)) return;
   const double cx = std::nearbyint(x), cy = std::nearbyint(y);
 
-  // Where the outline is flatter than 45 degrees, one point a column; elsewhere one a row.
-  // Only the columns and rows on the screen are visited.
+  // Near the ends of the horizontal axis the outline is steep and takes one point a row; near
+  // the ends of the vertical axis one point a column. Each part reaches a little past the point
+  // where the outline runs at 45 degrees, so that the two meet without a gap. Only the columns
+  // and rows on the screen are visited.
+  const double diagonal = std::hypot(rx, ry);
   if (rx > 0) {
-    const double firstColumn = std::max(0.0, std::ceil(cx - rx)), lastColumn = std::min(width - 1.0, std::floor(cx + rx));
+    const double reach = std::min(rx, rx * (rx / diagonal) + 0.5);
+    const double firstColumn = std::max(0.0, std::ceil(cx - reach));
+    const double lastColumn = std::min(width - 1.0, std::floor(cx + reach));
     for (double px = firstColumn; px <= lastColumn; ++px) {
       const double dx = px - cx;
       const double u = dx / rx;
       const double v = std::sqrt(std::max(0.0, 1 - u * u));
-      if (ry * std::fabs(u) > rx * v) continue;
       plotArcPoint(cx, cy, dx, -ry * v, rx, ry, from, to, colour);
       plotArcPoint(cx, cy, dx, ry * v, rx, ry, from, to, colour);
     }
   }
-  const double firstRow = std::max(0.0, std::ceil(cy - ry)), lastRow = std::min(height - 1.0, std::floor(cy + ry));
-  for (double py = firstRow; py <= lastRow; ++py) {
-    const double dy = py - cy;
-    const double v = ry > 0 ? dy / ry : 0;
-    const double u = std::sqrt(std::max(0.0, 1 - v * v));
-    if (rx > 0 && !(ry * u > rx * std::fabs(v))) continue;
-    plotArcPoint(cx, cy, -rx * u, dy, rx, ry, from, to, colour);
-    plotArcPoint(cx, cy, rx * u, dy, rx, ry, from, to, colour);
+  if (ry > 0 || rx == 0) {
+    const double reach = rx > 0 ? std::min(ry, ry * (ry / diagonal) + 0.5) : ry;
+    const double firstRow = std::max(0.0, std::ceil(cy - reach));
+    const double lastRow = std::min(height - 1.0, std::floor(cy + reach));
+    for (double py = firstRow; py <= lastRow; ++py) {
+      const double dy = py - cy;
+      const double v = ry > 0 ? dy / ry : 0;
+      const double u = std::sqrt(std::max(0.0, 1 - v * v));
+      plotArcPoint(cx, cy, -rx * u, dy, rx, ry, from, to, colour);
+      plotArcPoint(cx, cy, rx * u, dy, rx, ry, from, to, colour);
+    }
   }
 }
 
