@@ -1,7 +1,10 @@
 // Headless scripted back end, for tests, demos and screenshots. Input comes from a script; the
 // clock is simulated (starts at 12:00:00 or a given time and advances a fixed step at every poll
-// of the mouse, the keyboard or the clock), so every run is repeatable. Nothing is shown; the
-// last screen can be written as a PNG.
+// of the mouse, the keyboard or the clock, wrapping at midnight), so every run is repeatable.
+// Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
+// the run (exit code 0) at the first poll that needs another line; a script that makes no progress
+// for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
+// the last screen can be written as a PNG.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +34,7 @@ class HeadlessBackend : public Backend {
 
   // Test hooks: put keys or move the clock directly.
   void pushKey(const std::string& key);
-  void setClock(double seconds) { clock_ = seconds; }
+  void setClock(double seconds);  // wrapped into one day
   std::size_t polls() const { return polls_; }
 
  private:

@@ -89,6 +89,13 @@ class Screen {
   void printCharacter(char c);
   void newLine();
   void scrollUp();
+  void rasterLine(long x1, long y1, long x2, long y2, int colour);
+  void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
+                    double start, double end, int colour);
+
+  // Set after a character in column 80: the next character goes to the next row, a line end
+  // just ends this one.
+  bool wrapPending_ = false;
 
   std::array<std::uint8_t, width * height> pixels_{};
   std::array<Rgb6, 16> palette_{};

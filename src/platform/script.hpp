@@ -1,5 +1,16 @@
-// Script files that drive the program: one event a line, '#' starts a comment, blank lines are
-// ignored. Parsed completely before anything runs, so a bad line is reported with its number.
+// Script files that drive the program, one event a line:
+//   move X Y           the pointer to (X, Y), clamped to 0..639 x 0..479
+//   down [BUTTON]      press left (default), right or middle; several may be held
+//   up [BUTTON]        release that button; with none named, all of them
+//   key K              one key: a printable character, or Esc Enter Backspace Tab Space Up Down
+//                      Left Right Home End PgUp PgDn Ins Del F1..F12, or Ctrl+Break
+//   type TEXT          the characters after the one space, spaces included, as keys; '#' is text
+//                      here (use `type #` for the key #); at most 15, the size of the key buffer
+//   wait N             N readings of the mouse with nothing new (N >= 1)
+// '#' starts a comment on every other line; blank lines are ignored. Every mouse reading applies
+// the next line (a wait lasts its readings); a key reading that finds no key pending applies the
+// next line when it is a key, type or Ctrl+Break line. Parsed completely before anything runs, so
+// a bad line is reported with its number.
 #pragma once
 
 #include <cstddef>
@@ -10,18 +21,36 @@
 
 namespace fraktalas {
 
-struct ScriptMove { int x = 0, y = 0; };         // clamped to the screen when parsed
-struct ScriptDown { int buttons = 1; };          // mask of the named button
-struct ScriptUp { int buttons = 7; };            // 7 when no button is named: all of them
-struct ScriptKeys { std::vector<std::string> keys; };  // "key K" (one) or "type TEXT" (several)
-struct ScriptBreak {};                           // key Ctrl+Break
-struct ScriptWait { int readings = 1; };
+struct ScriptMove {  // clamped to the screen when parsed
+  int x = 0, y = 0;
+  bool operator==(const ScriptMove&) const = default;
+};
+struct ScriptDown {  // mask of the named button
+  int buttons = 1;
+  bool operator==(const ScriptDown&) const = default;
+};
+struct ScriptUp {  // 7 when no button is named: all of them
+  int buttons = 7;
+  bool operator==(const ScriptUp&) const = default;
+};
+struct ScriptKeys {  // "key K" (one) or "type TEXT" (several)
+  std::vector<std::string> keys;
+  bool operator==(const ScriptKeys&) const = default;
+};
+struct ScriptBreak {  // key Ctrl+Break
+  bool operator==(const ScriptBreak&) const = default;
+};
+struct ScriptWait {
+  int readings = 1;
+  bool operator==(const ScriptWait&) const = default;
+};
 
 using ScriptEvent = std::variant<ScriptMove, ScriptDown, ScriptUp, ScriptKeys, ScriptBreak, ScriptWait>;
 
 struct ScriptLine {
   int lineNumber = 0;  // 1-based line in the file
   ScriptEvent event;
+  std::string text;    // the line as written, comment removed, for messages
 };
 
 // "FILE:LINE: what is wrong"
@@ -35,7 +64,9 @@ struct Script {
   std::vector<ScriptLine> lines;
 };
 
-// Throws ScriptError naming the file and line.
+constexpr std::size_t maxTypedKeys = 15;
+
+// Throws ScriptError naming the file and line; loadScript also when the file cannot be read.
 Script parseScript(const std::string& text, const std::string& name);
 Script loadScript(const std::string& path);
 
@@ -56,17 +87,21 @@ class ScriptPlayer {
   int pendingLineNumber() const;
   const std::string& name() const { return script_.name; }
 
+  // The pointer starts at (0, 0) with no button down.
   int x() const { return x_; }
   int y() const { return y_; }
   int buttons() const { return buttons_; }
   // Keys that the applied lines produced, oldest first; the back end moves them to its queue.
   std::vector<std::string> takeKeys();
   bool takeBreak();
-  // Number of lines applied so far (advances when the script moves on).
+  // Advances whenever the script moves on: a line applied or a reading of a wait spent.
   std::size_t progress() const { return applied_; }
+  // The line that pendingLineNumber names, as written ("" when used up).
+  std::string pendingLineText() const;
 
  private:
   void apply(const ScriptEvent& event);
+  const ScriptLine* pendingLine() const;
 
   Script script_;
   std::size_t next_ = 0;

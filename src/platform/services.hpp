@@ -62,8 +62,19 @@ class Services {
   [[noreturn]] void endRun(int exitCode = 0);
 
  private:
+  static constexpr int minCursorCounter = -32768;
+  static constexpr unsigned keepAliveStride = 1000;   // calls between looks at the clock
+  static constexpr double keepAliveInterval = 0.005;  // seconds between pumps
+
   void poll(PollKind kind);
+  void checkBreak();
+  // Prints "*Break*" and "Hit any key to return to system", waits for a key, ends the run.
   [[noreturn]] void breakSequence();
+  // Reads a line with echo at the text cursor; Backspace edits, Enter ends it with a line end.
+  std::string readLine();
+  // Draws the glyph in the cell under the text cursor without moving the cursor.
+  void showInputCursor(char glyph);
+  void stepTextCursorBack();
 
   Screen& screen_;
   Backend& backend_;

@@ -1,0 +1,413 @@
+#include "platform/screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "platform/font.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+// End points within this range are rasterised as they are; beyond it the real segment is first
+// clipped to a box a little larger than the screen.
+constexpr double safeCoordinate = 1e6;
+constexpr double clipMargin = 2;
+// Large enough to lie far off the screen, small enough that differences stay finite.
+constexpr double hugeCoordinate = 1e300;
+constexpr double twoPi = 2 * std::numbers::pi;
+
+int attribute(int colour) { return colour & 15; }
+
+// Rounds a finite or infinite real clamped to [-1, limit]: values outside round off the screen
+// either way, and the clamp keeps the conversion to an integer defined.
+long clampRound(double v, int limit) { return roundHalfEven(std::clamp(v, -1.0, double(limit))); }
+
+bool anyNaN(std::initializer_list<double> values) {
+  return std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+}
+
+bool allWithin(std::initializer_list<double> values, double limit) {
+  return std::all_of(values.begin(), values.end(), [limit](double v) { return std::fabs(v) <= limit; });
+}
+
+// Liang-Barsky clip of the segment (x1, y1)-(x2, y2) to [-margin, width - 1 + margin] x
+// [-margin, height - 1 + margin]. The coordinates must not be NaN; infinities are allowed. A
+// clipped end is put exactly on the boundary it crosses, its other coordinate found from the
+// slope, so that far-away end points keep the visible part exact where it can be.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2) {
+  const double start[2] = {std::clamp(x1, -hugeCoordinate, hugeCoordinate),
+                           std::clamp(y1, -hugeCoordinate, hugeCoordinate)};
+  const double stop[2] = {std::clamp(x2, -hugeCoordinate, hugeCoordinate),
+                          std::clamp(y2, -hugeCoordinate, hugeCoordinate)};
+  const double low[2] = {-clipMargin, -clipMargin};
+  const double high[2] = {Screen::width - 1 + clipMargin, Screen::height - 1 + clipMargin};
+  const double d[2] = {stop[0] - start[0], stop[1] - start[1]};
+  double t0 = 0, t1 = 1;
+  int entryAxis = -1, exitAxis = -1;
+  double entryAt = 0, exitAt = 0;
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (start[k] < low[k] || start[k] > high[k]) return false;
+      continue;
+    }
+    const double enter = d[k] > 0 ? low[k] : high[k], leave = d[k] > 0 ? high[k] : low[k];
+    const double ta = (enter - start[k]) / d[k], tb = (leave - start[k]) / d[k];
+    if (ta > t0) {
+      t0 = ta;
+      entryAxis = k;
+      entryAt = enter;
+    }
+    if (tb < t1) {
+      t1 = tb;
+      exitAxis = k;
+      exitAt = leave;
+    }
+  }
+  if (t0 > t1) return false;
+  double first[2] = {start[0], start[1]}, last[2] = {stop[0], stop[1]};
+  if (entryAxis >= 0) {
+    const int other = 1 - entryAxis;
+    first[entryAxis] = entryAt;
+    first[other] = start[other] + (entryAt - start[entryAxis]) * (d[other] / d[entryAxis]);
+  }
+  if (exitAxis >= 0) {
+    const int other = 1 - exitAxis;
+    last[exitAxis] = exitAt;
+    last[other] = stop[other] - (stop[exitAxis] - exitAt) * (d[other] / d[exitAxis]);
+  }
+  if (std::isnan(first[0] + first[1] + last[0] + last[1])) return false;
+  x1 = std::clamp(first[0], low[0], high[0]);
+  y1 = std::clamp(first[1], low[1], high[1]);
+  x2 = std::clamp(last[0], low[0], high[0]);
+  y2 = std::clamp(last[1], low[1], high[1]);
+  return true;
+}
+
+bool angleInArc(double angle, double start, double end) {
+  if (start <= end) return angle >= start && angle <= end;
+  return angle >= start || angle <= end;
+}
+
+}  // namespace
+
+long roundHalfEven(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double limit = 4e18;
+  return static_cast<long>(std::nearbyint(std::clamp(v, -limit, limit)));
+}
+
+Screen::Screen() { setGraphicsMode(); }
+
+void Screen::setGraphicsMode() {
+  clearScreen();
+  resetPalette();
+  textColour_ = 15;
+}
+
+void Screen::clearScreen() {
+  pixels_.fill(0);
+  ++revision_;
+  textRow_ = 1;
+  textColumn_ = 1;
+  wrapPending_ = false;
+}
+
+void Screen::plot(long x, long y, int colour) {
+  if (x < 0 || x >= width || y < 0 || y >= height) return;
+  auto& pixel = pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+  auto value = static_cast<std::uint8_t>(attribute(colour));
+  if (pixel != value) {
+    pixel = value;
+    ++revision_;
+  }
+}
+
+// ---- Pixels, lines and boxes ----
+
+void Screen::setPixel(double x, double y, int colour) {
+  currentX_ = x;
+  currentY_ = y;
+  if (anyNaN({x, y})) return;
+  plot(clampRound(x, width), clampRound(y, height), colour);
+}
+
+int Screen::getPixel(double x, double y) const {
+  if (anyNaN({x, y})) return -1;
+  long px = clampRound(x, width), py = clampRound(y, height);
+  if (px < 0 || px >= width || py < 0 || py >= height) return -1;
+  return at(static_cast<int>(px), static_cast<int>(py));
+}
+
+void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
+  currentX_ = x2;
+  currentY_ = y2;
+  if (anyNaN({x1, y1, x2, y2})) return;
+  if (!allWithin({x1, y1, x2, y2}, safeCoordinate) && !clipSegment(x1, y1, x2, y2)) return;
+  rasterLine(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), colour);
+}
+
+void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
+
+// Draws the line along its major axis, one pixel a step, the minor coordinate rounded from the
+// exact line. The pixels do not depend on the direction in which the line is given. Only the
+// steps whose major coordinate lies on the screen are visited.
+void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
+  const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
+  long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+  long u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+  if (u1 > u2 || (u1 == u2 && v1 > v2)) {
+    std::swap(u1, u2);
+    std::swap(v1, v2);
+  }
+  const long du = u2 - u1;
+  const long dv = std::labs(v2 - v1);
+  const long sv = v2 >= v1 ? 1 : -1;
+  const long majorLimit = steep ? height : width;
+  const long first = std::max(0L, -u1);
+  const long last = std::min(du, majorLimit - 1 - u1);
+  for (long i = first; i <= last; ++i) {
+    long v = du == 0 ? v1 : v1 + sv * ((2 * i * dv + du) / (2 * du));
+    long u = u1 + i;
+    if (steep) {
+      plot(v, u, colour);
+    } else {
+      plot(u, v, colour);
+    }
+  }
+}
+
+void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
+  currentX_ = x2;
+  currentY_ = y2;
+  if (anyNaN({x1, y1, x2, y2})) return;
+  long ax = clampRound(x1, width), bx = clampRound(x2, width);
+  long ay = clampRound(y1, height), by = clampRound(y2, height);
+  const long left = std::min(ax, bx), right = std::max(ax, bx);
+  const long top = std::min(ay, by), bottom = std::max(ay, by);
+  for (long x = std::max(left, 0L); x <= std::min(right, long(width - 1)); ++x) {
+    plot(x, top, colour);
+    plot(x, bottom, colour);
+  }
+  for (long y = std::max(top, 0L); y <= std::min(bottom, long(height - 1)); ++y) {
+    plot(left, y, colour);
+    plot(right, y, colour);
+  }
+}
+
+void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
+  currentX_ = x2;
+  currentY_ = y2;
+  if (anyNaN({x1, y1, x2, y2})) return;
+  long ax = clampRound(x1, width), bx = clampRound(x2, width);
+  long ay = clampRound(y1, height), by = clampRound(y2, height);
+  const long left = std::max(std::min(ax, bx), 0L), right = std::min(std::max(ax, bx), long(width - 1));
+  const long top = std::max(std::min(ay, by), 0L), bottom = std::min(std::max(ay, by), long(height - 1));
+  for (long y = top; y <= bottom; ++y) {
+    for (long x = left; x <= right; ++x) plot(x, y, colour);
+  }
+}
+
+// ---- Circles, arcs and ellipses ----
+
+// Plots the outline point at offset (dx, dy) from the centre if its angle lies in the arc. The
+// angle is the one of the point on the unsquashed circle, so an arc of an ellipse spans the same
+// share of the outline as on a circle.
+void Screen::plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry, double start,
+                          double end, int colour) {
+  double angle = std::atan2(-dy * (rx > 0 ? rx : 1), dx * (ry > 0 ? ry : 1));
+  if (angle < 0) angle += twoPi;
+  if (!angleInArc(angle, start, end) && !(angle == 0 && angleInArc(twoPi, start, end))) return;
+  double px = cx + std::nearbyint(dx), py = cy + std::nearbyint(dy);
+  if (px < 0 || px >= width || py < 0 || py >= height) return;
+  plot(static_cast<long>(px), static_cast<long>(py), colour);
+}
+
+void Screen::drawCircle(double x, double y, double radius, int colour, std::optional<double> start,
+                        std::optional<double> end, std::optional<double> aspect) {
+  currentX_ = x;
+  currentY_ = y;
+  const double ratio = std::fabs(aspect.value_or(1.0));
+  const double r = std::fabs(radius);
+  double from = std::min(std::fabs(start.value_or(0.0)), twoPi);
+  double to = std::min(std::fabs(end.value_or(twoPi)), twoPi);
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || std::isnan(ratio) || std::isnan(from) ||
+      std::isnan(to)) {
+    return;
+  }
+  const double rx = ratio <= 1 ? r : r / ratio;
+  const double ry = ratio <= 1 ? r * ratio : r;
+  if (!std::isfinite(rx) || !std::isfinite(ry)) return;
+  const double cx = std::nearbyint(x), cy = std::nearbyint(y);
+
+  // Where the outline is flatter than 45 degrees, one point a column; elsewhere one a row.
+  // Only the columns and rows on the screen are visited.
+  if (rx > 0) {
+    const double firstColumn = std::max(0.0, std::ceil(cx - rx)), lastColumn = std::min(width - 1.0, std::floor(cx + rx));
+    for (double px = firstColumn; px <= lastColumn; ++px) {
+      const double dx = px - cx;
+      const double u = dx / rx;
+      const double v = std::sqrt(std::max(0.0, 1 - u * u));
+      if (ry * std::fabs(u) > rx * v) continue;
+      plotArcPoint(cx, cy, dx, -ry * v, rx, ry, from, to, colour);
+      plotArcPoint(cx, cy, dx, ry * v, rx, ry, from, to, colour);
+    }
+  }
+  const double firstRow = std::max(0.0, std::ceil(cy - ry)), lastRow = std::min(height - 1.0, std::floor(cy + ry));
+  for (double py = firstRow; py <= lastRow; ++py) {
+    const double dy = py - cy;
+    const double v = ry > 0 ? dy / ry : 0;
+    const double u = std::sqrt(std::max(0.0, 1 - v * v));
+    if (rx > 0 && !(ry * u > rx * std::fabs(v))) continue;
+    plotArcPoint(cx, cy, -rx * u, dy, rx, ry, from, to, colour);
+    plotArcPoint(cx, cy, rx * u, dy, rx, ry, from, to, colour);
+  }
+}
+
+// ---- Saving and putting back rectangles ----
+
+std::size_t Screen::rectBytes(int w, int h) {
+  if (w <= 0 || h <= 0) return 0;
+  return 4 + static_cast<std::size_t>((w + 1) / 2) * static_cast<std::size_t>(h);
+}
+
+bool Screen::saveRect(double x1, double y1, double x2, double y2, std::span<std::byte> buffer) const {
+  if (anyNaN({x1, y1, x2, y2})) return false;
+  long ax = clampRound(x1, width), bx = clampRound(x2, width);
+  long ay = clampRound(y1, height), by = clampRound(y2, height);
+  const long left = std::min(ax, bx), right = std::max(ax, bx);
+  const long top = std::min(ay, by), bottom = std::max(ay, by);
+  if (left < 0 || right >= width || top < 0 || bottom >= height) return false;
+  const int w = static_cast<int>(right - left + 1), h = static_cast<int>(bottom - top + 1);
+  if (buffer.size() < rectBytes(w, h)) return false;
+  buffer[0] = std::byte(w & 0xFF);
+  buffer[1] = std::byte(w >> 8);
+  buffer[2] = std::byte(h & 0xFF);
+  buffer[3] = std::byte(h >> 8);
+  const std::size_t rowBytes = static_cast<std::size_t>((w + 1) / 2);
+  for (int row = 0; row < h; ++row) {
+    std::byte* out = buffer.data() + 4 + rowBytes * static_cast<std::size_t>(row);
+    std::fill(out, out + rowBytes, std::byte{0});
+    for (int column = 0; column < w; ++column) {
+      const unsigned value = at(static_cast<int>(left) + column, static_cast<int>(top) + row);
+      out[column / 2] |= std::byte(column % 2 == 0 ? value << 4 : value);
+    }
+  }
+  return true;
+}
+
+bool Screen::putRect(double x, double y, std::span<const std::byte> buffer, PutMode mode) {
+  if (anyNaN({x, y}) || buffer.size() < 4) return false;
+  const int w = std::to_integer<int>(buffer[0]) | (std::to_integer<int>(buffer[1]) << 8);
+  const int h = std::to_integer<int>(buffer[2]) | (std::to_integer<int>(buffer[3]) << 8);
+  if (w < 1 || w > width || h < 1 || h > height || buffer.size() < rectBytes(w, h)) return false;
+  const long left = clampRound(x, width), top = clampRound(y, height);
+  if (left < 0 || top < 0 || left + w > width || top + h > height) return false;
+  const std::size_t rowBytes = static_cast<std::size_t>((w + 1) / 2);
+  for (int row = 0; row < h; ++row) {
+    const std::byte* in = buffer.data() + 4 + rowBytes * static_cast<std::size_t>(row);
+    for (int column = 0; column < w; ++column) {
+      const int packed = std::to_integer<int>(in[column / 2]);
+      const int source = column % 2 == 0 ? packed >> 4 : packed & 15;
+      const int px = static_cast<int>(left) + column, py = static_cast<int>(top) + row;
+      const int old = at(px, py);
+      int value = source;
+      switch (mode) {
+        case PutMode::replace: value = source; break;
+        case PutMode::invertedReplace: value = ~source & 15; break;
+        case PutMode::andMode: value = old & source; break;
+        case PutMode::orMode: value = old | source; break;
+        case PutMode::xorMode: value = old ^ source; break;
+      }
+      plot(px, py, value);
+    }
+  }
+  return true;
+}
+
+// ---- Palette ----
+
+const std::array<Rgb6, 16>& Screen::defaultPalette() {
+  static const std::array<Rgb6, 16> palette = {{{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                                {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                                {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                                {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
+  return palette;
+}
+
+void Screen::resetPalette() {
+  palette_ = defaultPalette();
+  ++revision_;
+}
+
+void Screen::setPaletteEntry(int attributeIndex, long colour) {
+  if (attributeIndex < 0 || attributeIndex > 15 || colour < 0) return;
+  auto component = [colour](int shift) {
+    return static_cast<std::uint8_t>(std::min((colour >> shift) & 0xFF, 63L));
+  };
+  palette_[static_cast<std::size_t>(attributeIndex)] = Rgb6{component(0), component(8), component(16)};
+  ++revision_;
+}
+
+// ---- Text ----
+
+void Screen::setTextColour(int colour) { textColour_ = attribute(colour); }
+
+void Screen::setTextCursor(int row, int column) {
+  textRow_ = std::clamp(row, 1, textRows);
+  textColumn_ = std::clamp(column, 1, textColumns);
+  wrapPending_ = false;
+}
+
+void Screen::printText(std::string_view text, bool lineEnd) {
+  for (char c : text) printCharacter(c);
+  if (lineEnd) newLine();
+}
+
+void Screen::printNumber(std::int16_t n) {
+  const int value = n;
+  std::string text = (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
+  printText(text, true);
+}
+
+void Screen::printCharacter(char c) {
+  if (wrapPending_) newLine();
+  const auto& glyph = font::glyphFor(static_cast<unsigned char>(c));
+  const int left = (textColumn_ - 1) * cellWidth, top = (textRow_ - 1) * cellHeight;
+  const auto ink = static_cast<std::uint8_t>(textColour_);
+  for (int row = 0; row < cellHeight; ++row) {
+    std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(top + row) * width + left;
+    for (int column = 0; column < cellWidth; ++column) {
+      line[column] = (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) ? ink : 0;
+    }
+  }
+  ++revision_;
+  if (textColumn_ == textColumns) {
+    wrapPending_ = true;
+  } else {
+    ++textColumn_;
+  }
+}
+
+void Screen::newLine() {
+  textColumn_ = 1;
+  wrapPending_ = false;
+  if (textRow_ == textRows) {
+    scrollUp();
+  } else {
+    ++textRow_;
+  }
+}
+
+void Screen::scrollUp() {
+  const std::size_t rowPixels = static_cast<std::size_t>(cellHeight) * width;
+  std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(rowPixels), pixels_.end(), pixels_.begin());
+  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_.end(), std::uint8_t{0});
+  ++revision_;
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,213 @@
+#include "platform/services.hpp"
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/key_codes.hpp"
+#include "platform/run_ended.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+constexpr double ticksPerSecond = 18.2065;
+constexpr std::size_t maxInputLength = 255;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number as typed: optional spaces, sign, digits with an optional fraction and exponent,
+// optional spaces. Nothing else may be on the line.
+std::optional<double> parseNumber(const std::string& line) {
+  std::size_t i = 0;
+  const auto skipSpaces = [&] { while (i < line.size() && line[i] == ' ') ++i; };
+  const auto skipDigits = [&] {
+    const std::size_t start = i;
+    while (i < line.size() && isDigit(line[i])) ++i;
+    return i - start;
+  };
+  skipSpaces();
+  const std::size_t start = i;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+  std::size_t digits = skipDigits();
+  if (i < line.size() && line[i] == '.') {
+    ++i;
+    digits += skipDigits();
+  }
+  if (digits == 0) return std::nullopt;
+  std::string number = line.substr(start, i - start);
+  if (i < line.size() && (line[i] == 'e' || line[i] == 'E' || line[i] == 'd' || line[i] == 'D')) {
+    const std::size_t mark = i++;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+    if (skipDigits() == 0) return std::nullopt;
+    number += 'e' + line.substr(mark + 1, i - mark - 1);
+  }
+  skipSpaces();
+  if (i != line.size()) return std::nullopt;
+  return std::strtod(number.c_str(), nullptr);
+}
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Services::Services(Screen& screen, Backend& backend) : screen_(screen), backend_(backend) {}
+
+void Services::poll(PollKind kind) {
+  backend_.pump(kind, pointerShown());
+  checkBreak();
+}
+
+void Services::checkBreak() {
+  if (backend_.takeBreakRequest() && !inBreak_) breakSequence();
+}
+
+void Services::breakSequence() {
+  inBreak_ = true;
+  if (screen_.textColumn() != 1) screen_.printText("", true);
+  screen_.printText("*Break*", true);
+  screen_.printText("Hit any key to return to system", false);
+  // Any key ends it; so does a second Ctrl+Break.
+  for (;;) {
+    backend_.pump(PollKind::key, pointerShown());
+    if (backend_.takeBreakRequest() || !backend_.takeKey().empty()) break;
+  }
+  throw RunEnded{0, {}};
+}
+
+void Services::mouseReset() { cursorCounter_ = -1; }
+
+void Services::mouseShow() {
+  if (cursorCounter_ < 0) ++cursorCounter_;
+}
+
+void Services::mouseHide() {
+  if (cursorCounter_ > minCursorCounter) --cursorCounter_;
+}
+
+void Services::mouseStatus(float& buttons, float& x, float& y) {
+  poll(PollKind::mouse);
+  const PointerState p = backend_.pointer();
+  buttons = static_cast<float>(p.buttons);
+  x = static_cast<float>(p.x);
+  y = static_cast<float>(p.y);
+}
+
+void Services::waitForClick(float& buttons, float& x, float& y, std::string& key) {
+  do {
+    mouseShow();
+    mouseStatus(buttons, x, y);
+    key = readKey();
+  } while (key.empty() && buttons == 0);
+  const float b = buttons;
+  do {
+    mouseShow();
+    mouseStatus(buttons, x, y);
+  } while (buttons != 0 && key.empty());
+  buttons = b;
+}
+
+std::string Services::readKey() {
+  poll(PollKind::key);
+  return backend_.takeKey();
+}
+
+float Services::timerSeconds() {
+  poll(PollKind::clock);
+  const double ticks = std::floor(backend_.secondsSinceMidnight() * ticksPerSecond);
+  return static_cast<float>(std::nearbyint(ticks / ticksPerSecond * 100) / 100);
+}
+
+std::string Services::timeOfDay() {
+  poll(PollKind::clock);
+  long seconds = std::lround(std::nearbyint(backend_.secondsSinceMidnight()));
+  seconds = ((seconds % 86400) + 86400) % 86400;
+  char text[9];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+void Services::seedRandom(float seed) { random_.seed(std::bit_cast<std::uint32_t>(seed)); }
+
+float Services::randomUnit() { return static_cast<float>(random_() >> 8) / 16777216.0f; }
+
+std::int16_t Services::inputInteger(std::string_view prompt) {
+  for (;;) {
+    screen_.printText(prompt, false);
+    const std::optional<double> number = parseNumber(readLine());
+    if (number) {
+      const double rounded = std::nearbyint(*number);
+      if (rounded >= -32768 && rounded <= 32767) return static_cast<std::int16_t>(rounded);
+      screen_.printText("Overflow", true);
+    } else {
+      screen_.printText("", true);
+    }
+    screen_.printText("Redo from start", true);
+  }
+}
+
+std::string Services::readLine() {
+  std::string line;
+  showInputCursor('_');
+  for (;;) {
+    const std::string key = readKey();
+    if (key.size() != 1) continue;
+    const char c = key[0];
+    if (c == keys::enter) {
+      showInputCursor(' ');
+      screen_.printText("", true);
+      return line;
+    }
+    if (c == keys::backspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      showInputCursor(' ');
+      stepTextCursorBack();
+      showInputCursor('_');
+    } else if (c >= ' ' && c <= '~' && line.size() < maxInputLength) {
+      line += c;
+      screen_.printText(key, false);
+      showInputCursor('_');
+    }
+  }
+}
+
+void Services::showInputCursor(char glyph) {
+  const int row = screen_.textRow();
+  const int column = screen_.textColumn();
+  // Printing into the last cell would scroll the screen; the cursor is not shown there.
+  if (row == Screen::textRows && column == Screen::textColumns) return;
+  screen_.printText(std::string(1, glyph), false);
+  screen_.setTextCursor(row, column);
+}
+
+void Services::stepTextCursorBack() {
+  const int row = screen_.textRow();
+  const int column = screen_.textColumn();
+  if (column > 1) screen_.setTextCursor(row, column - 1);
+  else if (row > 1) screen_.setTextCursor(row - 1, Screen::textColumns);
+}
+
+void Services::keepAlive() {
+  if (++keepAliveCalls_ % keepAliveStride != 0) return;
+  const double now = steadySeconds();
+  if (now - lastKeepAlive_ < keepAliveInterval) return;
+  lastKeepAlive_ = now;
+  backend_.pump(PollKind::keepAlive, pointerShown());
+  checkBreak();
+}
+
+void Services::paceDrawing(double seconds) {
+  backend_.presentNow(pointerShown());
+  backend_.sleepFor(seconds);
+  checkBreak();
+}
+
+void Services::endRun(int exitCode) { throw RunEnded{exitCode, {}}; }
+
+}  // namespace fraktalas
