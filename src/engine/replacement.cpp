@@ -1,10 +1,80 @@
-// Placeholder until this part is built.
 #include "engine/replacement.hpp"
+
+#include <cmath>
+
+#include "engine/element_copy.hpp"
 
 namespace fraktalas {
 
-ReplacementResult computeReplacement(Program&, std::int16_t, std::int16_t) { return {}; }
-void drawReplacement(Program&, const ReplacementResult&) {}
-void replaceAndDraw(Program&, std::int16_t, std::int16_t) {}
+float elementExtent(const ProgramState& state, std::int16_t elementCount) {
+  const VectorRec& first = state.element[1];
+  float minA = first.x1, maxA = first.x1, minB = first.x2, maxB = first.x2;
+  for (int i = 1; i <= elementCount; ++i) {
+    const VectorRec& e = state.element[i];
+    if (e.x1 <= minA) minA = e.x1;
+    if (e.x1 >= maxA) maxA = e.x1;
+    if (e.x2 <= minB) minB = e.x2;
+    if (e.x2 >= maxB) maxB = e.x2;
+  }
+  if (minA > minB) minA = minB;
+  if (maxA < maxB) maxA = maxB;
+  return static_cast<double>(maxA) - minA;
+}
+
+int figureColour(int slot, float elementWidth) {
+  return static_cast<int>(std::nearbyint(std::fabs(std::sin(slot / static_cast<double>(elementWidth))) * 14 + 1));
+}
+
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+  ProgramState& state = program.state;
+  state.overflowFlag = 0;
+  ReplacementResult result;
+  result.elementWidth = elementExtent(state, elementCount);
+  if (iterationCount <= 0) {
+    result.drawAsContour = true;
+    return result;
+  }
+  if (!(result.elementWidth > 0)) return result;
+
+  const float width = result.elementWidth;
+  std::int16_t workCount = 1;
+  std::int16_t newCount = 0;
+  for (int pass = 1; pass <= iterationCount; ++pass) {
+    newCount = 0;
+    for (int j = 1; j <= workCount; ++j) {
+      program.services.keepAlive();
+      const VectorRec contour = state.workContour[j];
+      const ContourTurn turn = turnOnto(contour, width);
+      for (int k = 1; k <= elementCount; ++k) {
+        if (++newCount > maxContourVectors) {
+          newCount = maxContourVectors;
+          state.overflowFlag = 1;
+        }
+        state.nextContour[newCount] = layElementVector(contour, turn, state.element[k], width);
+      }
+    }
+    for (int i = 1; i <= newCount; ++i) state.workContour[i] = state.nextContour[i];
+    workCount = newCount;
+  }
+  result.finalCount = newCount;
+  return result;
+}
+
+void drawReplacement(Program& program, const ReplacementResult& result) {
+  const ProgramState& state = program.state;
+  if (result.drawAsContour) {
+    const VectorRec& v = state.workContour[1];
+    program.screen.drawLine(v.x1, v.y1, v.x2, v.y2, 15);
+    return;
+  }
+  for (int i = 1; i <= result.finalCount; ++i) {
+    const VectorRec& v = state.nextContour[i];
+    program.screen.drawLine(v.x1, v.y1, v.x2, v.y2, figureColour(i, result.elementWidth));
+  }
+}
+
+void replaceAndDraw(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+  drawReplacement(program, computeReplacement(program, elementCount, iterationCount));
+}
 
 }  // namespace fraktalas

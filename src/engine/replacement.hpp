@@ -16,6 +16,14 @@ struct ReplacementResult {
   float elementWidth = 0;
 };
 
+// Largest minus smallest x over both end points of element slots 1..elementCount (slot 1 seeds
+// the extremes even when elementCount is 0).
+float elementExtent(const ProgramState& state, std::int16_t elementCount);
+// Colour of the figure's vector in the given slot: round(|sin(slot / elementWidth)| x 14 + 1).
+int figureColour(int slot, float elementWidth);
+
+// No pass runs when iterationCount <= 0 (the start vector is drawn as it stands) or when the
+// element has no x-extent (nothing is drawn).
 ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
 void drawReplacement(Program& program, const ReplacementResult& result);
 void replaceAndDraw(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
