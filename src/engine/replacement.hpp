@@ -16,7 +16,25 @@ struct ReplacementResult {
   float elementWidth = 0;
 };
 
+// Largest minus smallest x over both end points of element slots 1..elementCount (slot 1 seeds
+// the extremes even when elementCount is 0).
+float elementExtent(const ProgramState& state, std::int16_t elementCount);
+// Colour of the figure's vector in the given slot: round(|sin(slot / elementWidth)| x 14 + 1).
+int figureColour(int slot, float elementWidth);
+
+// Clears overflowFlag and measures the element. False when no pass is to run: iterationCount <= 0
+// (the start vector is drawn as it stands) or an element without x-extent (nothing is drawn).
+bool beginReplacement(ProgramState& state, std::int16_t elementCount, std::int16_t iterationCount,
+                      ReplacementResult& result);
+
+// The passes, computing only the products that survive into the final contour: the same
+// nextContour and workContour (slots 1 to finalCount), counts and overflowFlag as the reference,
+// at a cost that grows with the size of the result and the number of passes, not their product.
 ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
+// The passes done in full: every product of every pass is computed and written, those past the
+// limit all into slot 5094.
+ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,
+                                              std::int16_t iterationCount);
 void drawReplacement(Program& program, const ReplacementResult& result);
 void replaceAndDraw(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
 

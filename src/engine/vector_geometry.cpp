@@ -1,10 +1,69 @@
-// Placeholder until this part is built.
 #include "engine/vector_geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace fraktalas {
 
-void vectorLength(float, float, float, float, float& length) { length = 0; }
-void rotationBetween(float, float, float, float, float, float, float, float, float& c, float& s) { c = 1; s = 0; }
-void rotatePoint(float x, float y, float, float, float& p, float& q) { p = x; q = y; }
+namespace {
+
+// Keeps the divisor of the cosine above 0 when either vector has zero length.
+constexpr double divisorGuard = 0.00001f;
+
+double distance(float ax, float ay, float bx, float by) {
+  const double dx = static_cast<double>(ax) - bx;
+  const double dy = static_cast<double>(ay) - by;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+void vectorLength(float x1, float y1, float x2, float y2, float& length) {
+  const float dx = static_cast<double>(x2) - x1;
+  const float dy = static_cast<double>(y2) - y1;
+  length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+}
+
+void rotatePoint(float x, float y, float c, float s, float& p, float& q) {
+  p = static_cast<double>(x) * c + static_cast<double>(y) * s;
+  q = static_cast<double>(y) * c - static_cast<double>(x) * s;
+}
+
+void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1, float by2,
+                     float& c, float& s) {
+  const double bdx = static_cast<double>(bx2) - bx1;
+  const double bdy = static_cast<double>(by2) - by1;
+  const double vdx = static_cast<double>(x2) - x1;
+  const double vdy = static_cast<double>(y2) - y1;
+
+  const float dot = bdx * vdx + bdy * vdy;
+  c = dot / std::sqrt((bdx * bdx + bdy * bdy) * (vdx * vdx + vdy * vdy) + divisorGuard);
+  // Only a dot product that overflowed single precision can leave the cosine outside [-1, 1];
+  // the sine would then be the root of a negative number.
+  c = std::clamp(c, -1.0f, 1.0f);
+  s = std::sqrt(1.0 - static_cast<double>(c) * c);
+
+  float ux = bdx;
+  float uy = bdy;
+  const float nb = std::sqrt(static_cast<double>(ux) * ux + static_cast<double>(uy) * uy);
+  if (nb == 0) return;
+  ux = ux / static_cast<double>(nb);
+  uy = uy / static_cast<double>(nb);
+
+  float vx = vdx;
+  float vy = vdy;
+  const float nv = std::sqrt(static_cast<double>(vx) * vx + static_cast<double>(vy) * vy);
+  // A vector of zero length has no direction to choose a sign by.
+  if (nv == 0) return;
+  vx = vx / static_cast<double>(nv);
+  vy = vy / static_cast<double>(nv);
+
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  rotatePoint(ux, uy, c, s, ax, ay);
+  rotatePoint(ux, uy, c, -s, bx, by);
+  const float dA = distance(ax, ay, vx, vy);
+  const float dB = distance(bx, by, vx, vy);
+  if (dA > dB) s = -s;
+}
 
 }  // namespace fraktalas

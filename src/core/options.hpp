@@ -1,0 +1,43 @@
+// The command line: which back end runs, the script that drives it, where the last screen goes,
+// and how the window is shown.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace fraktalas {
+
+struct Options {
+  enum class Action { run, help, version };
+
+  Action action = Action::run;
+  bool headless = false;
+  std::optional<std::string> scriptPath;
+  std::optional<std::string> screenshotPath;
+  std::optional<double> clockSeconds;  // seconds since midnight the headless clock starts at
+  int scale = 0;                       // 0: the largest whole factor that fits the desktop
+  bool fullscreen = false;
+};
+
+// What is wrong with the command line, in words for the user.
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int maxScale = 16;
+
+// The arguments after the program name. "--name value" and "--name=value" both work; --help and
+// --version end the parsing where they stand. Throws OptionError.
+Options parseOptions(std::span<const std::string_view> arguments);
+
+// "HH:MM:SS" (hours may have one digit) as seconds since midnight; nothing when malformed.
+std::optional<double> parseClock(std::string_view text);
+
+std::string usageText();
+std::string versionText();
+
+}  // namespace fraktalas

@@ -1,0 +1,49 @@
+// Laying one element vector onto one contour vector: the turn and scale taken from the contour
+// vector, and the end points of the copy. Shared by every way of running the passes, so that
+// they all perform the same operations on the same numbers.
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+#include "core/vector_rec.hpp"
+#include "engine/vector_geometry.hpp"
+
+namespace fraktalas {
+
+// Length and turn of the contour vector that an element copy is laid onto.
+struct ContourTurn {
+  float length = 0, c = 0, s = 0;
+};
+
+inline ContourTurn turnOnto(const VectorRec& v, float elementWidth) {
+  ContourTurn turn;
+  vectorLength(v.x1, v.y1, v.x2, v.y2, turn.length);
+  rotationBetween(v.x1, v.x2, 0, elementWidth, v.y1, v.y2, 0, 0, turn.c, turn.s);
+  return turn;
+}
+
+// A coordinate of a copy: the turned element point p, scaled from the base onto the contour
+// vector and offset from its start. A point on the base's start stays on the vector's start even
+// when the length has overflowed; a coordinate that overflows stays at the largest finite value,
+// so that later passes never compute with infinities.
+inline float copyCoordinate(float p, float elementWidth, float length, float origin) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  const double offset = p == 0 ? static_cast<double>(p) : static_cast<double>(p) / elementWidth * length;
+  return static_cast<float>(std::clamp(offset + origin, -largest, largest));
+}
+
+inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,
+                                  float elementWidth) {
+  VectorRec copy;
+  float p = 0, q = 0;
+  rotatePoint(e.x1, e.y1, turn.c, turn.s, p, q);
+  copy.x1 = copyCoordinate(p, elementWidth, turn.length, contour.x1);
+  copy.y1 = copyCoordinate(q, elementWidth, turn.length, contour.y1);
+  rotatePoint(e.x2, e.y2, turn.c, turn.s, p, q);
+  copy.x2 = copyCoordinate(p, elementWidth, turn.length, contour.x1);
+  copy.y2 = copyCoordinate(q, elementWidth, turn.length, contour.y1);
+  return copy;
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,113 @@
+// fraktalas: the options, the choice of back end, the run and its exit code.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/options.hpp"
+#include "core/program.hpp"
+#include "core/startup.hpp"
+#include "platform/headless_backend.hpp"
+#include "platform/png_writer.hpp"
+#include "platform/run_ended.hpp"
+#include "platform/screen.hpp"
+#include "platform/script.hpp"
+#include "platform/sdl_backend.hpp"
+#include "platform/services.hpp"
+
+namespace {
+
+using namespace fraktalas;
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+void printLine(const std::string& text) {
+  std::cerr << text;
+  if (!text.ends_with('\n')) std::cerr << '\n';
+}
+
+std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& screen,
+                                     std::optional<Script> script) {
+  if (options.headless) {
+    return std::make_unique<HeadlessBackend>(std::move(*script),
+                                             options.clockSeconds.value_or(12 * 3600.0));
+  }
+  WindowOptions window;
+  window.scale = options.scale;
+  window.fullscreen = options.fullscreen;
+  window.script = std::move(script);
+  return std::make_unique<SdlBackend>(screen, std::move(window));
+}
+
+int run(const Options& options, std::optional<Script> script) {
+  auto screen = std::make_unique<Screen>();
+  std::unique_ptr<Backend> backend;
+  try {
+    backend = makeBackend(options, *screen, std::move(script));
+  } catch (const std::exception& error) {
+    printLine(std::string("fraktalas: ") + error.what());
+    return exitFailure;
+  }
+
+  int exitCode = 0;
+  {
+    Services services(*screen, *backend);
+    auto program = std::make_unique<Program>(*screen, services);
+    try {
+      runProgram(*program);
+    } catch (const RunEnded& ended) {
+      if (!ended.message.empty()) printLine(ended.message);
+      exitCode = ended.exitCode;
+    } catch (const std::exception& error) {
+      printLine(std::string("fraktalas: ") + error.what());
+      exitCode = exitFailure;
+    }
+  }
+
+  if (options.screenshotPath) {
+    try {
+      writePng(*screen, *options.screenshotPath);
+    } catch (const std::exception& error) {
+      printLine(std::string("fraktalas: ") + error.what());
+      if (exitCode == 0) exitCode = exitFailure;
+    }
+  }
+  backend.reset();  // closes the window and gives the display back
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  Options options;
+  try {
+    options = parseOptions(arguments);
+  } catch (const OptionError& error) {
+    std::cerr << "fraktalas: " << error.what() << "\nTry 'fraktalas --help' for the options.\n";
+    return exitUsage;
+  }
+  if (options.action == Options::Action::help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (options.action == Options::Action::version) {
+    std::cout << versionText();
+    return 0;
+  }
+
+  std::optional<Script> script;
+  if (options.scriptPath) {
+    try {
+      script = loadScript(*options.scriptPath);
+    } catch (const std::exception& error) {
+      printLine(error.what());
+      return exitUsage;
+    }
+  }
+  return run(options, std::move(script));
+}
