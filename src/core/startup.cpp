@@ -1,9 +1,25 @@
-// Placeholder until this part is built.
 #include "core/startup.hpp"
+
+#include "core/main_loop.hpp"
 
 namespace fraktalas {
 
-void startUp(Program&) {}
-[[noreturn]] void runProgram(Program& program) { startUp(program); program.services.endRun(0); }
+void startUp(Program& program) {
+  ProgramState& state = program.state;
+  // The vector arrays are at zero from construction.
+  program.screen.clearScreen();
+  program.screen.setGraphicsMode();
+  state.iterationCount = defaultIterationCount;
+  program.services.mouseReset();
+  program.services.mouseHide();
+  program.services.seedRandom(program.services.timerSeconds());
+  state.startCount = 1;
+  state.startContour[1] = defaultStartVector;
+}
+
+void runProgram(Program& program) {
+  startUp(program);
+  mainLoop(program);
+}
 
 }  // namespace fraktalas

@@ -1,12 +1,91 @@
-// Placeholder until this part is built.
 #include "editor/editor_field.hpp"
+
+#include <cmath>
+
+#include "ui/menu.hpp"
 
 namespace fraktalas {
 
-void drawBevelFrame(Screen&, float, float, float, float) {}
-void drawElementGrid(Program&) {}
-void drawThickLine(Screen&, float, float, float, float, float) {}
-void drawVectorArrow(Screen&, float, float, float, float) {}
-void redrawEditor(Program&) {}
+namespace {
+
+constexpr float fieldEnd = 450;
+constexpr int scribblesPerCell = 5;
+
+void drawCell(Program& program, float cx, float cy, float h) {
+  Screen& screen = program.screen;
+  const float cellSize = program.state.cellSize;
+  // The fill leaves the current point at its second corner, where the first scribble starts.
+  screen.fillBox(cx - h, cy - h, cx + h, cy + h, 7);
+  for (int i = 0; i < scribblesPerCell; ++i) {
+    const float r1 = program.services.randomUnit();
+    const float r2 = program.services.randomUnit();
+    const float r3 = program.services.randomUnit();
+    const int colour = static_cast<int>(std::nearbyint(r3 * 14.0 + 1));
+    screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
+  }
+  for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
+  screen.drawBox(cx - h, cy - h, cx + h, cy + h, 8);
+}
+
+}  // namespace
+
+void drawBevelFrame(Screen& screen, float x1, float y1, float x2, float y2) {
+  screen.drawBox(x1, y1, x2, y2, 15);
+  screen.drawBox(x1 + 1.0, y1 + 1.0, x2 - 1.0, y2 - 1.0, 7);
+  screen.drawLine(x1 + 1.0, y2, x2, y2, 8);
+  screen.drawLine(x2, y2, x2, y1 + 1.0, 8);
+}
+
+void drawElementGrid(Program& program) {
+  const float cellSize = program.state.cellSize;
+  if (!(cellSize > 0)) return;  // no field without a cell size
+  const float h = cellSize / 2;
+  for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
+    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) drawCell(program, x, y, h);
+  }
+  drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
+}
+
+void drawThickLine(Screen& screen, float x1, float y1, float x2, float y2, float colour) {
+  const int c = static_cast<int>(std::nearbyint(colour));
+  screen.drawLine(x1, y1, x2, y2, c);
+  screen.drawLine(x1, y1 + 1.0, x2, y2 + 1.0, c);
+  screen.drawLine(x1, y1 - 1.0, x2, y2 - 1.0, c);
+  screen.drawLine(x1 + 1.0, y1, x2 + 1.0, y2, c);
+  screen.drawLine(x1 - 1.0, y1, x2 - 1.0, y2, c);
+}
+
+void drawVectorArrow(Screen& screen, float x1, float y1, float x2, float y2) {
+  if (x1 == x2 && y1 == y2) return;
+  drawThickLine(screen, x1, y1, x2, y2, 1);
+  const float dx = x2 - x1;
+  const float dy = y2 - y1;
+  const float length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+  const float ux = static_cast<float>(dx / static_cast<double>(length));
+  const float uy = static_cast<float>(dy / static_cast<double>(length));
+  // The head reaches back a tenth of the length and spreads a twentieth to each side.
+  const double backX = x2 - static_cast<double>(length) * ux / 10;
+  const double backY = y2 - static_cast<double>(length) * uy / 10;
+  const double sideX = static_cast<double>(length) * uy / 20;
+  const double sideY = static_cast<double>(length) * ux / 20;
+  drawThickLine(screen, static_cast<float>(backX), static_cast<float>(backY), x2, y2, 11);
+  drawThickLine(screen, static_cast<float>(backX + sideX), static_cast<float>(backY - sideY), x2, y2, 11);
+  drawThickLine(screen, static_cast<float>(backX - sideX), static_cast<float>(backY + sideY), x2, y2, 11);
+  screen.drawCircle(x1, y1, 2, 1);
+  screen.drawCircle(x1, y1, 1, 14);
+  screen.drawCircle(x2, y2, 2, 1);
+  screen.drawCircle(x2, y2, 1, 14);
+}
+
+void redrawEditor(Program& program) {
+  program.services.mouseHide();
+  program.screen.clearScreen();
+  drawMenuPanel(program);
+  drawElementGrid(program);
+  for (int i = 1; i <= program.state.elementCount; ++i) {
+    const VectorRec& v = program.state.element[i];
+    drawVectorArrow(program.screen, v.x1, v.y1, v.x2, v.y2);
+  }
+}
 
 }  // namespace fraktalas
