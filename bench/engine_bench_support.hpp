@@ -26,6 +26,15 @@ inline void setZigzagElement(ProgramState& state, int n) {
     state.element[k] = {20.0f * (k - 1), 20.0f * k, (k - 1) % 2 ? -20.0f : 0.0f, k % 2 ? -20.0f : 0.0f};
 }
 
+// 50 vectors whose first and last are exactly as long as the element is wide (100), turned off
+// its base: their walks through the passes neither shrink nor grow, so they never settle.
+inline void setUnsettledElement(ProgramState& state) {
+  state.elementCount = 50;
+  state.element[1] = {0, 60, 0, -80};
+  for (int k = 2; k <= 49; ++k) state.element[k] = k % 2 ? VectorRec{100, 60, -80, -80} : VectorRec{60, 100, -80, -80};
+  state.element[50] = {60, 0, -80, 0};
+}
+
 // n contour vectors, the default diagonal turned step by step about the screen's centre.
 inline void setFanContour(ProgramState& state, int n) {
   state.startCount = static_cast<std::int16_t>(n);

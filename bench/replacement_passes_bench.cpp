@@ -1,5 +1,7 @@
 // "Vykdyk" without the waits: the figures of a 50-vector element on 1 or 50 contour vectors,
-// computed (surviving products only, or the full passes) and drawn.
+// computed (surviving products only, or the full passes) and drawn. BM_Figures<false, true> uses
+// an element whose first and last vectors never settle, the slowest case for many passes;
+// BM_Figures<false, true, false> is the same without the drawing.
 #include <benchmark/benchmark.h>
 
 #include "engine/replacement.hpp"
@@ -8,19 +10,21 @@
 namespace fraktalas::bench {
 namespace {
 
-template <bool reference>
+template <bool reference, bool unsettled = false, bool draw = true>
 void BM_Figures(benchmark::State& state) {
   const auto passes = static_cast<std::int16_t>(state.range(0));
   const int contourVectors = static_cast<int>(state.range(1));
   BenchProgram b;
-  setZigzagElement(b.state(), 50);
+  if (unsettled) setUnsettledElement(b.state());
+  else setZigzagElement(b.state(), 50);
   setFanContour(b.state(), contourVectors);
   for (auto _ : state) {
     for (int s = 1; s <= contourVectors; ++s) {
       b.state().workContour[1] = b.state().startContour[s];
       const ReplacementResult result = reference ? computeReplacementReference(*b.program, 50, passes)
                                                  : computeReplacement(*b.program, 50, passes);
-      drawReplacement(*b.program, result);
+      if (draw) drawReplacement(*b.program, result);
+      benchmark::DoNotOptimize(result);
     }
   }
 }
@@ -36,6 +40,8 @@ void figureArgs(benchmark::internal::Benchmark* b, bool reference) {
 }
 
 BENCHMARK(BM_Figures<false>)->Apply([](auto* b) { figureArgs(b, false); });
+BENCHMARK(BM_Figures<false, true>)->Apply([](auto* b) { figureArgs(b, false); });
+BENCHMARK(BM_Figures<false, true, false>)->Apply([](auto* b) { figureArgs(b, false); });
 BENCHMARK(BM_Figures<true>)->Apply([](auto* b) { figureArgs(b, true); })->Iterations(3);
 
 }  // namespace

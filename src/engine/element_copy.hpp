@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/vector_rec.hpp"
@@ -20,6 +21,32 @@ inline ContourTurn turnOnto(const VectorRec& v, float elementWidth) {
   ContourTurn turn;
   vectorLength(v.x1, v.y1, v.x2, v.y2, turn.length);
   rotationBetween(v.x1, v.x2, 0, elementWidth, v.y1, v.y2, 0, 0, turn.c, turn.s);
+  return turn;
+}
+
+// turnOnto for the base from (0, 0) to (elementWidth, 0), elementWidth > 0: bit for bit the
+// same turn without the work that this base makes trivial. The base's unit direction is exactly
+// (1, 0), and the vector's length is the norm of its direction. The candidates (c, -s) and (c, s)
+// lie at squared distances from the vector's unit direction that differ by 4 s vy; where that
+// difference is far above the rounding of the distances, the sign follows from vy alone.
+inline ContourTurn turnOntoBase(const VectorRec& v, float elementWidth) {
+  ContourTurn turn;
+  const double vdx = static_cast<double>(v.x2) - v.x1;
+  const double vdy = static_cast<double>(v.y2) - v.y1;
+  const float dx = vdx, dy = vdy;
+  turn.length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+  const double bdx = elementWidth;
+  const float dot = bdx * vdx + 0.0 * vdy;
+  turn.c = dot / std::sqrt(bdx * bdx * (vdx * vdx + vdy * vdy) + rotationDivisorGuard);
+  turn.c = std::clamp(turn.c, -1.0f, 1.0f);
+  turn.s = std::sqrt(1.0 - static_cast<double>(turn.c) * turn.c);
+  if (turn.length == 0) return turn;
+  if (4.0 * turn.s * std::fabs(static_cast<double>(dy)) > 2e-4 * turn.length) {
+    if (dy > 0) turn.s = -turn.s;
+  } else {
+    chooseTurnSign(1, 0, dx / static_cast<double>(turn.length), dy / static_cast<double>(turn.length), turn.c,
+                   turn.s);
+  }
   return turn;
 }
 

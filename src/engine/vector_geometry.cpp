@@ -7,9 +7,6 @@ namespace fraktalas {
 
 namespace {
 
-// Keeps the divisor of the cosine above 0 when either vector has zero length.
-constexpr double divisorGuard = 0.00001f;
-
 double distance(float ax, float ay, float bx, float by) {
   const double dx = static_cast<double>(ax) - bx;
   const double dy = static_cast<double>(ay) - by;
@@ -24,11 +21,6 @@ void vectorLength(float x1, float y1, float x2, float y2, float& length) {
   length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
 }
 
-void rotatePoint(float x, float y, float c, float s, float& p, float& q) {
-  p = static_cast<double>(x) * c + static_cast<double>(y) * s;
-  q = static_cast<double>(y) * c - static_cast<double>(x) * s;
-}
-
 void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1, float by2,
                      float& c, float& s) {
   const double bdx = static_cast<double>(bx2) - bx1;
@@ -37,7 +29,7 @@ void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y
   const double vdy = static_cast<double>(y2) - y1;
 
   const float dot = bdx * vdx + bdy * vdy;
-  c = dot / std::sqrt((bdx * bdx + bdy * bdy) * (vdx * vdx + vdy * vdy) + divisorGuard);
+  c = dot / std::sqrt((bdx * bdx + bdy * bdy) * (vdx * vdx + vdy * vdy) + rotationDivisorGuard);
   // Only a dot product that overflowed single precision can leave the cosine outside [-1, 1];
   // the sine would then be the root of a negative number.
   c = std::clamp(c, -1.0f, 1.0f);
@@ -57,7 +49,10 @@ void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y
   if (nv == 0) return;
   vx = vx / static_cast<double>(nv);
   vy = vy / static_cast<double>(nv);
+  chooseTurnSign(ux, uy, vx, vy, c, s);
+}
 
+void chooseTurnSign(float ux, float uy, float vx, float vy, float c, float& s) {
   float ax = 0, ay = 0, bx = 0, by = 0;
   rotatePoint(ux, uy, c, s, ax, ay);
   rotatePoint(ux, uy, c, -s, bx, by);

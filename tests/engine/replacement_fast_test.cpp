@@ -71,6 +71,8 @@ TEST(ReplacementFast, MatchesTheFullPassesBitForBit) {
       {"turning a quarter", {{0, 0, 0, -20}, {0, 20, -20, -20}}, {1, 3, 7, 13, 14}, 6},
       {"turning a quarter", {{0, 0, 0, -20}, {0, 20, -20, -20}}, {100}, 2},
       {"growing", {{0, 20, 0, -440}}, {3, 7, 1000, 32767}, 6},
+      {"reversing", {{20, 0, 0, 0}}, {1000, 32767}, 6},
+      {"turning a little", {{0, 19.98f, 0, -1}}, {1000, 32767}, 6},
       {"one of two starting elsewhere", {{20, 0, -20, 0}, {20, 40, -20, 0}}, {1, 3, 7, 12, 13, 40}, 6},
       {"zigzag of 2", zigzagElement(2), {300}, 1},
       {"zigzag of 17", zigzagElement(17), {1, 3, 4, 7}, 2},

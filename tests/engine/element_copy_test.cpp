@@ -1,0 +1,51 @@
+#include "engine/element_copy.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace fraktalas {
+namespace {
+
+void expectSameTurn(const VectorRec& v, float width) {
+  const ContourTurn general = turnOnto(v, width);
+  const ContourTurn base = turnOntoBase(v, width);
+  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.length), std::bit_cast<std::uint32_t>(general.length))
+      << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
+  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.c), std::bit_cast<std::uint32_t>(general.c))
+      << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
+  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.s), std::bit_cast<std::uint32_t>(general.s))
+      << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
+}
+
+// The turn onto the replacement's base must be the general turn bit for bit, also where the
+// two candidate signs nearly tie (vectors close to the base's direction or its reverse).
+TEST(TurnOntoBase, IsTheGeneralTurnBitForBit) {
+  const float big = std::numeric_limits<float>::max();
+  std::vector<VectorRec> vectors = {
+      {0, 0, 0, 0},          {5, 5, 7, 7},        {0, 100, 0, 0},   {100, 0, 0, 0},     {0, 0, 0, 50},
+      {0, 0, 0, -50},        {-big, big, 0, big}, {0, big, 0, -big}, {1e-30f, 0, 0, 1e-30f},
+      {300, 300.00003f, 200, 200}, {-0.0f, 0.0f, 0.0f, -0.0f},
+  };
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<float> coordinate(-1000, 1000);
+  std::uniform_int_distribution<int> exponent(1, 40);
+  for (int i = 0; i < 20000; ++i) {
+    const float x1 = coordinate(random), y1 = coordinate(random), x2 = coordinate(random);
+    const float dx = x2 - x1;
+    const float tilt = std::ldexp(coordinate(random) / 1000, -exponent(random));
+    vectors.push_back({x1, x2, y1, coordinate(random)});
+    vectors.push_back({x1, x2, y1, y1 + dx * tilt});          // nearly along or against the base
+    vectors.push_back({x1, x1 + dx * tilt, y1, y1 + dx});      // nearly upright
+  }
+  for (float width : {20.0f, 37.5f, 1000.0f, 1e-3f, 1e20f})
+    for (const VectorRec& v : vectors) expectSameTurn(v, width);
+}
+
+}  // namespace
+}  // namespace fraktalas
