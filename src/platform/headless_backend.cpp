@@ -33,13 +33,21 @@ void HeadlessBackend::pump(PollKind kind, bool) {
     lastProgress_ = player_.progress();
     pollsSinceProgress_ = 0;
   } else if (++pollsSinceProgress_ >= stuckPolls) {
-    const int line = player_.pendingLineNumber();
-    const std::string where = player_.name() + (line > 0 ? ":" + std::to_string(line) : std::string{});
-    const std::string what =
-        line > 0 ? "script stuck at '" + player_.pendingLineText() + "': the program polled "
-                 : "script stuck after its last line: the program polled ";
-    throw RunEnded{1, where + ": " + what + std::to_string(stuckPolls) + " times without taking a line"};
+    throw RunEnded{1, stuckMessage()};
   }
+}
+
+std::string HeadlessBackend::stuckMessage() const {
+  std::string message = player_.name();
+  if (const int line = player_.pendingLineNumber(); line > 0) {
+    message.append(":").append(std::to_string(line));
+    message.append(": script stuck at '").append(player_.pendingLineText()).append("'");
+  } else {
+    message.append(": script stuck after its last line");
+  }
+  return message.append(": the program polled ")
+      .append(std::to_string(stuckPolls))
+      .append(" times without taking a line");
 }
 
 PointerState HeadlessBackend::pointer() const { return {player_.x(), player_.y(), player_.buttons()}; }

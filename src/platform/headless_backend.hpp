@@ -39,6 +39,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void moveKeysFromScript();
+  std::string stuckMessage() const;
 
   ScriptPlayer player_;
   std::deque<std::string> keys_;

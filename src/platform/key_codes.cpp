@@ -1,19 +1,11 @@
 #include "platform/key_codes.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace fraktalas::keys {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const std::array<std::pair<std::string_view, std::string>, 27>& namedKeys() {
   static const std::array<std::pair<std::string_view, std::string>, 27> table{{
@@ -39,7 +31,7 @@ std::optional<std::string> fromName(std::string_view name) {
     return std::nullopt;
   }
   for (const auto& [keyName, key] : namedKeys())
-    if (sameName(name, keyName)) return key;
+    if (name == keyName) return key;
   return std::nullopt;
 }
 

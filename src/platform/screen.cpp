@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -207,9 +208,13 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   long ay = clampRound(y1, height), by = clampRound(y2, height);
   const long left = std::max(std::min(ax, bx), 0L), right = std::min(std::max(ax, bx), long(width - 1));
   const long top = std::max(std::min(ay, by), 0L), bottom = std::min(std::max(ay, by), long(height - 1));
+  if (left > right || top > bottom) return;
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
   for (long y = top; y <= bottom; ++y) {
-    for (long x = left; x <= right; ++x) plot(x, y, colour);
+    auto row = pixels_.begin() + y * width;
+    std::fill(row + left, row + right + 1, value);
   }
+  ++revision_;
 }
 
 // ---- Circles, arcs and ellipses ----
@@ -244,27 +249,34 @@ void Screen::drawCircle(double x, double y, double radius, int colour, std::opti
   if (!std::isfinite(rx) || !std::isfinite(ry)) return;
   const double cx = std::nearbyint(x), cy = std::nearbyint(y);
 
-  // Where the outline is flatter than 45 degrees, one point a column; elsewhere one a row.
-  // Only the columns and rows on the screen are visited.
+  // Near the ends of the horizontal axis the outline is steep and takes one point a row; near
+  // the ends of the vertical axis one point a column. Each part reaches a little past the point
+  // where the outline runs at 45 degrees, so that the two meet without a gap. Only the columns
+  // and rows on the screen are visited.
+  const double diagonal = std::hypot(rx, ry);
   if (rx > 0) {
-    const double firstColumn = std::max(0.0, std::ceil(cx - rx)), lastColumn = std::min(width - 1.0, std::floor(cx + rx));
+    const double reach = std::min(rx, rx * (rx / diagonal) + 0.5);
+    const double firstColumn = std::max(0.0, std::ceil(cx - reach));
+    const double lastColumn = std::min(width - 1.0, std::floor(cx + reach));
     for (double px = firstColumn; px <= lastColumn; ++px) {
       const double dx = px - cx;
       const double u = dx / rx;
       const double v = std::sqrt(std::max(0.0, 1 - u * u));
-      if (ry * std::fabs(u) > rx * v) continue;
       plotArcPoint(cx, cy, dx, -ry * v, rx, ry, from, to, colour);
       plotArcPoint(cx, cy, dx, ry * v, rx, ry, from, to, colour);
     }
   }
-  const double firstRow = std::max(0.0, std::ceil(cy - ry)), lastRow = std::min(height - 1.0, std::floor(cy + ry));
-  for (double py = firstRow; py <= lastRow; ++py) {
-    const double dy = py - cy;
-    const double v = ry > 0 ? dy / ry : 0;
-    const double u = std::sqrt(std::max(0.0, 1 - v * v));
-    if (rx > 0 && !(ry * u > rx * std::fabs(v))) continue;
-    plotArcPoint(cx, cy, -rx * u, dy, rx, ry, from, to, colour);
-    plotArcPoint(cx, cy, rx * u, dy, rx, ry, from, to, colour);
+  if (ry > 0 || rx == 0) {
+    const double reach = rx > 0 ? std::min(ry, ry * (ry / diagonal) + 0.5) : ry;
+    const double firstRow = std::max(0.0, std::ceil(cy - reach));
+    const double lastRow = std::min(height - 1.0, std::floor(cy + reach));
+    for (double py = firstRow; py <= lastRow; ++py) {
+      const double dy = py - cy;
+      const double v = ry > 0 ? dy / ry : 0;
+      const double u = std::sqrt(std::max(0.0, 1 - v * v));
+      plotArcPoint(cx, cy, -rx * u, dy, rx, ry, from, to, colour);
+      plotArcPoint(cx, cy, rx * u, dy, rx, ry, from, to, colour);
+    }
   }
 }
 
@@ -370,8 +382,9 @@ void Screen::printText(std::string_view text, bool lineEnd) {
 
 void Screen::printNumber(std::int16_t n) {
   const int value = n;
-  std::string text = (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
-  printText(text, true);
+  printText(value < 0 ? "-" : " ", false);
+  printText(std::to_string(std::abs(value)), false);
+  printText(" ", true);
 }
 
 void Screen::printCharacter(char c) {

@@ -1,7 +1,8 @@
 // The 640x480 16-colour picture as the program sees it: one attribute byte per pixel, a palette
 // of 6-bit components, the 80x30 text grid over it and the current graphics point. All drawing
 // goes through here; it knows nothing of windows or input. Every primitive clips to the screen,
-// whatever the coordinates (huge, infinite or NaN), and rounds reals half to even.
+// whatever the coordinates (huge, infinite or NaN), and rounds reals half to even. Colours are
+// taken by their low four bits (17 draws as 1, -1 as 15).
 #pragma once
 
 #include <array>
@@ -53,12 +54,16 @@ class Screen {
 
   // Circle, arc (start/end in radians, |angle| <= 2 pi, counter-clockwise on the screen,
   // start > end passes through 0) and ellipse (aspect <= 1: radius across, radius x aspect up
-  // and down; otherwise radius up and down, radius / aspect across).
+  // and down; otherwise radius up and down, radius / aspect across). Angles count by their size
+  // and at most 2 pi; on an ellipse they are those of the circle before it is squashed. Leaves
+  // the current point at the centre.
   void drawCircle(double x, double y, double radius, int colour, std::optional<double> start = {},
                   std::optional<double> end = {}, std::optional<double> aspect = {});
 
   // Bytes that saveRect needs for a rectangle of w x h pixels (a 4-byte header, then the rows
-  // at 4 bits a pixel, each row padded to a whole byte).
+  // at 4 bits a pixel, each row padded to a whole byte); 0 when w or h is not positive. The
+  // header holds the width and then the height, 16 bits little-endian each; of two pixels in a
+  // byte the left one is in the high half.
   static std::size_t rectBytes(int w, int h);
   // Saves (x1, y1)-(x2, y2), corners included, which must lie wholly on the screen and fit the
   // buffer; returns false (saving nothing) otherwise.
@@ -67,7 +72,8 @@ class Screen {
   // the buffer must hold a valid image, otherwise nothing is drawn and false is returned.
   bool putRect(double x, double y, std::span<const std::byte> buffer, PutMode mode);
 
-  // colour = red + 256 x green + 65536 x blue, each 0..63.
+  // colour = red + 256 x green + 65536 x blue, each 0..63 (a larger component counts as 63). An
+  // attribute outside 0..15 or a negative colour changes nothing.
   void setPaletteEntry(int attribute, long colour);
   void resetPalette();
   static const std::array<Rgb6, 16>& defaultPalette();

@@ -138,8 +138,9 @@ float Services::randomUnit() { return static_cast<float>(random_() >> 8) / 16777
 
 std::int16_t Services::inputInteger(std::string_view prompt) {
   for (;;) {
-    screen_.printText(prompt, false);
-    const std::optional<double> number = parseNumber(readLine());
+    bool wrapped = false;
+    for (const char c : prompt) wrapped = printCell(c);
+    const std::optional<double> number = parseNumber(readLine(wrapped));
     if (number) {
       const double rounded = std::nearbyint(*number);
       if (rounded >= -32768 && rounded <= 32767) return static_cast<std::int16_t>(rounded);
@@ -151,7 +152,7 @@ std::int16_t Services::inputInteger(std::string_view prompt) {
   }
 }
 
-std::string Services::readLine() {
+std::string Services::readLine(bool wrapped) {
   std::string line;
   showInputCursor('_');
   for (;;) {
@@ -160,7 +161,7 @@ std::string Services::readLine() {
     const char c = key[0];
     if (c == keys::enter) {
       showInputCursor(' ');
-      screen_.printText("", true);
+      if (!wrapped) screen_.printText("", true);
       return line;
     }
     if (c == keys::backspace) {
@@ -169,20 +170,29 @@ std::string Services::readLine() {
       showInputCursor(' ');
       stepTextCursorBack();
       showInputCursor('_');
+      wrapped = false;
     } else if (c >= ' ' && c <= '~' && line.size() < maxInputLength) {
       line += c;
-      screen_.printText(key, false);
+      wrapped = printCell(c);
       showInputCursor('_');
     }
   }
 }
 
+bool Services::printCell(char c) {
+  const bool fromLastColumn = screen_.textColumn() == Screen::textColumns;
+  screen_.printText(std::string_view(&c, 1), false);
+  // A character in the last column leaves the cursor there until the next one; move on now, so
+  // that the input cursor shows where the next character goes.
+  if (!fromLastColumn || screen_.textColumn() != Screen::textColumns) return false;
+  screen_.printText("", true);
+  return true;
+}
+
 void Services::showInputCursor(char glyph) {
   const int row = screen_.textRow();
   const int column = screen_.textColumn();
-  // Printing into the last cell would scroll the screen; the cursor is not shown there.
-  if (row == Screen::textRows && column == Screen::textColumns) return;
-  screen_.printText(std::string(1, glyph), false);
+  screen_.printText(std::string_view(&glyph, 1), false);
   screen_.setTextCursor(row, column);
 }
 

@@ -1,6 +1,9 @@
 // The operations that the program calls by name for the mouse, the keyboard, the clock, the
 // random generator and integer input, written once over a Screen and a Backend. Every poll
-// passes through the back end (events, presentation, pacing) and then checks for Ctrl+Break.
+// (mouseStatus, readKey, timerSeconds, timeOfDay) passes through the back end (events,
+// presentation, pacing) and then checks for Ctrl+Break. A break prints "*Break*" on a line of its
+// own, then "Hit any key to return to system", waits for a key (or a second break) and ends the
+// run with exit code 0.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +39,8 @@ class Services {
   // Never waits: "" if no key, one character, or "\0" + scan code for a special key.
   std::string readKey();
 
-  // Seconds since midnight in hundredths, advancing in clock ticks of 1/18.2065 s.
+  // Seconds since midnight in hundredths, advancing in clock ticks of 1/18.2065 s (the clock
+  // time rounded down to a whole tick).
   float timerSeconds();
   // "HH:MM:SS", to the nearest second.
   std::string timeOfDay();
@@ -46,9 +50,11 @@ class Services {
   void seedRandom(float seed);
   float randomUnit();
 
-  // Prints the prompt, reads a line with echo and a visible cursor (Backspace edits, Enter ends),
-  // ends the line; a number is rounded half to even; no number: line end, "Redo from start",
-  // line end, prompt again; beyond -32768..32767 "Overflow" comes first.
+  // Prints the prompt as it is, reads a line of at most 255 characters with echo and an
+  // underscore cursor (Backspace edits, Enter ends the line; other keys are ignored). A number
+  // (spaces, sign, digits, fraction, exponent) is rounded half to even. No number: a line end,
+  // "Redo from start", a line end and the prompt again; beyond -32768..32767 "Overflow" is
+  // printed on the line that is otherwise left empty.
   std::int16_t inputInteger(std::string_view prompt);
 
   // For long computations that read no input: lets the back end keep the window alive (and
@@ -70,8 +76,12 @@ class Services {
   void checkBreak();
   // Prints "*Break*" and "Hit any key to return to system", waits for a key, ends the run.
   [[noreturn]] void breakSequence();
-  // Reads a line with echo at the text cursor; Backspace edits, Enter ends it with a line end.
-  std::string readLine();
+  // Reads a line with echo at the text cursor; Backspace edits, Enter ends it with a line end
+  // (none when the cursor has just wrapped to a new row).
+  std::string readLine(bool wrapped);
+  // Prints one character; true when it filled the last column and the cursor went on to the next
+  // row.
+  bool printCell(char c);
   // Draws the glyph in the cell under the text cursor without moving the cursor.
   void showInputCursor(char glyph);
   void stepTextCursorBack();

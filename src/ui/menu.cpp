@@ -71,8 +71,8 @@ void drawDropDownMenu(Program& program) {
   for (const HotLetter& hot : hotLetters) printAt(screen, hot.row, hot.column, hot.letter);
 }
 
-void handleMenu(Program& program, float& buttons, std::string& key) {
-  if (key.empty() && buttons == 0) return;
+std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {
+  if (key.empty() && buttons == 0) return {};
   Services& services = program.services;
   float x = 0, y = 0;
   do {
@@ -81,14 +81,19 @@ void handleMenu(Program& program, float& buttons, std::string& key) {
   } while (buttons != 0 && key.empty());
   std::string code;
   lookUpCommand(program.buttonTable, x, y, key, code);
-  if (code != "meniu") return;  // with the menu closed only its own button opens it
+  if (code != "meniu") return {};  // with the menu closed only its own button opens it
   services.mouseHide();
   drawDropDownMenu(program);
   services.waitForClick(buttons, x, y, key);
   lookUpCommand(program.buttonTable, x, y, key, code);
   services.mouseHide();
   program.screen.fillBox(menuLeft, 78, menuRight, 256, 0);
-  dispatchCommand(program, code);
+  return code;
+}
+
+void handleMenu(Program& program, float& buttons, std::string& key) {
+  const std::string code = chooseFromMenu(program, buttons, key);
+  if (!code.empty()) dispatchCommand(program, code);
 }
 
 }  // namespace fraktalas

@@ -9,6 +9,11 @@ namespace fraktalas {
 
 void drawMenuPanel(Program& program);
 void drawDropDownMenu(Program& program);
+// Waits for the release of the input that ended a vector-input pass; when that input was the
+// "Meniu" button or the key m, opens the menu for one more input and returns the code it chose
+// ("meniu" when it chose nothing). Returns "" when the menu stayed closed.
+std::string chooseFromMenu(Program& program, float& buttons, std::string& key);
+// chooseFromMenu, then dispatchCommand with the chosen code when the menu was opened.
 void handleMenu(Program& program, float& buttons, std::string& key);
 
 }  // namespace fraktalas

@@ -38,6 +38,49 @@ TEST(ScreenLine, BothEndPointsDrawnInEitherDirection) {
   }
 }
 
+// A line that leaves the screen keeps exactly the pixels it has when moved wholly onto it.
+TEST(ScreenLine, ClippedLinesKeepTheirPixels) {
+  struct Case { double x1, y1, x2, y2; int shiftX, shiftY; };
+  for (auto c : {Case{-50, -20, 150, 81, 50, 20}, {600, 400, 700, 437, -100, -100}, {-3, 500, 40, 300, 10, -50},
+                 {10, -170, 77, 300, 0, 170}, {700, 7, 100, 10, -100, 0}}) {
+    Screen clipped, whole;
+    clipped.drawLine(c.x1, c.y1, c.x2, c.y2, 1);
+    whole.drawLine(c.x1 + c.shiftX, c.y1 + c.shiftY, c.x2 + c.shiftX, c.y2 + c.shiftY, 1);
+    int lit = 0;
+    for (int y = 0; y < Screen::height; ++y) {
+      for (int x = 0; x < Screen::width; ++x) {
+        const int moved = whole.getPixel(x + c.shiftX, y + c.shiftY);
+        if (moved >= 0) {
+          EXPECT_EQ(clipped.at(x, y), moved) << c.x1 << "," << c.y1 << " at " << x << "," << y;
+        }
+        lit += clipped.at(x, y);
+      }
+    }
+    EXPECT_GT(lit, 0);
+  }
+}
+
+// Beyond the exact range the visible part still lies on the true line and has no gaps.
+TEST(ScreenLine, FarEndPointsStillGiveTheVisibleLine) {
+  struct Case { double x1, y1, x2, y2; };
+  for (auto c : {Case{-1e9, -1e9 + 100, 1e9, 1e9 + 100}, {3e7, 200, -4e7, 300}, {100.25, -1e200, 300.75, 1e200}}) {
+    Screen s;
+    s.drawLine(c.x1, c.y1, c.x2, c.y2, 1);
+    const bool steep = std::fabs(c.y2 - c.y1) > std::fabs(c.x2 - c.x1);
+    int lit = 0;
+    for (int y = 0; y < Screen::height; ++y) {
+      for (int x = 0; x < Screen::width; ++x) {
+        if (s.at(x, y) == 0) continue;
+        ++lit;
+        const double error = steep ? x - (c.x1 + (y - c.y1) / (c.y2 - c.y1) * (c.x2 - c.x1))
+                                   : y - (c.y1 + (x - c.x1) / (c.x2 - c.x1) * (c.y2 - c.y1));
+        EXPECT_LE(std::fabs(error), 1.0) << c.x1 << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GE(lit, steep ? 480 : 380);
+  }
+}
+
 TEST(ScreenBox, CornersIncludedInEitherOrder) {
   Screen s;
   s.drawBox(30, 20, 10, 40, 2);

@@ -81,6 +81,7 @@ TEST(ScriptReader, ReportsTheFileLineAndProblem) {
       {"key", "s:1: key needs one key"},
       {"key #", "s:1: key needs one key"},
       {"key Foo", "s:1: unknown key 'Foo'"},
+      {"key esc", "s:1: unknown key 'esc'"},
       {"key a b", "s:1: too much after key: 'b'"},
       {"type", "s:1: type needs text after one space"},
       {"type ", "s:1: type needs text after one space"},
@@ -151,8 +152,9 @@ TEST(ScriptPlayer, KeyReadingsApplyOnlyKeyLines) {
   EXPECT_TRUE(player.onEmptyKeyReading());  // a wait is spent by mouse readings only
   EXPECT_EQ(player.pendingLineNumber(), 4);
   EXPECT_TRUE(player.onMouseReading());
-  EXPECT_TRUE(player.onMouseReading());
   EXPECT_EQ(player.pendingLineNumber(), 4);
+  EXPECT_TRUE(player.onMouseReading());
+  EXPECT_EQ(player.pendingLineNumber(), 5);
   EXPECT_FALSE(player.takeBreak());
   EXPECT_TRUE(player.onEmptyKeyReading());
   EXPECT_TRUE(player.takeBreak());

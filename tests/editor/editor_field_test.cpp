@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "editor/editor_field.hpp"
+#include "support/test_program.hpp"
+
+namespace fraktalas {
+namespace {
+
+struct PixelCase { int x, y, colour; };
+
+void expectPixels(const Screen& screen, std::initializer_list<PixelCase> cases) {
+  for (const PixelCase& c : cases) EXPECT_EQ(screen.at(c.x, c.y), c.colour) << "at (" << c.x << ", " << c.y << ")";
+}
+
+TEST(BevelFrame, WhiteTopLeftDarkBottomRightLightGreyInside) {
+  Screen screen;
+  drawBevelFrame(screen, 10, 10, 450, 450);
+  expectPixels(screen, {{450, 450, 8}, {10, 450, 15}, {11, 450, 8}, {10, 10, 15}, {450, 10, 15}, {450, 11, 8},
+                        {11, 11, 7}, {449, 449, 7}, {11, 449, 7}, {449, 11, 7}, {12, 12, 0}, {200, 10, 15},
+                        {10, 200, 15}, {200, 450, 8}, {450, 200, 8}});
+}
+
+TEST(ElementGrid, EveryCellHasItsRingsAndBorderUnderTheFrame) {
+  testing::TestProgram t;
+  t->services.seedRandom(1);
+  t.state().cellSize = 20;
+  drawElementGrid(*t);
+  int scribblePixels = 0;
+  for (int cx = 20; cx <= 440; cx += 20) {
+    for (int cy = 20; cy <= 440; cy += 20) {
+      for (int k = 2; k <= 10; k += 2) {
+        ASSERT_EQ(t.screen.at(cx - 10 + k, cy), 2) << cx << "," << cy << " ring " << k;
+        ASSERT_EQ(t.screen.at(cx, cy + 10 - k), 2) << cx << "," << cy << " ring " << k;
+      }
+      if (cx > 20) {
+        ASSERT_EQ(t.screen.at(cx - 10, cy - 3), 8) << cx << "," << cy;
+      }
+      if (cy > 20) {
+        ASSERT_EQ(t.screen.at(cx + 3, cy - 10), 8) << cx << "," << cy;
+      }
+      for (int k = 1; k <= 9; k += 2) scribblePixels += t.screen.at(cx - 10 + k, cy) != 7;
+    }
+  }
+  EXPECT_GT(scribblePixels, 100);  // scribbles show between the rings
+  expectPixels(t.screen, {{10, 10, 15}, {450, 450, 8}, {11, 300, 7}, {451, 300, 0}, {300, 451, 0}, {9, 9, 0}});
+}
+
+TEST(ElementGrid, TakesFifteenRandomNumbersPerCell) {
+  testing::TestProgram t;
+  t->services.seedRandom(5);
+  t.state().cellSize = 20;
+  drawElementGrid(*t);
+  const float next = t->services.randomUnit();
+  t->services.seedRandom(5);
+  for (int i = 0; i < 22 * 22 * 15; ++i) t->services.randomUnit();
+  EXPECT_EQ(t->services.randomUnit(), next);
+}
+
+TEST(VectorArrow, ShortVectorHeadAndEndMarks) {
+  Screen screen;
+  drawVectorArrow(screen, 30, 30, 50, 30);
+  expectPixels(screen, {
+                           {40, 29, 1}, {40, 30, 1}, {40, 31, 1}, {40, 28, 0}, {40, 32, 0},  // thick shaft
+                           {46, 30, 1}, {47, 30, 11}, {47, 29, 11}, {47, 31, 11},           // tail from x 48
+                           {48, 28, 11}, {48, 32, 11}, {48, 27, 0}, {48, 33, 0},            // barbs end at y 29, 31
+                           {49, 30, 14}, {51, 30, 14}, {50, 29, 14}, {52, 30, 1},           // end mark
+                           {29, 30, 14}, {31, 30, 14}, {28, 30, 1}, {30, 28, 1},            // start mark
+                       });
+}
+
+TEST(VectorArrow, HeadScalesWithTheVectorAndSitsAtTheEnd) {
+  Screen screen;
+  drawVectorArrow(screen, 400, 200, 200, 200);  // drawn right to left
+  expectPixels(screen, {{300, 200, 1}, {225, 200, 1}, {215, 200, 11}, {220, 190, 11}, {220, 210, 11},
+                        {210, 195, 11}, {380, 190, 0}, {380, 210, 0}, {220, 188, 0}});
+}
+
+TEST(VectorArrow, ZeroLengthDrawsNothing) {
+  Screen screen;
+  drawVectorArrow(screen, 100, 100, 100, 100);
+  for (auto p : screen.pixels()) ASSERT_EQ(p, 0);
+}
+
+TEST(RedrawEditor, RebuildsPanelGridAndEveryArrowWithThePointerHidden) {
+  testing::TestProgram t;
+  t.state().cellSize = 20;
+  t->services.mouseShow();
+  t->services.mouseShow();
+  ASSERT_TRUE(t->services.pointerShown());
+  t.screen.fillBox(0, 0, 639, 479, 4);
+  redrawEditor(*t);
+  EXPECT_FALSE(t->services.pointerShown());
+  EXPECT_EQ(t.screen.at(240, 30), 8);  // a grid line, no arrow on it
+  EXPECT_EQ(t.screen.at(500, 46), 11);  // the "Meniu" button
+  EXPECT_EQ(t.screen.at(600, 300), 0);
+  EXPECT_EQ(t->buttonTable[1].codeText(), "meniu");
+
+  t.state().element[1] = {30, 450, 30, 30};
+  t.state().element[2] = {450, 450, 30, 450};
+  t.state().elementCount = 2;
+  redrawEditor(*t);
+  EXPECT_EQ(t.screen.at(240, 30), 1);
+  EXPECT_EQ(t.screen.at(450, 240), 1);
+}
+
+}  // namespace
+}  // namespace fraktalas
