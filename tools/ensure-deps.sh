@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
-          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick)
+          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick
+          openbox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "platform/key_codes.hpp"
 #include "platform/poll_pacer.hpp"
 #include "platform/run_ended.hpp"
+#include "platform/shown_picture.hpp"
 #include "platform/window_view.hpp"
 
 namespace fraktalas {
@@ -90,6 +92,15 @@ bool isBreak(const SDL_Keysym& keysym) {
          keysym.scancode == SDL_SCANCODE_PAUSE;
 }
 
+// SDL falls back on drivers that draw into memory when it finds no display; unless asked for by
+// name, such a window would be seen by no one.
+bool showsWindows(const char* driver) {
+  std::string name = driver ? driver : "";
+  bool invisible = name == "offscreen" || name == "dummy" || name == "evdev" || name.empty();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !invisible || (asked && name == asked);
+}
+
 bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
 }  // namespace
@@ -108,17 +119,15 @@ struct SdlBackend::Impl {
   void takeScriptOutput();
   bool scriptActive() const { return player.has_value() && !scriptUsedUp; }
   void toggleFullscreen();
-  view::Rect outputPictureRect() const;
   view::Point windowToPicture(int x, int y) const;
   void presentIfDue(bool shown);
   void present(bool shown);
+  bool layOut(SDL_Surface* surface);
+  SDL_Rect drawChange(SDL_Surface* canvas, const view::Rect& change, std::optional<view::Point> pointer);
   void sleepUntil(PollPacer::Clock::time_point until);
 
   const Screen& screen;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<std::uint32_t> frame;
   PollPacer pacer;
 
   std::optional<ScriptPlayer> player;
@@ -131,22 +140,38 @@ struct SdlBackend::Impl {
   int pressedSinceReading = 0;
   PointerState reading;  // what the last mouse reading gave the program
 
+  // Presentation: the picture is drawn straight into the window's surface (or, when that is
+  // not 32 bits a pixel, into a staging surface blitted onto it), only where it changed.
+  int outputW = 0, outputH = 0;
+  view::Rect picture;
+  std::vector<int> columnSource, rowSource;  // picture column/row of each output pixel
+  SDL_Surface* staging = nullptr;
+  ShownPicture shownPicture;
+  std::vector<std::uint32_t> rowBuffer;
+  std::vector<SDL_Rect> updated;
+
   bool lastShown = false;
-  bool framePending = true;
+  bool framePending = true;  // everything must be drawn again
   std::uint64_t shownRevision = 0;
-  view::Point shownPointer;
-  bool shownWithPointer = false;
+  std::optional<view::Point> shownPointer;
 };
 
-SdlBackend::Impl::Impl(const Screen& s, WindowOptions options)
-    : screen(s), frame(static_cast<std::size_t>(Screen::width) * Screen::height) {
+SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
   if (options.script) player.emplace(std::move(*options.script));
   reading.x = livePointer.x;
   reading.y = livePointer.y;
 
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start the display");
+  if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
+  // Under X11 the window's own shared-memory image takes only the changed rectangles; going
+  // through OpenGL would copy the whole window every frame, which on a software GL costs a core.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 
   int scale = options.scale;
   if (scale <= 0) {
@@ -159,18 +184,12 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options)
   window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             Screen::width * scale, Screen::height * scale, flags);
   if (!window) {
+    std::runtime_error error = sdlError("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw sdlError("cannot open the window");
+    throw error;
   }
-  renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer) {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                Screen::width, Screen::height);
-  }
-  if (!texture) {
+  if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
-    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
@@ -181,8 +200,7 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options)
 }
 
 SdlBackend::Impl::~Impl() {
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(staging);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
@@ -198,7 +216,14 @@ void SdlBackend::Impl::handle(const SDL_Event& event) {
     case SDL_QUIT:
       throw RunEnded{0, ""};
     case SDL_WINDOWEVENT:
-      framePending = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED: case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_MAXIMIZED:
+          framePending = true;
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_KEYDOWN:
       handleKeyDown(event.key);
@@ -288,43 +313,124 @@ void SdlBackend::Impl::toggleFullscreen() {
   framePending = true;
 }
 
-view::Rect SdlBackend::Impl::outputPictureRect() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  return view::pictureRect(w, h);
-}
-
 view::Point SdlBackend::Impl::windowToPicture(int x, int y) const {
-  int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+  int windowW = 0, windowH = 0;
   SDL_GetWindowSize(window, &windowW, &windowH);
-  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  double sx = windowW > 0 ? static_cast<double>(outputW) / windowW : 1.0;
-  double sy = windowH > 0 ? static_cast<double>(outputH) / windowH : 1.0;
-  return view::pictureCoordinates((x + 0.5) * sx, (y + 0.5) * sy, view::pictureRect(outputW, outputH));
+  double sx = windowW > 0 && outputW > 0 ? static_cast<double>(outputW) / windowW : 1.0;
+  double sy = windowH > 0 && outputH > 0 ? static_cast<double>(outputH) / windowH : 1.0;
+  return view::pictureCoordinates((x + 0.5) * sx, (y + 0.5) * sy, picture);
 }
 
 void SdlBackend::Impl::presentIfDue(bool shown) {
   lastShown = shown;
-  bool changed = framePending || screen.revision() != shownRevision || shown != shownWithPointer ||
-                 (shown && livePointer != shownPointer);
+  std::optional<view::Point> pointer = shown ? std::optional(livePointer) : std::nullopt;
+  bool changed = framePending || screen.revision() != shownRevision || pointer != shownPointer;
   if (changed && pacer.frameDue(PollPacer::Clock::now())) present(shown);
+}
+
+// Fits the picture to the surface's size; true when that changed and all must be drawn again.
+bool SdlBackend::Impl::layOut(SDL_Surface* surface) {
+  if (surface->w == outputW && surface->h == outputH && !framePending) return false;
+  outputW = surface->w;
+  outputH = surface->h;
+  picture = view::pictureRect(outputW, outputH);
+  auto sources = [](std::vector<int>& source, int outputs, int start, int size, int pixels) {
+    source.assign(static_cast<std::size_t>(std::max(outputs, 0)), -1);
+    for (int o = std::max(start, 0); o < std::min(start + size, outputs); ++o) {
+      source[static_cast<std::size_t>(o)] = (o - start) * pixels / size;
+    }
+  };
+  sources(columnSource, outputW, picture.x, picture.w, Screen::width);
+  sources(rowSource, outputH, picture.y, picture.h, Screen::height);
+
+  SDL_FreeSurface(staging);
+  staging = nullptr;
+  if (surface->format->BytesPerPixel != 4) {
+    staging = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!staging) throw sdlError("cannot draw in the window");
+  }
+  SDL_Surface* canvas = staging ? staging : surface;
+  SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
+  return true;
+}
+
+// Draws one changed rectangle of the picture onto the canvas; gives the output pixels it covers.
+SDL_Rect SdlBackend::Impl::drawChange(SDL_Surface* canvas, const view::Rect& change,
+                                      std::optional<view::Point> pointer) {
+  // The output pixels whose picture column or row lies in [first, first + count).
+  auto outputs = [](int first, int count, int start, int size, int pixels) {
+    int from = start + (first * size + pixels - 1) / pixels;
+    int to = start + ((first + count) * size + pixels - 1) / pixels;
+    return std::pair{from, to};
+  };
+  auto [left, right] = outputs(change.x, change.w, picture.x, picture.w, Screen::width);
+  auto [top, bottom] = outputs(change.y, change.h, picture.y, picture.h, Screen::height);
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, outputW);
+  bottom = std::min(bottom, outputH);
+  if (left >= right || top >= bottom) return {0, 0, 0, 0};
+
+  view::Colours colours{};
+  for (std::size_t i = 0; i < 16; ++i) {
+    view::Rgb8 c = view::expand(screen.palette()[i]);
+    colours[i] = SDL_MapRGB(canvas->format, c.red, c.green, c.blue);
+  }
+  colours[view::outlineIndex] = SDL_MapRGB(canvas->format, view::outlineColour.red,
+                                           view::outlineColour.green, view::outlineColour.blue);
+  colours[view::bodyIndex] = SDL_MapRGB(canvas->format, view::bodyColour.red,
+                                        view::bodyColour.green, view::bodyColour.blue);
+
+  rowBuffer.resize(static_cast<std::size_t>(change.w));
+  auto* base = static_cast<std::uint8_t*>(canvas->pixels);
+  auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * canvas->pitch); };
+  int composedRow = -1;
+  for (int oy = top; oy < bottom; ++oy) {
+    int sy = rowSource[static_cast<std::size_t>(oy)];
+    std::uint32_t* out = rowAt(oy);
+    if (sy == composedRow) {
+      std::memcpy(out + left, rowAt(oy - 1) + left, static_cast<std::size_t>(right - left) * 4);
+      continue;
+    }
+    view::composeRow(screen, colours, sy, change.x, rowBuffer, pointer);
+    for (int ox = left; ox < right; ++ox) {
+      int sx = columnSource[static_cast<std::size_t>(ox)] - change.x;
+      out[ox] = rowBuffer[static_cast<std::size_t>(std::clamp(sx, 0, change.w - 1))];
+    }
+    composedRow = sy;
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 void SdlBackend::Impl::present(bool shown) {
   lastShown = shown;
-  view::composeFrame(screen, frame, shown ? std::optional(livePointer) : std::nullopt);
-  SDL_UpdateTexture(texture, nullptr, frame.data(), Screen::width * 4);
-  view::Rect r = outputPictureRect();
-  SDL_Rect target{r.x, r.y, r.w, r.h};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, &target);
-  SDL_RenderPresent(renderer);
-  pacer.framePresented(PollPacer::Clock::now());
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;  // e.g. while the window is being resized; drawn at the next frame
+  bool everything = layOut(surface);
+  std::optional<view::Point> pointer = shown ? std::optional(livePointer) : std::nullopt;
+  std::vector<view::Rect> changes = shownPicture.update(screen, pointer, everything);
   framePending = false;
   shownRevision = screen.revision();
-  shownPointer = livePointer;
-  shownWithPointer = shown;
+  shownPointer = pointer;
+  if (changes.empty()) return;
+
+  SDL_Surface* canvas = staging ? staging : surface;
+  if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
+  updated.clear();
+  for (const view::Rect& change : changes) updated.push_back(drawChange(canvas, change, pointer));
+  if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+  if (staging) {
+    for (SDL_Rect r : updated) {
+      SDL_Rect target = r;
+      SDL_BlitSurface(staging, &r, surface, &target);
+    }
+  }
+  if (everything) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+  }
+  pacer.framePresented(PollPacer::Clock::now());
 }
 
 void SdlBackend::Impl::sleepUntil(PollPacer::Clock::time_point until) {

@@ -1,14 +1,13 @@
 #include "platform/window_view.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
 namespace fraktalas::view {
 namespace {
 
-// 'X' black outline, 'W' white body, ' ' the picture shows through.
+// 'X' outline, 'W' body, ' ' the picture shows through.
 constexpr std::array<std::string_view, pointerHeight> pointerShape = {
     "X         ",
     "XX        ",
@@ -27,24 +26,6 @@ constexpr std::array<std::string_view, pointerHeight> pointerShape = {
     "     XWWX ",
     "      XX  ",
 };
-
-constexpr std::uint32_t opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return 0xFF000000u | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
-}
-
-void drawPointer(std::span<std::uint32_t> frame, Point at) {
-  for (int row = 0; row < pointerHeight; ++row) {
-    int y = at.y + row;
-    if (y < 0 || y >= Screen::height) continue;
-    for (int column = 0; column < pointerWidth; ++column) {
-      int x = at.x + column;
-      char c = pointerShape[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (x < 0 || x >= Screen::width || c == ' ') continue;
-      frame[static_cast<std::size_t>(y) * Screen::width + static_cast<std::size_t>(x)] =
-          c == 'W' ? opaque(255, 255, 255) : opaque(0, 0, 0);
-    }
-  }
-}
 
 }  // namespace
 
@@ -80,16 +61,31 @@ Point pictureCoordinates(double outputX, double outputY, const Rect& picture) {
           axis(outputY, picture.y, picture.h, Screen::height)};
 }
 
-void composeFrame(const Screen& screen, std::span<std::uint32_t> frame,
-                  std::optional<Point> pointer) {
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb6& c = screen.palette()[i];
-    colours[i] = opaque(expandComponent(c.red), expandComponent(c.green), expandComponent(c.blue));
+PointerPixel pointerPixel(int column, int row) {
+  if (column < 0 || column >= pointerWidth || row < 0 || row >= pointerHeight) {
+    return PointerPixel::clear;
   }
-  const auto& pixels = screen.pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) frame[i] = colours[pixels[i] & 15];
-  if (pointer) drawPointer(frame, *pointer);
+  switch (pointerShape[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]) {
+    case 'X': return PointerPixel::outline;
+    case 'W': return PointerPixel::body;
+    default: return PointerPixel::clear;
+  }
+}
+
+void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
+                std::span<std::uint32_t> out, std::optional<Point> pointer) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = colours[screen.at(x0 + static_cast<int>(i), y) & 15];
+  }
+  if (!pointer || y < pointer->y || y >= pointer->y + pointerHeight) return;
+  int first = std::max(x0, pointer->x);
+  int last = std::min(x0 + static_cast<int>(out.size()), pointer->x + pointerWidth);
+  for (int x = first; x < last; ++x) {
+    PointerPixel p = pointerPixel(x - pointer->x, y - pointer->y);
+    if (p != PointerPixel::clear) {
+      out[static_cast<std::size_t>(x - x0)] = colours[p == PointerPixel::body ? bodyIndex : outlineIndex];
+    }
+  }
 }
 
 }  // namespace fraktalas::view

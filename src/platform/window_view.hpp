@@ -1,8 +1,10 @@
 // How the 640x480 picture sits in a window of any size (a whole scale factor, centred, black
-// bars around it), where a point of the window falls on the picture, and the image that is shown:
-// the palette applied to the attributes, with the pointer arrow drawn over it. Knows no SDL.
+// bars around it), where a point of the window falls on the picture, and the colours that are
+// shown: the palette applied to the attributes, with the pointer arrow drawn over them. Knows
+// no SDL.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +23,11 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+struct Rgb8 {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  bool operator==(const Rgb8&) const = default;
+};
+
 // The largest whole factor at which the picture fits the given area; at least 1.
 int fittingScale(int width, int height);
 
@@ -35,14 +42,27 @@ Point pictureCoordinates(double outputX, double outputY, const Rect& picture);
 constexpr std::uint8_t expandComponent(std::uint8_t c) {
   return static_cast<std::uint8_t>((c * 255 + 31) / 63);
 }
+constexpr Rgb8 expand(const Rgb6& c) {
+  return {expandComponent(c.red), expandComponent(c.green), expandComponent(c.blue)};
+}
 
 // The pointer arrow, its hot spot at the top-left corner.
 constexpr int pointerWidth = 10;
 constexpr int pointerHeight = 16;
+enum class PointerPixel { clear, outline, body };
+PointerPixel pointerPixel(int column, int row);  // clear outside the arrow's box
+constexpr Rgb8 outlineColour{0, 0, 0};
+constexpr Rgb8 bodyColour{255, 255, 255};
 
-// The shown image as 0xAARRGGBB, 640 x 480, rows top first; the arrow over it when given.
-// frame must hold Screen::width * Screen::height values.
-void composeFrame(const Screen& screen, std::span<std::uint32_t> frame,
-                  std::optional<Point> pointer);
+// Colour values in the format of the output: the 16 attributes, then the arrow's outline and
+// body.
+using Colours = std::array<std::uint32_t, 18>;
+constexpr std::size_t outlineIndex = 16;
+constexpr std::size_t bodyIndex = 17;
+
+// The shown colours of picture row y, columns x0..x0 + out.size() - 1: the attributes through
+// the colours, the arrow over them when a pointer is given.
+void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
+                std::span<std::uint32_t> out, std::optional<Point> pointer);
 
 }  // namespace fraktalas::view

@@ -48,6 +48,7 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
 }
 
 struct BadCase {
+  std::string name;
   std::vector<std::string_view> arguments;
   std::string_view messagePart;
 };
@@ -67,26 +68,27 @@ TEST_P(BadOptions, AreRefusedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
     ::testing::Values(
-        BadCase{{"--bogus"}, "unknown option '--bogus'"},
-        BadCase{{"-h"}, "unknown option '-h'"},
-        BadCase{{"file.txt"}, "unexpected argument 'file.txt'"},
-        BadCase{{"--headless"}, "--headless needs --script"},
-        BadCase{{"--script"}, "--script needs a value"},
-        BadCase{{"--script", "--headless"}, "--script needs a value"},
-        BadCase{{"--screenshot="}, "--screenshot needs a value"},
-        BadCase{{"--scale", "0"}, "from 1 to 16, not '0'"},
-        BadCase{{"--scale", "17"}, "not '17'"},
-        BadCase{{"--scale", "2x"}, "not '2x'"},
-        BadCase{{"--scale", "-1"}, "not '-1'"},
-        BadCase{{"--scale"}, "--scale needs a value"},
-        BadCase{{"--scale", "2", "--scale", "3"}, "--scale is given twice"},
-        BadCase{{"--fullscreen=yes"}, "--fullscreen takes no value"},
-        BadCase{{"--headless", "--script", "s", "--clock", "24:00:00"}, "HH:MM:SS, not '24:00:00'"},
-        BadCase{{"--headless", "--script", "s", "--clock", "12:5:00"}, "not '12:5:00'"},
-        BadCase{{"--headless", "--script", "s", "--clock", "noon"}, "not 'noon'"},
-        BadCase{{"--clock", "12:00:00"}, "--clock works only with --headless"},
-        BadCase{{"--headless", "--script", "s", "--scale", "2"}, "--scale works only in the window"},
-        BadCase{{"--headless", "--script", "s", "--fullscreen"}, "--fullscreen works only"}));
+        BadCase{"UnknownLong", {"--bogus"}, "unknown option '--bogus'"},
+        BadCase{"UnknownShort", {"-h"}, "unknown option '-h'"},
+        BadCase{"Positional", {"file.txt"}, "unexpected argument 'file.txt'"},
+        BadCase{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script"},
+        BadCase{"ScriptWithoutValue", {"--script"}, "--script needs a value"},
+        BadCase{"ScriptValueIsAnOption", {"--script", "--headless"}, "--script needs a value"},
+        BadCase{"EmptyInlineValue", {"--screenshot="}, "--screenshot needs a value"},
+        BadCase{"ScaleZero", {"--scale", "0"}, "from 1 to 16, not '0'"},
+        BadCase{"ScaleTooLarge", {"--scale", "17"}, "not '17'"},
+        BadCase{"ScaleNotANumber", {"--scale", "2x"}, "not '2x'"},
+        BadCase{"ScaleNegative", {"--scale", "-1"}, "not '-1'"},
+        BadCase{"ScaleWithoutValue", {"--scale"}, "--scale needs a value"},
+        BadCase{"ScaleTwice", {"--scale", "2", "--scale", "3"}, "--scale is given twice"},
+        BadCase{"FlagWithValue", {"--fullscreen=yes"}, "--fullscreen takes no value"},
+        BadCase{"ClockHour24", {"--headless", "--script", "s", "--clock", "24:00:00"}, "HH:MM:SS, not '24:00:00'"},
+        BadCase{"ClockShortMinutes", {"--headless", "--script", "s", "--clock", "12:5:00"}, "not '12:5:00'"},
+        BadCase{"ClockWords", {"--headless", "--script", "s", "--clock", "noon"}, "not 'noon'"},
+        BadCase{"ClockInTheWindow", {"--clock", "12:00:00"}, "--clock works only with --headless"},
+        BadCase{"ScaleHeadless", {"--headless", "--script", "s", "--scale", "2"}, "--scale works only in the window"},
+        BadCase{"FullscreenHeadless", {"--headless", "--script", "s", "--fullscreen"}, "--fullscreen works only"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST(Options, ClockAcceptsEveryTimeOfDayAndNothingElse) {
   EXPECT_EQ(parseClock("0:00:00"), 0.0);

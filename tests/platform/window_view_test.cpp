@@ -36,28 +36,44 @@ TEST(WindowView, OutputPointsMapToPicturePixelsClamped) {
   }
 }
 
-TEST(WindowView, FrameAppliesThePaletteAndDrawsTheArrowOnlyInTheFrame) {
+Colours testColours(const Screen& screen) {
+  Colours colours{};
+  for (std::size_t i = 0; i < 16; ++i) {
+    Rgb8 c = expand(screen.palette()[i]);
+    colours[i] = std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+  }
+  colours[outlineIndex] = 0xAAAAAA;
+  colours[bodyIndex] = 0xBBBBBB;
+  return colours;
+}
+
+TEST(WindowView, RowsApplyThePaletteAndDrawTheArrowOnlyInTheShownImage) {
   Screen screen;
   screen.setGraphicsMode();
   screen.setPaletteEntry(3, 0 + 256 * 21 + 65536 * 63);
   screen.setPixel(10, 10, 3);
   screen.setPixel(12, 10, 3);
   screen.setPixel(639, 479, 15);
-  std::vector<std::uint32_t> frame(Screen::width * Screen::height);
+  Colours colours = testColours(screen);
+  std::vector<std::uint32_t> row(8);
 
-  composeFrame(screen, frame, std::nullopt);
-  EXPECT_EQ(frame[10 * 640 + 10], 0xFF0055FFu);
-  EXPECT_EQ(frame[0], 0xFF000000u);
-  EXPECT_EQ(frame[479 * 640 + 639], 0xFFFFFFFFu);
+  composeRow(screen, colours, 10, 8, row, std::nullopt);
+  EXPECT_EQ(row, (std::vector<std::uint32_t>{0, 0, 0x0055FF, 0, 0x0055FF, 0, 0, 0}));
 
-  composeFrame(screen, frame, Point{10, 10});
-  EXPECT_EQ(frame[10 * 640 + 10], 0xFF000000u) << "hot spot: the outline";
-  EXPECT_EQ(frame[13 * 640 + 11], 0xFFFFFFFFu) << "inside: white";
-  EXPECT_EQ(frame[10 * 640 + 12], 0xFF0055FFu) << "beside the tip: the picture";
+  composeRow(screen, colours, 10, 8, row, Point{10, 10});
+  EXPECT_EQ(row, (std::vector<std::uint32_t>{0, 0, 0xAAAAAA, 0, 0x0055FF, 0, 0, 0}))
+      << "the hot spot is the arrow's tip; beside it the picture shows";
+  composeRow(screen, colours, 13, 8, row, Point{10, 10});
+  EXPECT_EQ(row, (std::vector<std::uint32_t>{0, 0, 0xAAAAAA, 0xBBBBBB, 0xBBBBBB, 0xAAAAAA, 0, 0}));
+  composeRow(screen, colours, 9, 8, row, Point{10, 10});
+  EXPECT_EQ(row, (std::vector<std::uint32_t>(8, 0))) << "above the arrow";
   EXPECT_EQ(screen.getPixel(10, 10), 3) << "the screen never sees the arrow";
 
-  composeFrame(screen, frame, Point{639, 479});  // clipped at the corner
-  EXPECT_EQ(frame[479 * 640 + 639], 0xFF000000u);
+  std::vector<std::uint32_t> corner(1);
+  composeRow(screen, colours, 479, 639, corner, Point{639, 479});  // clipped at the corner
+  EXPECT_EQ(corner[0], 0xAAAAAAu);
+  composeRow(screen, colours, 479, 639, corner, Point{600, 470});
+  EXPECT_EQ(corner[0], 0xFFFFFFu);
 }
 
 TEST(WindowView, ComponentsExpandToEightBitsRounded) {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: at --scale 1 and at the default scale (the largest that fits a
+# 1280x1024 desktop is 2) its size is 640x480 times the scale, it shows a picture, and Ctrl+C
+# followed by any key ends the run with exit code 0.
+# Usage: start_and_key_test.sh PATH_TO_fraktalas
+source "$(dirname "$0")/xvfb_session.sh" "$1"
+start_display
+
+check_window() {
+  local scale=$1; shift
+  start_program "$@"
+  local expected="$((640 * scale))x$((480 * scale))" size
+  size=$(window_size)
+  [ "$size" = "$expected" ] || fail "window is $size with '$*', expected $expected"
+
+  sleep 0.5  # a few frames
+  xwd -silent -id "$window" | convert xwd:- "$work/shot-$scale.png"
+  [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/shot-$scale.png" "$FRAKTALAS_SCREENSHOT_DIR/"
+  [ "$(convert "$work/shot-$scale.png" -format '%wx%h' info:)" = "$size" ] || fail "screenshot size"
+  local lit
+  lit=$(convert "$work/shot-$scale.png" -colorspace Gray -threshold 1% -format '%[fx:mean>0]' info:)
+  [ "$lit" = 1 ] || fail "the window shows nothing but black with '$*'"
+
+  # With no window manager the keyboard goes to the window under the pointer.
+  xdotool mousemove --window "$window" 10 10
+  end_with_break
+  echo "ok: '$*' opened a $size window and ended with exit code 0"
+}
+
+check_window 1 --scale 1
+check_window 2

@@ -1,0 +1,80 @@
+# Shared by the window tests: a private Xvfb display, the program under test started on it, and
+# cleaning up after both. Source it with the program's path as $1.
+set -euo pipefail
+
+program=$(realpath "$1")
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# A sanitizer build of the program checks for leaks at exit; the system's D-Bus library is not ours.
+export LSAN_OPTIONS="suppressions=$here/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+for tool in Xvfb xdotool xwininfo xwd convert "$@"; do
+  [ "$tool" = "$1" ] && continue
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/ensure-deps.sh)"; exit 1; }
+done
+
+work=$(mktemp -d)
+background_pids=()
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  for pid in "${background_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/stderr"; exit 1; }
+
+# Xvfb chooses a free display itself and writes its number to fd 3.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  background_pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the program with the given options and sets window to its window's id.
+start_program() {
+  "$program" "$@" 2>"$work/stderr" &
+  program_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^fraktalas$' 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && return
+    kill -0 "$program_pid" 2>/dev/null || fail "'$*' ended before its window showed"
+    sleep 0.1
+  done
+  fail "no window named fraktalas with '$*'"
+}
+
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+
+# Waits up to $1 seconds for the program to end; sets exit_code to its exit code or "timeout".
+wait_for_exit() {
+  exit_code=timeout
+  for _ in $(seq $(( $1 * 10 ))); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      exit_code=0
+      wait "$program_pid" || exit_code=$?
+      program_pid=""
+      return
+    fi
+    sleep 0.1
+  done
+}
+
+# Ctrl+C asks to break at any stage of the run; then any key ends it.
+end_with_break() {
+  xdotool key ctrl+c
+  sleep 0.3
+  xdotool key space
+  wait_for_exit 10
+  [ "$exit_code" = 0 ] || fail "Ctrl+C and a key gave exit code $exit_code"
+}
+
+# The colour of a pixel of the whole display, as srgb(R,G,B).
+root_pixel() {
+  [ -s "$work/root.png" ] || fail "no screenshot"
+  convert "$work/root.png" -format "%[pixel:p{$1,$2}]" info:
+}
