@@ -155,8 +155,9 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
 
 // Draws the line along its major axis, one pixel a step, the minor coordinate rounded from the
-// exact line. The pixels do not depend on the direction in which the line is given. Only the
-// steps whose major coordinate lies on the screen are visited.
+// exact line: v1 + sv x floor((2 i dv + du) / (2 du)) at step i, kept as a quotient and remainder.
+// The pixels do not depend on the direction in which the line is given. Only the steps whose
+// major coordinate lies on the screen are visited.
 void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
   long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
@@ -169,17 +170,33 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   const long dv = std::labs(v2 - v1);
   const long sv = v2 >= v1 ? 1 : -1;
   const long majorLimit = steep ? height : width;
+  const long minorLimit = steep ? width : height;
   const long first = std::max(0L, -u1);
   const long last = std::min(du, majorLimit - 1 - u1);
+  if (first > last) return;
+
+  const long divisor = std::max(2 * du, 1L);  // a single point when du is 0 (then dv is 0 too)
+  const long start = 2 * first * dv + du;
+  long quotient = start / divisor, remainder = start % divisor;
+  const std::size_t majorStride = steep ? width : 1, minorStride = steep ? 1 : width;
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
+  std::uint64_t changed = 0;
   for (long i = first; i <= last; ++i) {
-    long v = du == 0 ? v1 : v1 + sv * ((2 * i * dv + du) / (2 * du));
-    long u = u1 + i;
-    if (steep) {
-      plot(v, u, colour);
-    } else {
-      plot(u, v, colour);
+    const long v = v1 + sv * quotient;
+    if (v >= 0 && v < minorLimit) {
+      auto& pixel = pixels_[static_cast<std::size_t>(u1 + i) * majorStride + static_cast<std::size_t>(v) * minorStride];
+      if (pixel != value) {
+        pixel = value;
+        ++changed;
+      }
+    }
+    remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++quotient;
     }
   }
+  revision_ += changed;
 }
 
 void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
