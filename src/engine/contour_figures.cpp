@@ -8,7 +8,9 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -142,9 +144,14 @@ void drawContourFigures(Program& program, int workers) {
 
 void drawFiguresInTurn(Program& program) {
   ProgramState& state = program.state;
+  std::vector<int> colours;
   for (int s = 1; s <= state.startCount; ++s) {
     state.workContour[1] = state.startContour[s];
-    replaceAndDraw(program, state.elementCount, state.iterationCount);
+    const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
+    if (colours.size() != static_cast<std::size_t>(result.finalCount))
+      colours = figureColours(result.finalCount, result.elementWidth);
+    const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
+    drawFigure(program.screen, result, state.workContour[1], figure, colours);
   }
 }
 
@@ -158,8 +165,16 @@ void drawFiguresConcurrently(Program& program, int workers) {
   FigureBoard board(count);
   {
     WorkerGroup group;
-    for (int w = 0; w < std::clamp(workers, 1, count); ++w)
-      group.start([&](std::stop_token stop) { computeFigures(stop, job, figures, board); });
+    int started = 0;
+    try {
+      for (; started < std::clamp(workers, 1, count); ++started)
+        group.start([&](std::stop_token stop) { computeFigures(stop, job, figures, board); });
+    } catch (const std::system_error&) {
+      if (started == 0) {  // no thread to be had: work in turn
+        drawFiguresInTurn(program);
+        return;
+      }
+    }
 
     std::vector<int> colours;
     for (int s = 0; s < count; ++s) {

@@ -162,6 +162,10 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
 void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
+  if (x1 == x2 && y1 == y2) {  // the commonest line of a fine figure
+    plot(x1, y1, colour);
+    return;
+  }
   const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
   long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
   long u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;

@@ -16,6 +16,7 @@
 
 #include "engine/engine_fixture.hpp"
 #include "engine/execute_fractal.hpp"
+#include "engine/replacement.hpp"
 #include "platform/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "support/test_program.hpp"
@@ -72,7 +73,29 @@ int litPixels(const Screen& screen) {
   return n;
 }
 
-TEST(ContourFigures, ConcurrentFiguresMatchTheFiguresInTurn) {
+// The figures by definition: replaceAndDraw on each contour vector in turn.
+void replaceAndDrawEach(Program& program) {
+  ProgramState& state = program.state;
+  for (int s = 1; s <= state.startCount; ++s) {
+    state.workContour[1] = state.startContour[s];
+    replaceAndDraw(program, state.elementCount, state.iterationCount);
+  }
+}
+
+::testing::AssertionResult sameOutcome(TestProgram& actual, TestProgram& expected) {
+  if (actual.screen.pixels() != expected.screen.pixels()) return ::testing::AssertionFailure() << "pixels differ";
+  if (actual.state().overflowFlag != expected.state().overflowFlag)
+    return ::testing::AssertionFailure() << "overflowFlag " << actual.state().overflowFlag;
+  for (int i = 1; i <= maxContourVectors; ++i) {
+    if (!sameBits(actual.state().workContour[i], expected.state().workContour[i]))
+      return ::testing::AssertionFailure() << "workContour slot " << i;
+    if (!sameBits(actual.state().nextContour[i], expected.state().nextContour[i]))
+      return ::testing::AssertionFailure() << "nextContour slot " << i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
   const FigureCase cases[] = {
       {"zigzag of 4 on one vector", zigzagElement(4), 3, 1, true},
       {"zigzag of 4", zigzagElement(4), 3, 50, true},
@@ -89,20 +112,20 @@ TEST(ContourFigures, ConcurrentFiguresMatchTheFiguresInTurn) {
       {"no contour", zigzagElement(3), 3, 0, false},
   };
   for (const FigureCase& t : cases) {
+    TestProgram expected;
+    prepare(expected.state(), t);
+    replaceAndDrawEach(*expected);
+    EXPECT_EQ(litPixels(expected.screen) > 0, t.drawn) << t.name;
+
+    TestProgram inTurn;
+    prepare(inTurn.state(), t);
+    drawFiguresInTurn(*inTurn);
+    EXPECT_TRUE(sameOutcome(inTurn, expected)) << t.name << " in turn";
     for (int workers : {2, 5, figureWorkers()}) {
-      const std::string what = std::string(t.name) + " with " + std::to_string(workers) + " workers";
-      TestProgram inTurn, concurrent;
-      prepare(inTurn.state(), t);
+      TestProgram concurrent;
       prepare(concurrent.state(), t);
-      drawFiguresInTurn(*inTurn);
       drawFiguresConcurrently(*concurrent, workers);
-      EXPECT_EQ(litPixels(concurrent.screen) > 0, t.drawn) << what;
-      ASSERT_EQ(concurrent.screen.pixels(), inTurn.screen.pixels()) << what;
-      ASSERT_EQ(concurrent.state().overflowFlag, inTurn.state().overflowFlag) << what;
-      for (int i = 1; i <= maxContourVectors; ++i) {
-        ASSERT_TRUE(sameBits(concurrent.state().workContour[i], inTurn.state().workContour[i])) << what << " slot " << i;
-        ASSERT_TRUE(sameBits(concurrent.state().nextContour[i], inTurn.state().nextContour[i])) << what << " slot " << i;
-      }
+      EXPECT_TRUE(sameOutcome(concurrent, expected)) << t.name << " with " << workers << " workers";
     }
   }
 }
