@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor/editor_field.hpp"
+#include "engine/contour_figures.hpp"
 #include "engine/palette_cycling.hpp"
-#include "engine/replacement.hpp"
 
 namespace fraktalas {
 
@@ -63,10 +63,7 @@ void executeFractal(Program& program) {
     state.startCount = 1;
     state.startContour[1] = defaultStartVector;
   }
-  for (int s = 1; s <= state.startCount; ++s) {
-    state.workContour[1] = state.startContour[s];
-    replaceAndDraw(program, state.elementCount, state.iterationCount);
-  }
+  drawContourFigures(program, figureWorkers());
   restoreElement(program);
   state.element = drawnElement;
 

@@ -99,12 +99,13 @@ class ChainWalk {
   bool repeating_ = false;
 };
 
-}  // namespace
-
-ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
-  ProgramState& state = program.state;
+// checkIn() runs before each contour vector is replaced and at each step of the walks: on the
+// program thread it keeps the window alive, on a worker it looks for a stop.
+template <class CheckIn>
+ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& elementArray, ContourArrays arrays,
+                                   std::int16_t elementCount, std::int16_t iterationCount, CheckIn&& checkIn) {
   ReplacementResult result;
-  if (!beginReplacement(state, elementCount, iterationCount, result)) return result;
+  if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result)) return result;
   if (elementCount <= 0) return result;
 
   const float width = result.elementWidth;
@@ -114,9 +115,9 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
   const bool lastSlotNeeded = final.count == limit;
 
   // Slot arithmetic on plain pointers: element[k], work[j] and next[i] address slots from 1.
-  const VectorRec* element = &state.element[1] - 1;
-  VectorRec* work = &state.workContour[1] - 1;
-  VectorRec* next = &state.nextContour[1] - 1;
+  const VectorRec* element = &elementArray[1] - 1;
+  VectorRec* work = &arrays.workContour[1] - 1;
+  VectorRec* next = &arrays.nextContour[1] - 1;
 
   int count = 1;
   const int walkedPasses = std::max(passes - needed.depth(), 0);
@@ -124,7 +125,7 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
     ChainWalk first(work[1], element[1], width, walkedPasses);
     ChainWalk last(work[1], element[elementCount], width, lastSlotNeeded ? walkedPasses : 0);
     while (!first.done() || !last.done()) {
-      program.services.keepAlive();
+      checkIn();
       if (!first.done()) first.step();
       if (!last.done()) last.step();
     }
@@ -137,7 +138,7 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
     const int newCount = std::min(count * elementCount, limit);
     const int prefix = needed.prefix(passes - pass);
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
-      program.services.keepAlive();
+      checkIn();
       const ContourTurn turn = turnOntoBase(work[j], width);
       for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot)
         next[slot] = layElementVector(work[j], turn, element[k], width);
@@ -151,9 +152,26 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
     if (withLast) work[newCount] = next[newCount];
     count = newCount;
   }
-  state.overflowFlag = final.overflow ? 1 : 0;
+  arrays.overflowFlag = final.overflow ? 1 : 0;
   result.finalCount = static_cast<std::int16_t>(count);
   return result;
+}
+
+}  // namespace
+
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+  ProgramState& state = program.state;
+  return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag}, elementCount,
+                          iterationCount, [&] { program.services.keepAlive(); });
+}
+
+ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
+                                     std::int16_t elementCount, std::int16_t iterationCount, std::stop_token stop) {
+  constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
+  unsigned calls = 0;
+  return computeSurvivors(element, arrays, elementCount, iterationCount, [&] {
+    if (++calls % stride == 0 && stop.stop_requested()) throw ReplacementStopped{};
+  });
 }
 
 }  // namespace fraktalas

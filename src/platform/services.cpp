@@ -205,6 +205,10 @@ void Services::stepTextCursorBack() {
 
 void Services::keepAlive() {
   if (++keepAliveCalls_ % keepAliveStride != 0) return;
+  keepAliveWhileWaiting();
+}
+
+void Services::keepAliveWhileWaiting() {
   const double now = steadySeconds();
   if (now - lastKeepAlive_ < keepAliveInterval) return;
   lastKeepAlive_ = now;

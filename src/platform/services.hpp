@@ -60,6 +60,9 @@ class Services {
   // For long computations that read no input: lets the back end keep the window alive (and
   // Ctrl+Break work) every few milliseconds of work. Cheap enough to call in inner loops.
   void keepAlive();
+  // keepAlive for a wait that calls it only every millisecond or so: looks at the clock on every
+  // call, and pumps when keepAlive would.
+  void keepAliveWhileWaiting();
 
   // Shows the screen now and waits: paces drawing that polls nothing, like the closing wipe.
   void paceDrawing(double seconds);

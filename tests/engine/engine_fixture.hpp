@@ -32,4 +32,13 @@ inline std::vector<VectorRec> zigzagElement(int n) {
   return vectors;
 }
 
+// 50 vectors whose first and last are exactly as long as the element is wide (100), turned off its
+// base: their walks through the passes neither shrink nor grow, so they never settle.
+inline std::vector<VectorRec> unsettledElement() {
+  std::vector<VectorRec> vectors = {{0, 60, 0, -80}};
+  for (int k = 2; k <= 49; ++k) vectors.push_back(k % 2 ? VectorRec{100, 60, -80, -80} : VectorRec{60, 100, -80, -80});
+  vectors.push_back({60, 0, -80, 0});
+  return vectors;
+}
+
 }  // namespace fraktalas::testing

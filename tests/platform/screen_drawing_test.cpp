@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "platform/screen.hpp"
 
@@ -78,6 +81,52 @@ TEST(ScreenLine, FarEndPointsStillGiveTheVisibleLine) {
       }
     }
     EXPECT_GE(lit, steep ? 480 : 380);
+  }
+}
+
+// Every step of the major axis from the lower end, the minor coordinate rounded from the exact
+// line by a division of its own; points off the screen are skipped. Counts the pixels it changes.
+int modelLine(std::array<std::uint8_t, Screen::width * Screen::height>& pixels, long x1, long y1, long x2, long y2,
+              int colour) {
+  const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
+  long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+  if (u1 > u2 || (u1 == u2 && v1 > v2)) {
+    std::swap(u1, u2);
+    std::swap(v1, v2);
+  }
+  const long du = u2 - u1, dv = std::labs(v2 - v1), sv = v2 >= v1 ? 1 : -1;
+  int changed = 0;
+  for (long i = 0; i <= du; ++i) {
+    const long u = u1 + i, v = du == 0 ? v1 : v1 + sv * ((2 * i * dv + du) / (2 * du));
+    const long x = steep ? v : u, y = steep ? u : v;
+    if (x < 0 || x >= Screen::width || y < 0 || y >= Screen::height) continue;
+    auto& pixel = pixels[static_cast<std::size_t>(y * Screen::width + x)];
+    changed += pixel != (colour & 15);
+    pixel = static_cast<std::uint8_t>(colour & 15);
+  }
+  return changed;
+}
+
+TEST(ScreenLine, RandomLinesMatchThePlainFormula) {
+  std::mt19937 random(20240601);
+  struct Range { double low, high; int lines; };
+  const Range ranges[] = {{-5, 25, 3000}, {0, 640, 3000}, {-300, 900, 3000}, {-3000, 3000, 1000}, {-1e6, 1e6, 20}};
+  Screen s;
+  std::array<std::uint8_t, Screen::width * Screen::height> model{};
+  for (std::size_t r = 0; r < std::size(ranges); ++r) {
+    std::uniform_real_distribution<double> coordinate(ranges[r].low, ranges[r].high);
+    std::uniform_int_distribution<int> colour(0, 20);
+    for (int n = 0; n < ranges[r].lines; ++n) {
+      double c[4];
+      for (double& v : c) v = n % 3 ? coordinate(random) : std::round(coordinate(random) * 2) / 2;  // halves too
+      const int k = colour(random);
+      const std::uint64_t before = s.revision();
+      s.drawLine(c[0], c[1], c[2], c[3], k);
+      const int changed = modelLine(model, roundHalfEven(c[0]), roundHalfEven(c[1]), roundHalfEven(c[2]),
+                                    roundHalfEven(c[3]), k);
+      ASSERT_EQ(s.revision() - before, static_cast<std::uint64_t>(changed)) << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
+    }
+    ASSERT_EQ(s.pixels(), model) << "range " << r;
   }
 }
 

@@ -299,6 +299,11 @@ TEST(Services, KeepAlivePumpsOnlyNowAndThen) {
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   for (int i = 0; i < 1000; ++i) services.keepAlive();
   EXPECT_EQ(backend.pumps[static_cast<int>(PollKind::keepAlive)], 2);
+  services.keepAliveWhileWaiting();  // too soon
+  EXPECT_EQ(backend.pumps[static_cast<int>(PollKind::keepAlive)], 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  services.keepAliveWhileWaiting();  // a single call is enough
+  EXPECT_EQ(backend.pumps[static_cast<int>(PollKind::keepAlive)], 3);
 
   services.paceDrawing(0.25);
   EXPECT_EQ(backend.presents, 1);
