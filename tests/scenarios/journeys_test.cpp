@@ -178,5 +178,83 @@ TEST_F(Journey, QuitsThroughTheDialogAndTheWipeWithExitCodeZero) {
   }
 }
 
+const auto dialogInk = [](int colour) { return colour == 11 || colour == 15; };
+
+bool showsQuitDialog(const Screen& screen) {
+  return showsText(screen, 13, 23, "Ar tikrai norite baigti?", dialogInk);
+}
+
+// The pixels of a screen outside the quit dialog and its shadow.
+bool sameAroundTheQuitDialog(const Screen& a, const Screen& b) {
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x)
+      if ((x < 160 || x > 385 || y < 180 || y > 255) && a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+TEST(EscapeKey, InTheElementEditorAnsweredNoLeavesTheEditorAsItWas) {
+  const JourneyRun run = playJourney(scenario("element_escape.script"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(showsQuitDialog(run.at("dialog").screen));
+  EXPECT_TRUE(sameButTheClock(run.at("end").screen, run.at("before").screen));
+  EXPECT_EQ(run.at("end").state.elementCount, 1);
+  EXPECT_EQ(run.at("end").state.element[1], (VectorRec{50, 250, 250, 250}));
+}
+
+TEST(EscapeKey, InTheContourEditorAnsweredNoReturnsToTheElementEditor) {
+  const JourneyRun run = playJourney(scenario("contour_escape.script"));
+  ASSERT_EQ(run.exitCode, 0);
+  const Checkpoint& dialog = run.at("dialog");
+  EXPECT_TRUE(showsQuitDialog(dialog.screen));
+  EXPECT_TRUE(sameAroundTheQuitDialog(dialog.screen, run.at("contour editor").screen));
+
+  const Checkpoint& end = run.at("end");
+  EXPECT_EQ(end.state.cellSize, 20);
+  EXPECT_EQ(end.state.startCount, 1);
+  EXPECT_EQ(end.state.startContour[1], (VectorRec{95, 305, 95, 95}));
+  EXPECT_EQ(end.state.elementCount, 1);
+  EXPECT_TRUE(showsElementEditor(end.screen, end.state));
+}
+
+struct BreakCase {
+  const char* where;
+  const char* script;  // ends with lines that would change the state if the run went on
+};
+
+TEST(CtrlBreak, EndsTheRunWithExitCodeZeroAndSaysSo) {
+  const BreakCase cases[] = {
+      {"in a drag", "move 50 50\ndown\nmove 200 200\nkey Ctrl+Break\nkey Space\n"
+                    "up\nmove 300 300\ndown\nmove 400 400\nup\n"},
+      {"in the number input", "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 12\nkey Ctrl+Break\nkey Space\n"
+                              "type 5\nkey Enter\nmove 100 100\ndown\nmove 200 100\nup\n"},
+  };
+  for (const BreakCase& c : cases) {
+    const JourneyRun run = playJourney(c.script);
+    ASSERT_EQ(run.exitCode, 0) << c.where;
+    const Checkpoint& end = run.at("end");
+    const int row = testing::rowShowing(end.screen, "*Break*");
+    EXPECT_GT(row, 0) << c.where;
+    EXPECT_TRUE(showsText(end.screen, row + 1, 1, "Hit any key to return to system")) << c.where;
+    EXPECT_EQ(end.state.elementCount, 0) << c.where;
+    EXPECT_EQ(end.state.iterationCount, 3) << c.where;
+  }
+}
+
+TEST(Menu, ClosedByAnInputThatIsNoCommandRunsNothing) {
+  const char* answers[] = {"key x", "key n", "key t", "key Esc", "key Enter", "key Left", "key F1",
+                           "move 300 300\ndown\nup", "move 540 55\ndown\nup"};
+  for (const char* answer : answers) {
+    const JourneyRun run = playJourney(std::string("move 50 250\ndown\nmove 250 250\nup\nmove 600 300\nwait 2\n"
+                                                   "# checkpoint before\nkey m\n") +
+                                       answer + "\nwait 2\nmove 600 300\nwait 2\n");
+    ASSERT_EQ(run.exitCode, 0) << answer;
+    const Checkpoint& end = run.at("end");
+    EXPECT_TRUE(sameButTheClock(end.screen, run.at("before").screen)) << answer;
+    EXPECT_EQ(end.state.elementCount, 1) << answer;
+    EXPECT_EQ(end.state.restartFlag, 0) << answer;
+    EXPECT_EQ(end.state.cellSize, 20) << answer;
+  }
+}
+
 }  // namespace
 }  // namespace fraktalas
