@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make screenshot`.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
@@ -21,6 +21,10 @@ release: deps
 test-build: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+# The README's picture: the tree demo, played by the release build without a window.
+screenshot: release
+	./$(RELEASE_DIR)/fraktalas --headless --script demos/tree.txt --screenshot docs/screenshot.png
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON

@@ -1,0 +1,93 @@
+// Looking at whole screens in scenario tests: text in the cells, the editor as rebuilt, the
+// arrows of vectors, and screens compared outside the places that change by themselves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/program_state.hpp"
+#include "platform/screen.hpp"
+
+namespace fraktalas::testing {
+
+// True when the cells from (row, column) on show text: every pixel of a glyph is ink and no
+// other pixel of the cells is.
+inline bool showsText(const Screen& screen, int row, int column, std::string_view text,
+                      const std::function<bool(int)>& isInk = [](int colour) { return colour != 0; }) {
+  Screen glyphs;
+  glyphs.setTextCursor(row, column);
+  glyphs.printText(text, false);
+  const int top = (row - 1) * Screen::cellHeight;
+  const int left = (column - 1) * Screen::cellWidth;
+  for (int y = top; y < top + Screen::cellHeight; ++y) {
+    for (int x = left; x < left + static_cast<int>(text.size()) * Screen::cellWidth; ++x) {
+      if ((glyphs.at(x, y) != 0) != isInk(screen.at(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+// The share of the glyphs' pixels in the cells from (row, column) on that have the colour: where
+// other drawing may cross the text.
+inline double glyphShareInColour(const Screen& screen, int row, int column, std::string_view text, int colour) {
+  Screen glyphs;
+  glyphs.setTextCursor(row, column);
+  glyphs.printText(text, false);
+  int glyphPixels = 0, inColour = 0;
+  for (int y = (row - 1) * Screen::cellHeight; y < row * Screen::cellHeight; ++y) {
+    for (int x = (column - 1) * Screen::cellWidth; x < (column - 1 + static_cast<int>(text.size())) * Screen::cellWidth; ++x) {
+      if (glyphs.at(x, y) == 0) continue;
+      ++glyphPixels;
+      inColour += screen.at(x, y) == colour;
+    }
+  }
+  return glyphPixels == 0 ? 0 : static_cast<double>(inColour) / glyphPixels;
+}
+
+// The row (1..30) on which the text stands at column 1, or 0.
+inline int rowShowing(const Screen& screen, std::string_view text) {
+  for (int row = 1; row <= Screen::textRows; ++row)
+    if (showsText(screen, row, 1, text)) return row;
+  return 0;
+}
+
+inline bool midpointsInColour(const Screen& screen, const VectorRec& v, int colour) {
+  return screen.at(static_cast<int>((v.x1 + v.x2) / 2), static_cast<int>((v.y1 + v.y2) / 2)) == colour;
+}
+
+inline bool menuClosed(const Screen& screen) {
+  for (int y = 78; y <= 256; ++y)
+    for (int x = 500; x <= 580; ++x)
+      if (screen.at(x, y) != 0) return false;
+  return true;
+}
+
+// The element editor's screen: the "Meniu" button, the framed field, the grid lines, the menu
+// closed and the shafts of the element's arrows (blue at their middles).
+inline ::testing::AssertionResult showsElementEditor(const Screen& screen, const ProgramState& state) {
+  if (!showsText(screen, 4, 65, "Meniu") || screen.at(500, 46) != 11) return ::testing::AssertionFailure() << "no Meniu";
+  if (screen.at(10, 10) != 15 || screen.at(450, 450) != 8) return ::testing::AssertionFailure() << "no frame";
+  if (screen.at(30, 440) != 8 || screen.at(440, 30) != 8) return ::testing::AssertionFailure() << "no grid";
+  if (!menuClosed(screen)) return ::testing::AssertionFailure() << "menu open";
+  for (int i = 1; i <= state.elementCount; ++i)
+    if (!midpointsInColour(screen, state.element[i], 1)) return ::testing::AssertionFailure() << "no arrow " << i;
+  return ::testing::AssertionSuccess();
+}
+
+// Screens equal but for the clock's cells (row 28, columns 65..72), which the editor refreshes
+// while it waits.
+inline bool sameButTheClock(const Screen& a, const Screen& b) {
+  for (int y = 0; y < Screen::height; ++y) {
+    for (int x = 0; x < Screen::width; ++x) {
+      const bool clock = y >= 27 * Screen::cellHeight && y < 28 * Screen::cellHeight && x >= 64 * Screen::cellWidth &&
+                         x < 72 * Screen::cellWidth;
+      if (!clock && a.at(x, y) != b.at(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace fraktalas::testing
