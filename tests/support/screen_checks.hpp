@@ -13,6 +13,12 @@
 
 namespace fraktalas::testing {
 
+// Fills the screen with stripes of every colour, so that a restored area shows any pixel it lost.
+inline void paintPattern(Screen& screen) {
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x) screen.setPixel(x, y, (x / 3 + y / 5) % 16);
+}
+
 // True when the cells from (row, column) on show text: every pixel of a glyph is ink and no
 // other pixel of the cells is.
 inline bool showsText(const Screen& screen, int row, int column, std::string_view text,

@@ -5,17 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {
 namespace {
 
+using testing::paintPattern;
 using testing::TestProgram;
-
-void paintPattern(Screen& screen) {
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x < Screen::width; ++x) screen.setPixel(x, y, (x / 3 + y / 5) % 16);
-}
 
 TEST(AboutBox, TheScreenUnderItFitsTheSharedBuffer) {
   RubberBandBuffers band;

@@ -7,17 +7,14 @@
 #include <string>
 
 #include "editor/editor_field.hpp"
+#include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {
 namespace {
 
+using testing::paintPattern;
 using testing::TestProgram;
-
-void paintPattern(Screen& screen) {
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x < Screen::width; ++x) screen.setPixel(x, y, (x / 3 + y / 5) % 16);
-}
 
 void showEditor(TestProgram& tp) {
   tp.state().cellSize = 20;
