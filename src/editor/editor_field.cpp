@@ -19,8 +19,7 @@ void drawCell(Program& program, float cx, float cy, float h) {
   for (int i = 0; i < scribblesPerCell; ++i) {
     const float r1 = program.services.randomUnit();
     const float r2 = program.services.randomUnit();
-    const float r3 = program.services.randomUnit();
-    const int colour = static_cast<int>(std::nearbyint(r3 * 14.0 + 1));
+    const int colour = program.services.randomColour();
     screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
   }
   for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
@@ -47,7 +46,7 @@ void drawElementGrid(Program& program) {
 }
 
 void drawThickLine(Screen& screen, float x1, float y1, float x2, float y2, float colour) {
-  const int c = static_cast<int>(std::nearbyint(colour));
+  const int c = static_cast<int>(roundHalfEven(colour));
   screen.drawLine(x1, y1, x2, y2, c);
   screen.drawLine(x1, y1 + 1.0, x2, y2 + 1.0, c);
   screen.drawLine(x1, y1 - 1.0, x2, y2 - 1.0, c);

@@ -50,7 +50,7 @@ void eraseRubberBand(Program& program, float bandLength) {
     const auto i = static_cast<std::size_t>(k);
     const float saved = band.pixelSave[i];
     // A dot that fell off the screen saved -1 and has nothing to put back.
-    if (saved >= 0 && saved <= 15) program.screen.setPixel(band.bandX[i], band.bandY[i], static_cast<int>(std::nearbyint(saved)));
+    if (saved >= 0 && saved <= 15) program.screen.setPixel(band.bandX[i], band.bandY[i], static_cast<int>(roundHalfEven(saved)));
   }
   band.bandX.fill(0);
   band.bandY.fill(0);

@@ -152,9 +152,8 @@ void showClock(Program& program) {
   const float t = program.services.timerSeconds();
   if (std::fabs(std::floor(t) - static_cast<double>(t)) >= 0.1) return;
   Screen& screen = program.screen;
-  screen.setTextCursor(28, 65);
   screen.setTextColour(9);
-  screen.printText(program.services.timeOfDay(), false);
+  screen.printAt(28, 65, program.services.timeOfDay());
 }
 
 }  // namespace fraktalas

@@ -426,6 +426,11 @@ void Screen::printText(std::string_view text, bool lineEnd) {
   if (lineEnd) newLine();
 }
 
+void Screen::printAt(int row, int column, std::string_view text) {
+  setTextCursor(row, column);
+  printText(text, false);
+}
+
 void Screen::printNumber(std::int16_t n) {
   const int value = n;
   printText(value < 0 ? "-" : " ", false);

@@ -42,6 +42,8 @@ class Screen {
   // Paints every character's whole cell: glyph in the text colour, the rest 0. Runs past column
   // 80 wrap to the next row; a line end (or wrap) below row 30 scrolls the screen up one text row.
   void printText(std::string_view text, bool lineEnd);
+  // setTextCursor, then printText without a line end.
+  void printAt(int row, int column, std::string_view text);
   // Sign character (space or '-'), the digits, one space, then a line end.
   void printNumber(std::int16_t n);
 

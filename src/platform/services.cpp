@@ -134,6 +134,8 @@ std::string Services::timeOfDay() {
 
 void Services::seedRandom(float seed) { random_.seed(std::bit_cast<std::uint32_t>(seed)); }
 
+int Services::randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
+
 float Services::randomUnit() { return static_cast<float>(random_() >> 8) / 16777216.0f; }
 
 std::int16_t Services::inputInteger(std::string_view prompt) {

@@ -49,6 +49,9 @@ class Services {
   // random bits scaled into [0, 1)).
   void seedRandom(float seed);
   float randomUnit();
+  // A colour 1..15 from the next random value: round(randomUnit x 14 + 1), halves to even, so 1
+  // and 15 come up half as often as the others.
+  int randomColour();
 
   // Prints the prompt as it is, reads a line of at most 255 characters with echo and an
   // underscore cursor (Backspace edits, Enter ends the line; other keys are ignored). A number

@@ -17,24 +17,15 @@ constexpr float boxX1 = 215, boxY1 = 129, boxX2 = 406, boxY2 = 266;
 constexpr int sparkCount = 61;
 constexpr int maxRings = 4;
 
-int randomColour(Program& program) {
-  return static_cast<int>(std::nearbyint(double{program.services.randomUnit()} * 14 + 1));
-}
-
 void printAboutTexts(Screen& screen) {
   screen.setTextColour(9);
-  screen.setTextCursor(10, 29);
-  screen.printText("ZALVIRAS KEMELIUTYNAS", false);
+  screen.printAt(10, 29, "ZALVIRAS KEMELIUTYNAS");
   screen.setTextColour(12);
-  screen.setTextCursor(11, 30);
-  screen.printText("Sia programa parase", false);
-  screen.setTextCursor(12, 30);
-  screen.printText("  Vorminas Telka", false);
-  screen.setTextCursor(13, 30);
-  screen.printText("    1999 metais", false);
-  screen.setTextCursor(16, 30);
+  screen.printAt(11, 30, "Sia programa parase");
+  screen.printAt(12, 30, "  Vorminas Telka");
+  screen.printAt(13, 30, "    1999 metais");
   screen.setTextColour(7);
-  screen.printText("    1.1 versija", false);
+  screen.printAt(16, 30, "    1.1 versija");
 }
 
 // Grows one spark ring by ring until it has four rings or a look-ahead point is not black.
@@ -49,7 +40,7 @@ void growSpark(Program& program, float cx, float cy, float c, float s) {
       tips[i] = {cx + r * arms[i][0], cy + r * arms[i][1]};
       blocked = blocked || screen.getPixel(tips[i][0] + arms[i][0], tips[i][1] + arms[i][1]) != 0;
     }
-    const int colour = randomColour(program);
+    const int colour = program.services.randomColour();
     for (const auto& tip : tips) screen.setPixel(tip[0], tip[1], colour);
     if (r >= maxRings || blocked) return;
   }
@@ -90,7 +81,7 @@ void sparkleAnimation(Program& program, float x1, float y1, float x2, float y2) 
 }
 
 void drawSmiley(Screen& screen, float cx, float cy, float colour) {
-  const int c = static_cast<int>(std::nearbyint(double{colour}));
+  const int c = static_cast<int>(roundHalfEven(colour));
   const double x = cx, y = cy;
   screen.drawCircle(x, y + 6, 10, c);
   screen.drawCircle(x - 4, y + 2, 3, c, {}, {}, 0.5);

@@ -31,11 +31,6 @@ constexpr HotLetter hotLetters[] = {
     {16, 65, "B"}, {12, 65, "A"}, {6, 64, "I"}, {10, 65, "V"}, {8, 68, "d"}, {14, 68, "y"},
 };
 
-void printAt(Screen& screen, int row, int column, const char* text) {
-  screen.setTextCursor(row, column);
-  screen.printText(text, false);
-}
-
 void fillButtonTable(ButtonTable& table) {
   setButton(table, 500, 46, 580, 64, "meniu", "m", 1);
   setButton(table, 500, 78, 580, 96, "isnau", "i", 2);
@@ -52,9 +47,9 @@ void fillButtonTable(ButtonTable& table) {
 void drawMenuPanel(Program& program) {
   Screen& screen = program.screen;
   screen.setTextColour(15);
-  printAt(screen, 4, 65, "Meniu");
+  screen.printAt(4, 65, "Meniu");
   screen.setTextColour(12);
-  printAt(screen, 4, 65, "M");
+  screen.printAt(4, 65, "M");
   screen.drawBox(menuLeft, 46, menuRight, 64, boxColour);
   fillButtonTable(program.buttonTable);
 }
@@ -64,11 +59,11 @@ void drawDropDownMenu(Program& program) {
   screen.setTextColour(7);
   screen.drawBox(menuLeft, 46, menuRight, 64, boxColour);
   for (const MenuItem& item : menuItems) {
-    printAt(screen, item.row, item.column, item.label);
+    screen.printAt(item.row, item.column, item.label);
     screen.drawBox(menuLeft, item.top, menuRight, item.bottom, boxColour);
   }
   screen.setTextColour(9);
-  for (const HotLetter& hot : hotLetters) printAt(screen, hot.row, hot.column, hot.letter);
+  for (const HotLetter& hot : hotLetters) screen.printAt(hot.row, hot.column, hot.letter);
 }
 
 std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {

@@ -23,10 +23,6 @@ constexpr double rowPause = 0.056;
 constexpr double trailPause = 0.02;
 constexpr int trailPauseSteps = 63;
 
-int randomColour(Program& program) {
-  return static_cast<int>(std::nearbyint(double{program.services.randomUnit()} * 14 + 1));
-}
-
 int pixelsBetween(float a, float b) { return static_cast<int>(b - a) + 1; }
 
 }  // namespace
@@ -40,16 +36,12 @@ void confirmQuit(Program& program) {
 
   screen.saveRect(dialogX1, dialogY1, dialogX2 + shadowDepth, dialogY2 + shadowDepth, backgroundSave);
   screen.fillBox(dialogX1, dialogY1, dialogX2, dialogY2, 0);
-  screen.setTextCursor(13, 23);
   screen.setTextColour(11);
-  screen.printText("Ar tikrai norite baigti?", false);
-  screen.setTextCursor(15, 30);
-  screen.printText("Taip   Ne", false);
+  screen.printAt(13, 23, "Ar tikrai norite baigti?");
+  screen.printAt(15, 30, "Taip   Ne");
   screen.setTextColour(14);
-  screen.setTextCursor(15, 30);
-  screen.printText("T", false);
-  screen.setTextCursor(15, 37);
-  screen.printText("N", false);
+  screen.printAt(15, 30, "T");
+  screen.printAt(15, 37, "N");
   screen.saveRect(dialogX1, dialogY1, dialogX2, dialogY2, dialogImage);
 
   screen.fillBox(dialogX1, dialogY1, dialogX2, dialogY2, 4);
@@ -84,9 +76,9 @@ void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float
   const auto k = static_cast<std::size_t>(ringIndex);
   const double oldX = bandX[k], oldY = bandY[k];
 
-  if (drawSquares) screen.drawBox(x, y, double{x} + 10, double{y} + 10, randomColour(program));
+  if (drawSquares) screen.drawBox(x, y, double{x} + 10, double{y} + 10, program.services.randomColour());
   screen.fillBox(oldX, oldY, oldX + 10, oldY + 10, 0);
-  if (drawSquares) screen.drawBox(x, 470 - double{y}, double{x} + 10, 460 - double{y}, randomColour(program));
+  if (drawSquares) screen.drawBox(x, 470 - double{y}, double{x} + 10, 460 - double{y}, program.services.randomColour());
   screen.fillBox(oldX, 480 - oldY, oldX + 10, 470 - oldY, 0);
 
   bandX[k] = x;
