@@ -15,7 +15,7 @@ deps:
 	@tools/ensure-deps.sh
 
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 test-build: deps
