@@ -30,11 +30,13 @@ void printLine(const std::string& text) {
   if (!text.ends_with('\n')) std::cerr << '\n';
 }
 
+void printError(const std::exception& error) { printLine(std::string("fraktalas: ") + error.what()); }
+
 std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& screen,
                                      std::optional<Script> script) {
   if (options.headless) {
     return std::make_unique<HeadlessBackend>(std::move(*script),
-                                             options.clockSeconds.value_or(12 * 3600.0));
+                                             options.clockSeconds.value_or(HeadlessBackend::defaultStartSeconds));
   }
   WindowOptions window;
   window.scale = options.scale;
@@ -49,7 +51,7 @@ int run(const Options& options, std::optional<Script> script) {
   try {
     backend = makeBackend(options, *screen, std::move(script));
   } catch (const std::exception& error) {
-    printLine(std::string("fraktalas: ") + error.what());
+    printError(error);
     return exitFailure;
   }
 
@@ -63,7 +65,7 @@ int run(const Options& options, std::optional<Script> script) {
       if (!ended.message.empty()) printLine(ended.message);
       exitCode = ended.exitCode;
     } catch (const std::exception& error) {
-      printLine(std::string("fraktalas: ") + error.what());
+      printError(error);
       exitCode = exitFailure;
     }
   }
@@ -72,7 +74,7 @@ int run(const Options& options, std::optional<Script> script) {
     try {
       writePng(*screen, *options.screenshotPath);
     } catch (const std::exception& error) {
-      printLine(std::string("fraktalas: ") + error.what());
+      printError(error);
       if (exitCode == 0) exitCode = exitFailure;
     }
   }

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/font.hpp"
+
 namespace {
+
+namespace glyphs = fraktalas::font;
 
 std::vector<std::uint8_t> readWhole(const char* path) {
   gzFile file = gzopen(path, "rb");
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     out << "// Generated from " << argv[1] << " by psf2cpp; do not edit.\n"
         << "#include \"platform/font.hpp\"\n\nnamespace fraktalas::font {\n\n"
         << "const std::array<Glyph, printableCount> printableGlyphs = {{\n";
-    for (std::uint32_t c = 32; c <= 126; ++c) {
+    for (std::uint32_t c = glyphs::firstPrintable; c < glyphs::firstPrintable + glyphs::printableCount; ++c) {
       auto found = font.glyphOfCodePoint.find(c);
       if (found == font.glyphOfCodePoint.end()) throw std::runtime_error("font lacks character " + std::to_string(c));
       out << "  {{";

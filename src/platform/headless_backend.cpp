@@ -1,6 +1,7 @@
 #include "platform/headless_backend.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/run_ended.hpp"
 
@@ -52,12 +53,7 @@ std::string HeadlessBackend::stuckMessage() const {
 
 PointerState HeadlessBackend::pointer() const { return {player_.x(), player_.y(), player_.buttons()}; }
 
-std::string HeadlessBackend::takeKey() {
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
+std::string HeadlessBackend::takeKey() { return keys_.take(); }
 
 bool HeadlessBackend::takeBreakRequest() { return player_.takeBreak(); }
 
@@ -67,9 +63,7 @@ void HeadlessBackend::sleepFor(double seconds) {
 
 void HeadlessBackend::setClock(double seconds) { clock_ = wrapDay(seconds); }
 
-void HeadlessBackend::pushKey(const std::string& key) {
-  if (keys_.size() < keyBufferSize) keys_.push_back(key);
-}
+void HeadlessBackend::pushKey(const std::string& key) { keys_.push(key); }
 
 void HeadlessBackend::moveKeysFromScript() {
   for (const std::string& key : player_.takeKeys()) pushKey(key);

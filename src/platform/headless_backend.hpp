@@ -8,10 +8,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 
 #include "platform/backend.hpp"
+#include "platform/key_buffer.hpp"
 #include "platform/script.hpp"
 
 namespace fraktalas {
@@ -19,10 +19,10 @@ namespace fraktalas {
 class HeadlessBackend : public Backend {
  public:
   static constexpr double clockStep = 0.001;       // simulated seconds per poll
+  static constexpr double defaultStartSeconds = 12 * 3600.0;
   static constexpr std::size_t stuckPolls = 100000;
-  static constexpr std::size_t keyBufferSize = 15;
 
-  HeadlessBackend(Script script, double startSeconds = 12 * 3600.0);
+  HeadlessBackend(Script script, double startSeconds = defaultStartSeconds);
 
   void pump(PollKind kind, bool pointerShown) override;
   PointerState pointer() const override;
@@ -42,7 +42,7 @@ class HeadlessBackend : public Backend {
   std::string stuckMessage() const;
 
   ScriptPlayer player_;
-  std::deque<std::string> keys_;
+  KeyBuffer keys_;
   double clock_;
   std::size_t polls_ = 0;
   std::size_t pollsSinceProgress_ = 0;

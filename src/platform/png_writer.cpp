@@ -5,24 +5,19 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/window_view.hpp"
+
 namespace fraktalas {
-
-namespace {
-
-// 6-bit component to 8 bits, rounded (no halves occur).
-png_byte eightBit(std::uint8_t component) { return static_cast<png_byte>((component * 255 + 31) / 63); }
-
-}  // namespace
 
 void writePng(const Screen& screen, const std::string& path) {
   std::vector<png_byte> rgb;
   rgb.reserve(static_cast<std::size_t>(Screen::width) * Screen::height * 3);
   const auto& palette = screen.palette();
   for (std::uint8_t pixel : screen.pixels()) {
-    const Rgb6& colour = palette[pixel & 15];
-    rgb.push_back(eightBit(colour.red));
-    rgb.push_back(eightBit(colour.green));
-    rgb.push_back(eightBit(colour.blue));
+    const view::Rgb8 colour = view::expand(palette[pixel & 15]);
+    rgb.push_back(colour.red);
+    rgb.push_back(colour.green);
+    rgb.push_back(colour.blue);
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

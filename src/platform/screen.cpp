@@ -89,6 +89,24 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
+// The corners of the rectangle (x1, y1)-(x2, y2), none of them NaN, rounded and put in order;
+// each lies on the screen or at most one pixel off it.
+struct Corners {
+  long left, top, right, bottom;
+};
+
+Corners orderedCorners(double x1, double y1, double x2, double y2) {
+  const long ax = clampRound(x1, Screen::width), bx = clampRound(x2, Screen::width);
+  const long ay = clampRound(y1, Screen::height), by = clampRound(y2, Screen::height);
+  return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+}
+
+// The part of the rectangle on the screen; empty (left > right or top > bottom) when none is.
+Corners clippedToScreen(const Corners& c) {
+  return {std::max(c.left, 0L), std::max(c.top, 0L), std::min(c.right, long(Screen::width - 1)),
+          std::min(c.bottom, long(Screen::height - 1))};
+}
+
 // ceil(a / b) for b > 0.
 long ceilDivide(long a, long b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
@@ -232,17 +250,14 @@ void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
   if (anyNaN({x1, y1, x2, y2})) return;
-  long ax = clampRound(x1, width), bx = clampRound(x2, width);
-  long ay = clampRound(y1, height), by = clampRound(y2, height);
-  const long left = std::min(ax, bx), right = std::max(ax, bx);
-  const long top = std::min(ay, by), bottom = std::max(ay, by);
-  for (long x = std::max(left, 0L); x <= std::min(right, long(width - 1)); ++x) {
-    plot(x, top, colour);
-    plot(x, bottom, colour);
+  const Corners box = orderedCorners(x1, y1, x2, y2), visible = clippedToScreen(box);
+  for (long x = visible.left; x <= visible.right; ++x) {
+    plot(x, box.top, colour);
+    plot(x, box.bottom, colour);
   }
-  for (long y = std::max(top, 0L); y <= std::min(bottom, long(height - 1)); ++y) {
-    plot(left, y, colour);
-    plot(right, y, colour);
+  for (long y = visible.top; y <= visible.bottom; ++y) {
+    plot(box.left, y, colour);
+    plot(box.right, y, colour);
   }
 }
 
@@ -250,15 +265,12 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
   if (anyNaN({x1, y1, x2, y2})) return;
-  long ax = clampRound(x1, width), bx = clampRound(x2, width);
-  long ay = clampRound(y1, height), by = clampRound(y2, height);
-  const long left = std::max(std::min(ax, bx), 0L), right = std::min(std::max(ax, bx), long(width - 1));
-  const long top = std::max(std::min(ay, by), 0L), bottom = std::min(std::max(ay, by), long(height - 1));
-  if (left > right || top > bottom) return;
+  const Corners box = clippedToScreen(orderedCorners(x1, y1, x2, y2));
+  if (box.left > box.right || box.top > box.bottom) return;
   const auto value = static_cast<std::uint8_t>(attribute(colour));
-  for (long y = top; y <= bottom; ++y) {
+  for (long y = box.top; y <= box.bottom; ++y) {
     auto row = pixels_.begin() + y * width;
-    std::fill(row + left, row + right + 1, value);
+    std::fill(row + box.left, row + box.right + 1, value);
   }
   ++revision_;
 }
@@ -335,10 +347,7 @@ std::size_t Screen::rectBytes(int w, int h) {
 
 bool Screen::saveRect(double x1, double y1, double x2, double y2, std::span<std::byte> buffer) const {
   if (anyNaN({x1, y1, x2, y2})) return false;
-  long ax = clampRound(x1, width), bx = clampRound(x2, width);
-  long ay = clampRound(y1, height), by = clampRound(y2, height);
-  const long left = std::min(ax, bx), right = std::max(ax, bx);
-  const long top = std::min(ay, by), bottom = std::max(ay, by);
+  const auto [left, top, right, bottom] = orderedCorners(x1, y1, x2, y2);
   if (left < 0 || right >= width || top < 0 || bottom >= height) return false;
   const int w = static_cast<int>(right - left + 1), h = static_cast<int>(bottom - top + 1);
   if (buffer.size() < rectBytes(w, h)) return false;

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/key_buffer.hpp"
+
 namespace fraktalas {
 
 struct ScriptMove {  // clamped to the screen when parsed
@@ -64,7 +66,7 @@ struct Script {
   std::vector<ScriptLine> lines;
 };
 
-constexpr std::size_t maxTypedKeys = 15;
+constexpr std::size_t maxTypedKeys = KeyBuffer::capacity;
 
 // Throws ScriptError naming the file and line; loadScript also when the file cannot be read.
 Script parseScript(const std::string& text, const std::string& name);

@@ -6,12 +6,13 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/key_buffer.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/poll_pacer.hpp"
 #include "platform/run_ended.hpp"
@@ -21,7 +22,6 @@
 namespace fraktalas {
 namespace {
 
-constexpr std::size_t keyBufferSize = 15;
 constexpr auto sleepSlice = std::chrono::milliseconds(5);
 constexpr double maxSleep = 3600;  // seconds
 
@@ -103,6 +103,16 @@ bool showsWindows(const char* driver) {
 
 bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
+// The palette and the arrow's colours in the canvas's pixel format.
+view::Colours shownColours(const Screen& screen, const SDL_PixelFormat* format) {
+  const auto map = [format](view::Rgb8 c) { return SDL_MapRGB(format, c.red, c.green, c.blue); };
+  view::Colours colours{};
+  for (std::size_t i = 0; i < 16; ++i) colours[i] = map(view::expand(screen.palette()[i]));
+  colours[view::outlineIndex] = map(view::outlineColour);
+  colours[view::bodyIndex] = map(view::bodyColour);
+  return colours;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -113,7 +123,6 @@ struct SdlBackend::Impl {
   void handle(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& event);
   void handleText(const char* text);
-  void pushKey(const std::string& key);
   void readMouse();
   void readScriptKeys();
   void takeScriptOutput();
@@ -123,7 +132,8 @@ struct SdlBackend::Impl {
   void presentIfDue(bool shown);
   void present(bool shown);
   bool layOut(SDL_Surface* surface);
-  SDL_Rect drawChange(SDL_Surface* canvas, const view::Rect& change, std::optional<view::Point> pointer);
+  SDL_Rect drawChange(SDL_Surface* canvas, const view::Colours& colours, const view::Rect& change,
+                      std::optional<view::Point> pointer);
   void sleepUntil(PollPacer::Clock::time_point until);
 
   const Screen& screen;
@@ -133,7 +143,7 @@ struct SdlBackend::Impl {
   std::optional<ScriptPlayer> player;
   bool scriptUsedUp = false;
 
-  std::deque<std::string> keys;
+  KeyBuffer pendingKeys;
   bool breakRequested = false;
   view::Point livePointer{Screen::width / 2, Screen::height / 2};  // where the arrow is drawn
   int heldButtons = 0;
@@ -263,22 +273,18 @@ void SdlBackend::Impl::handleKeyDown(const SDL_KeyboardEvent& event) {
     return;
   }
   if (scriptActive()) return;
-  if (auto key = translateKey(keysym)) pushKey(*key);
+  if (auto key = translateKey(keysym)) pendingKeys.push(*key);
 }
 
 void SdlBackend::Impl::handleText(const char* text) {
   // The program knows only plain ASCII; other characters of the layout are not passed on.
   for (const char* p = text; *p; ++p) {
-    if (*p >= 32 && *p < 127) pushKey(keys::character(*p));
+    if (*p >= 32 && *p < 127) pendingKeys.push(keys::character(*p));
   }
 }
 
-void SdlBackend::Impl::pushKey(const std::string& key) {
-  if (keys.size() < keyBufferSize) keys.push_back(key);
-}
-
 void SdlBackend::Impl::takeScriptOutput() {
-  for (const std::string& key : player->takeKeys()) pushKey(key);
+  for (const std::string& key : player->takeKeys()) pendingKeys.push(key);
   if (player->takeBreak()) breakRequested = true;
 }
 
@@ -299,7 +305,7 @@ void SdlBackend::Impl::readMouse() {
 }
 
 void SdlBackend::Impl::readScriptKeys() {
-  if (!scriptActive() || !keys.empty()) return;
+  if (!scriptActive() || !pendingKeys.empty()) return;
   if (player->onEmptyKeyReading()) {
     takeScriptOutput();
   } else {
@@ -355,8 +361,8 @@ bool SdlBackend::Impl::layOut(SDL_Surface* surface) {
 }
 
 // Draws one changed rectangle of the picture onto the canvas; gives the output pixels it covers.
-SDL_Rect SdlBackend::Impl::drawChange(SDL_Surface* canvas, const view::Rect& change,
-                                      std::optional<view::Point> pointer) {
+SDL_Rect SdlBackend::Impl::drawChange(SDL_Surface* canvas, const view::Colours& colours,
+                                      const view::Rect& change, std::optional<view::Point> pointer) {
   // The output pixels whose picture column or row lies in [first, first + count).
   auto outputs = [](int first, int count, int start, int size, int pixels) {
     int from = start + (first * size + pixels - 1) / pixels;
@@ -370,16 +376,6 @@ SDL_Rect SdlBackend::Impl::drawChange(SDL_Surface* canvas, const view::Rect& cha
   right = std::min(right, outputW);
   bottom = std::min(bottom, outputH);
   if (left >= right || top >= bottom) return {0, 0, 0, 0};
-
-  view::Colours colours{};
-  for (std::size_t i = 0; i < 16; ++i) {
-    view::Rgb8 c = view::expand(screen.palette()[i]);
-    colours[i] = SDL_MapRGB(canvas->format, c.red, c.green, c.blue);
-  }
-  colours[view::outlineIndex] = SDL_MapRGB(canvas->format, view::outlineColour.red,
-                                           view::outlineColour.green, view::outlineColour.blue);
-  colours[view::bodyIndex] = SDL_MapRGB(canvas->format, view::bodyColour.red,
-                                        view::bodyColour.green, view::bodyColour.blue);
 
   rowBuffer.resize(static_cast<std::size_t>(change.w));
   auto* base = static_cast<std::uint8_t*>(canvas->pixels);
@@ -416,8 +412,9 @@ void SdlBackend::Impl::present(bool shown) {
 
   SDL_Surface* canvas = staging ? staging : surface;
   if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
+  const view::Colours colours = shownColours(screen, canvas->format);
   updated.clear();
-  for (const view::Rect& change : changes) updated.push_back(drawChange(canvas, change, pointer));
+  for (const view::Rect& change : changes) updated.push_back(drawChange(canvas, colours, change, pointer));
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
   if (staging) {
     for (SDL_Rect r : updated) {
@@ -459,18 +456,9 @@ void SdlBackend::pump(PollKind kind, bool pointerShown) {
 
 PointerState SdlBackend::pointer() const { return impl_->reading; }
 
-std::string SdlBackend::takeKey() {
-  if (impl_->keys.empty()) return "";
-  std::string key = impl_->keys.front();
-  impl_->keys.pop_front();
-  return key;
-}
+std::string SdlBackend::takeKey() { return impl_->pendingKeys.take(); }
 
-bool SdlBackend::takeBreakRequest() {
-  bool requested = impl_->breakRequested;
-  impl_->breakRequested = false;
-  return requested;
-}
+bool SdlBackend::takeBreakRequest() { return std::exchange(impl_->breakRequested, false); }
 
 double SdlBackend::secondsSinceMidnight() {
   auto now = std::chrono::system_clock::now();

@@ -77,7 +77,7 @@ void Services::breakSequence() {
     backend_.pump(PollKind::key, pointerShown());
     if (backend_.takeBreakRequest() || !backend_.takeKey().empty()) break;
   }
-  throw RunEnded{0, {}};
+  endRun(0);
 }
 
 void Services::mouseReset() { cursorCounter_ = -1; }
@@ -214,8 +214,7 @@ void Services::keepAliveWhileWaiting() {
   const double now = steadySeconds();
   if (now - lastKeepAlive_ < keepAliveInterval) return;
   lastKeepAlive_ = now;
-  backend_.pump(PollKind::keepAlive, pointerShown());
-  checkBreak();
+  poll(PollKind::keepAlive);
 }
 
 void Services::paceDrawing(double seconds) {

@@ -20,9 +20,6 @@ class Services {
  public:
   Services(Screen& screen, Backend& backend);
 
-  Screen& screen() { return screen_; }
-  Backend& backend() { return backend_; }
-
   // Mouse driver: reset hides the pointer (counter -1); show raises the counter at most to 0;
   // the pointer is drawn while the counter is 0.
   void mouseReset();

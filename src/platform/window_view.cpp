@@ -61,17 +61,6 @@ Point pictureCoordinates(double outputX, double outputY, const Rect& picture) {
           axis(outputY, picture.y, picture.h, Screen::height)};
 }
 
-PointerPixel pointerPixel(int column, int row) {
-  if (column < 0 || column >= pointerWidth || row < 0 || row >= pointerHeight) {
-    return PointerPixel::clear;
-  }
-  switch (pointerShape[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]) {
-    case 'X': return PointerPixel::outline;
-    case 'W': return PointerPixel::body;
-    default: return PointerPixel::clear;
-  }
-}
-
 void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
                 std::span<std::uint32_t> out, std::optional<Point> pointer) {
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -80,11 +69,10 @@ void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
   if (!pointer || y < pointer->y || y >= pointer->y + pointerHeight) return;
   int first = std::max(x0, pointer->x);
   int last = std::min(x0 + static_cast<int>(out.size()), pointer->x + pointerWidth);
+  const std::string_view shape = pointerShape[static_cast<std::size_t>(y - pointer->y)];
   for (int x = first; x < last; ++x) {
-    PointerPixel p = pointerPixel(x - pointer->x, y - pointer->y);
-    if (p != PointerPixel::clear) {
-      out[static_cast<std::size_t>(x - x0)] = colours[p == PointerPixel::body ? bodyIndex : outlineIndex];
-    }
+    const char p = shape[static_cast<std::size_t>(x - pointer->x)];
+    if (p != ' ') out[static_cast<std::size_t>(x - x0)] = colours[p == 'W' ? bodyIndex : outlineIndex];
   }
 }
 

@@ -49,8 +49,6 @@ constexpr Rgb8 expand(const Rgb6& c) {
 // The pointer arrow, its hot spot at the top-left corner.
 constexpr int pointerWidth = 10;
 constexpr int pointerHeight = 16;
-enum class PointerPixel { clear, outline, body };
-PointerPixel pointerPixel(int column, int row);  // clear outside the arrow's box
 constexpr Rgb8 outlineColour{0, 0, 0};
 constexpr Rgb8 bodyColour{255, 255, 255};
 

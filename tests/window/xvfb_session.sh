@@ -7,8 +7,7 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # A sanitizer build of the program checks for leaks at exit; the system's D-Bus library is not ours.
 export LSAN_OPTIONS="suppressions=$here/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-for tool in Xvfb xdotool xwininfo xwd convert "$@"; do
-  [ "$tool" = "$1" ] && continue
+for tool in Xvfb xdotool xwininfo xwd convert "${@:2}"; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/ensure-deps.sh)"; exit 1; }
 done
 
