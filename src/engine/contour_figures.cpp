@@ -120,6 +120,15 @@ void computeFigures(std::stop_token stop, const FigureJob& job, std::vector<Figu
   }
 }
 
+// drawFigure with the colours of the figure's slots, worked out again only when the number of
+// vectors changes: every figure of one run has the same element, so the same width.
+void drawInColours(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
+                   std::span<const VectorRec> figure, std::vector<int>& colours) {
+  if (colours.size() != static_cast<std::size_t>(result.finalCount))
+    colours = figureColours(result.finalCount, result.elementWidth);
+  drawFigure(screen, result, contourVector, figure, colours);
+}
+
 }  // namespace
 
 int figureWorkers() {
@@ -148,10 +157,8 @@ void drawFiguresInTurn(Program& program) {
   for (int s = 1; s <= state.startCount; ++s) {
     state.workContour[1] = state.startContour[s];
     const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
-    if (colours.size() != static_cast<std::size_t>(result.finalCount))
-      colours = figureColours(result.finalCount, result.elementWidth);
     const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
-    drawFigure(program.screen, result, state.workContour[1], figure, colours);
+    drawInColours(program.screen, result, state.workContour[1], figure, colours);
   }
 }
 
@@ -181,9 +188,7 @@ void drawFiguresConcurrently(Program& program, int workers) {
       while (!board.waitFor(s, waitSlice)) program.services.keepAliveWhileWaiting();
       Figure& figure = figures[static_cast<std::size_t>(s)];
       if (figure.error) std::rethrow_exception(figure.error);
-      if (colours.size() != static_cast<std::size_t>(figure.result.finalCount))
-        colours = figureColours(figure.result.finalCount, figure.result.elementWidth);
-      drawFigure(program.screen, figure.result, job.contour[static_cast<std::size_t>(s)], figure.vectors, colours);
+      drawInColours(program.screen, figure.result, job.contour[static_cast<std::size_t>(s)], figure.vectors, colours);
       if (s + 1 < count) figure.vectors = {};
       program.services.keepAliveWhileWaiting();
     }

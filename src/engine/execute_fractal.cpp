@@ -54,8 +54,8 @@ void executeFractal(Program& program) {
   ProgramState& state = program.state;
   Services& services = program.services;
   services.mouseHide();
-  // Shifting there and back is exact for points on the grid; the copy gives back any element
-  // exactly as drawn.
+  // Put back from a copy rather than by restoreElement: shifting there and back is exact only for
+  // points on the grid, and the element must come back exactly as drawn.
   const auto drawnElement = state.element;
   normaliseElement(program);
   program.screen.clearScreen();
@@ -64,7 +64,6 @@ void executeFractal(Program& program) {
     state.startContour[1] = defaultStartVector;
   }
   drawContourFigures(program, figureWorkers());
-  restoreElement(program);
   state.element = drawnElement;
 
   float buttons = 0, x = 0, y = 0;

@@ -8,6 +8,7 @@ namespace fraktalas {
 
 void executeFractal(Program& program);
 void normaliseElement(Program& program);
+// The inverse of normaliseElement, exact for points on the grid.
 void restoreElement(Program& program);
 
 }  // namespace fraktalas

@@ -28,12 +28,7 @@ void waitForNextTick(Services& services, float frameStart) {
   }
 }
 
-}  // namespace
-
-int cycleComponent(float f, float phase) {
-  return static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phase)) * 50));
-}
-
+// The palette of one frame: attribute k (1..15) from f = k / 10 and the three phases.
 void setCycledPalette(Screen& screen, float phaseB, float phaseG, float phaseR) {
   for (int k = 1; k <= 15; ++k) {
     const float f = k / 10.0;
@@ -42,6 +37,12 @@ void setCycledPalette(Screen& screen, float phaseB, float phaseG, float phaseR) 
     const long red = cycleComponent(f, phaseR);
     screen.setPaletteEntry(k, red + 256 * green + 65536 * blue);
   }
+}
+
+}  // namespace
+
+int cycleComponent(float f, float phase) {
+  return static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phase)) * 50));
 }
 
 void cyclePalette(Program& program) {

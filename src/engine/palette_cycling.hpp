@@ -10,7 +10,5 @@ void cyclePalette(Program& program);
 
 // One colour component of a frame: INT(|cos(f + phase)| x 50), 0..50.
 int cycleComponent(float f, float phase);
-// The palette of one frame: attribute k (1..15) from f = k / 10 and the three phases.
-void setCycledPalette(Screen& screen, float phaseB, float phaseG, float phaseR);
 
 }  // namespace fraktalas

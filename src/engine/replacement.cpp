@@ -7,10 +7,6 @@
 
 namespace fraktalas {
 
-float elementExtent(const ProgramState& state, std::int16_t elementCount) {
-  return elementExtent(state.element, elementCount);
-}
-
 float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t elementCount) {
   const VectorRec& first = element[1];
   float minA = first.x1, maxA = first.x1, minB = first.x2, maxB = first.x2;
@@ -28,11 +24,6 @@ float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t 
 
 int figureColour(int slot, float elementWidth) {
   return static_cast<int>(std::nearbyint(std::fabs(std::sin(slot / static_cast<double>(elementWidth))) * 14 + 1));
-}
-
-bool beginReplacement(ProgramState& state, std::int16_t elementCount, std::int16_t iterationCount,
-                      ReplacementResult& result) {
-  return beginReplacement(state.element, state.overflowFlag, elementCount, iterationCount, result);
 }
 
 bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,

@@ -21,15 +21,12 @@ struct ReplacementResult {
 
 // Largest minus smallest x over both end points of element slots 1..elementCount (slot 1 seeds
 // the extremes even when elementCount is 0).
-float elementExtent(const ProgramState& state, std::int16_t elementCount);
 float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t elementCount);
 // Colour of the figure's vector in the given slot: round(|sin(slot / elementWidth)| x 14 + 1).
 int figureColour(int slot, float elementWidth);
 
 // Clears overflowFlag and measures the element. False when no pass is to run: iterationCount <= 0
 // (the start vector is drawn as it stands) or an element without x-extent (nothing is drawn).
-bool beginReplacement(ProgramState& state, std::int16_t elementCount, std::int16_t iterationCount,
-                      ReplacementResult& result);
 bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
                       std::int16_t iterationCount, ReplacementResult& result);
 

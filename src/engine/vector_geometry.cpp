@@ -13,6 +13,17 @@ double distance(float ax, float ay, float bx, float by) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+// The direction (dx, dy) stored as float and divided by its float norm; false for a zero norm.
+bool unitDirection(double dx, double dy, float& ux, float& uy) {
+  ux = dx;
+  uy = dy;
+  const float norm = std::sqrt(static_cast<double>(ux) * ux + static_cast<double>(uy) * uy);
+  if (norm == 0) return false;
+  ux = ux / static_cast<double>(norm);
+  uy = uy / static_cast<double>(norm);
+  return true;
+}
+
 }  // namespace
 
 void vectorLength(float x1, float y1, float x2, float y2, float& length) {
@@ -35,20 +46,9 @@ void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y
   c = std::clamp(c, -1.0f, 1.0f);
   s = std::sqrt(1.0 - static_cast<double>(c) * c);
 
-  float ux = bdx;
-  float uy = bdy;
-  const float nb = std::sqrt(static_cast<double>(ux) * ux + static_cast<double>(uy) * uy);
-  if (nb == 0) return;
-  ux = ux / static_cast<double>(nb);
-  uy = uy / static_cast<double>(nb);
-
-  float vx = vdx;
-  float vy = vdy;
-  const float nv = std::sqrt(static_cast<double>(vx) * vx + static_cast<double>(vy) * vy);
-  // A vector of zero length has no direction to choose a sign by.
-  if (nv == 0) return;
-  vx = vx / static_cast<double>(nv);
-  vy = vy / static_cast<double>(nv);
+  // A base or vector of zero length has no direction to choose a sign by.
+  float ux = 0, uy = 0, vx = 0, vy = 0;
+  if (!unitDirection(bdx, bdy, ux, uy) || !unitDirection(vdx, vdy, vx, vy)) return;
   chooseTurnSign(ux, uy, vx, vy, c, s);
 }
 

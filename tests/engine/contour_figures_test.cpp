@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -24,14 +22,11 @@
 namespace fraktalas {
 namespace {
 
+using testing::sameBits;
 using testing::setElement;
 using testing::TestProgram;
 using testing::unsettledElement;
 using testing::zigzagElement;
-
-bool sameBits(const VectorRec& a, const VectorRec& b) {
-  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
-}
 
 // n contour vectors turning about the screen's centre, some reaching off the screen.
 std::vector<VectorRec> fanContour(int n) {

@@ -1,7 +1,10 @@
-// Helpers for the engine's tests: setting the element, and an independent model of one copy of
-// an element vector laid on a contour vector (complex arithmetic in double precision).
+// Helpers for the engine's tests: setting the element, comparing vectors bit for bit, and an
+// independent model of one copy of an element vector laid on a contour vector (complex
+// arithmetic in double precision).
 #pragma once
 
+#include <array>
+#include <bit>
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -13,6 +16,11 @@ namespace fraktalas::testing {
 inline void setElement(ProgramState& state, const std::vector<VectorRec>& vectors) {
   state.elementCount = static_cast<std::int16_t>(vectors.size());
   for (std::size_t i = 0; i < vectors.size(); ++i) state.element[static_cast<int>(i) + 1] = vectors[i];
+}
+
+// Equal to the last bit, telling 0 from -0 and comparing NaNs by their bits.
+inline bool sameBits(const VectorRec& a, const VectorRec& b) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
 }
 
 // The similarity that takes (0, 0) to the start of v and (width, 0) to its end, applied to e.

@@ -1,7 +1,6 @@
 // The computation of surviving products only against the full passes, bit for bit.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +12,10 @@
 namespace fraktalas {
 namespace {
 
+using testing::sameBits;
 using testing::setElement;
 using testing::TestProgram;
 using testing::zigzagElement;
-
-bool sameBits(const VectorRec& a, const VectorRec& b) {
-  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
-}
 
 struct Outcome {
   ReplacementResult result;

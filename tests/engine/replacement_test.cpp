@@ -34,8 +34,8 @@ bool screenIsBlank(const Screen& screen) {
 TEST(ElementExtent, SpansBothEndPointsOfAllVectors) {
   TestProgram tp;
   setElement(tp.state(), {{40, 0, -20, 0}, {0, -30, 0, 10}, {-30, 70, 10, 10}});
-  EXPECT_EQ(elementExtent(tp.state(), 3), 100.0f);
-  EXPECT_EQ(elementExtent(tp.state(), 1), 40.0f);
+  EXPECT_EQ(elementExtent(tp.state().element, 3), 100.0f);
+  EXPECT_EQ(elementExtent(tp.state().element, 1), 40.0f);
 }
 
 struct CountCase {
