@@ -45,12 +45,9 @@ void mainLoop(Program& program) {
   ProgramState& state = program.state;
   InputCycle in;
   for (;;) {
-    program.services.mouseHide();
-    program.screen.clearScreen();
-    drawMenuPanel(program);
     state.restartFlag = 0;
     state.cellSize = elementCellSize;
-    drawElementGrid(program);
+    redrawEditor(program);  // the element is empty here: the field without arrows
     do {
       runInputCycle(program, in);
     } while (state.restartFlag != 1);

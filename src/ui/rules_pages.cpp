@@ -15,9 +15,6 @@ struct RulesRow {
   std::string_view text;
 };
 
-// Row 14 is printed in pieces, around the quoted word.
-constexpr int quotedRow = 14;
-
 constexpr std::array<RulesRow, 23> rulesRows{{
     {2, ""},
     {2, "      Lange su laukeliu [Meniu] nusipieskite fraktalo elementa."},
@@ -32,7 +29,7 @@ constexpr std::array<RulesRow, 23> rulesRows{{
     {2, ""},
     {4, "      Atminkite, kad atmintis smarkiai ribota (Morvek), todel"},
     {4, " nepersistenkite piesdami didelius fraktalus, nes staiga gali"},
-    {4, ""},
+    {4, " programa \"nuluzti\". Konstruojant fraktalo pradini elementa,"},
     {4, " sukuriamas 50 vektoriu masyvas, visam fraktalui - 5094 vektoriu masyvas."},
     {4, ""},
     {4, " Programa bet kada galite nutraukti spusteleje <Ctrl+Break>."},
@@ -44,28 +41,10 @@ constexpr std::array<RulesRow, 23> rulesRows{{
     {6, ""},
 }};
 
-void printQuotedRow(Screen& screen) {
-  const std::string quote(1, '"');
-  screen.printText(" programa ", false);
-  screen.printText(quote, false);
-  screen.printText("nuluzti", false);
-  screen.printText(quote, false);
-  screen.printText(". Konstruojant fraktalo pradini elementa,", true);
-}
-
 void printRules(Screen& screen) {
-  int colour = -1;
-  for (int row = 1; row <= static_cast<int>(rulesRows.size()); ++row) {
-    const RulesRow& line = rulesRows[static_cast<std::size_t>(row - 1)];
-    if (line.colour != colour) {
-      colour = line.colour;
-      screen.setTextColour(colour);
-    }
-    if (row == quotedRow) {
-      printQuotedRow(screen);
-    } else {
-      screen.printText(line.text, true);
-    }
+  for (const RulesRow& line : rulesRows) {
+    screen.setTextColour(line.colour);
+    screen.printText(line.text, true);
   }
 }
 

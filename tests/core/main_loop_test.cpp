@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/main_loop.hpp"
 #include "core/startup.hpp"
+#include "support/scenario_files.hpp"
+#include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {
 namespace {
 
-std::string scenario(const std::string& name) {
-  std::ifstream in(std::string(FRAKTALAS_SCENARIO_DIR) + "/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_TRUE(in.good() || in.eof()) << name;
-  return text.str();
-}
+using testing::menuClosed;
+using testing::scenario;
 
 void runToTheEnd(testing::TestProgram& t) {
   const auto ended = t.run([&] { runProgram(*t); });
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(*ended, 0);
-}
-
-bool menuClosed(const Screen& screen) {
-  for (int y = 78; y <= 256; ++y) {
-    for (int x = 500; x <= 580; ++x) {
-      if (screen.at(x, y) != 0) return false;
-    }
-  }
-  return true;
 }
 
 TEST(MainLoop, StoresFinishedVectorsInOrderButNoClick) {

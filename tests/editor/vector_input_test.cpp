@@ -4,9 +4,10 @@
 
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
-#include "platform/headless_backend.hpp"
 #include "platform/run_ended.hpp"
+#include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
+#include "support/wrapped_headless_backend.hpp"
 
 namespace fraktalas {
 namespace {
@@ -99,9 +100,8 @@ TEST(ShowClock, PrintsTheTimeInTheFirstTenthOfASecondOnly) {
     testing::TestProgram t("", seconds);
     showClock(*t);
     Screen expected;
-    expected.setTextCursor(28, 65);
     expected.setTextColour(9);
-    expected.printText("12:34:56", false);
+    expected.printAt(28, 65, "12:34:56");
     if (printed) {
       EXPECT_EQ(t.screen.pixels(), expected.pixels()) << seconds;
       EXPECT_EQ(t.screen.textColour(), 9);
@@ -112,27 +112,16 @@ TEST(ShowClock, PrintsTheTimeInTheFirstTenthOfASecondOnly) {
 }
 
 // Lets a test look at the screen after every poll that the program makes.
-class WatchedBackend : public Backend {
+class WatchedBackend : public testing::WrappedHeadlessBackend {
  public:
-  WatchedBackend(Script script, double clock) : inner_(std::move(script), clock) {}
+  using WrappedHeadlessBackend::WrappedHeadlessBackend;
   std::function<void()> onPoll;
 
   void pump(PollKind kind, bool pointerShown) override {
     inner_.pump(kind, pointerShown);
     if (kind == PollKind::mouse && onPoll) onPoll();
   }
-  PointerState pointer() const override { return inner_.pointer(); }
-  std::string takeKey() override { return inner_.takeKey(); }
-  bool takeBreakRequest() override { return inner_.takeBreakRequest(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void presentNow(bool shown) override { inner_.presentNow(shown); }
-  void sleepFor(double seconds) override { inner_.sleepFor(seconds); }
-
- private:
-  HeadlessBackend inner_;
 };
-
-bool insideClock(int x, int y) { return y >= 27 * 16 && y < 28 * 16 && x >= 64 * 8 && x < 72 * 8; }
 
 TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   Screen screen;
@@ -148,7 +137,7 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   screen.drawLine(531, 360, 560, 331, 6);
   screen.drawLine(590, 419, 619, 390, 6);
   for (int i = 0; i < 8; ++i) screen.setPixel(535 + 10 * i, 410 - 3 * i, 13);
-  const auto before = screen.pixels();
+  const Screen before = screen;
 
   int polls = 0, maxShown = 0, shownWhileOutside = 0;
   backend.onPoll = [&] {
@@ -156,7 +145,7 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
     int shown = 0;
     for (int y = 330; y <= 420; ++y) {
       for (int x = 530; x <= 620; ++x) {
-        const auto was = before[static_cast<std::size_t>(y) * Screen::width + x];
+        const int was = before.at(x, y);
         const int now = screen.at(x, y);
         if (now == was) continue;
         ASSERT_EQ(was, 0) << "a dot overwrote (" << x << ", " << y << ") at poll " << polls;
@@ -178,12 +167,7 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   EXPECT_GT(polls, 4000);
   EXPECT_EQ(shownWhileOutside, 0);
   EXPECT_GE(maxShown, 15);
-  for (int y = 0; y < Screen::height; ++y) {
-    for (int x = 0; x < Screen::width; ++x) {
-      if (insideClock(x, y)) continue;
-      ASSERT_EQ(screen.at(x, y), before[static_cast<std::size_t>(y) * Screen::width + x]) << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(testing::sameButTheClock(screen, before));
 }
 
 TEST(WanderingDots, NoneInTheContourEditor) {

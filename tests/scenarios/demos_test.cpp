@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/fractal_model.hpp"
 #include "support/journey_runner.hpp"
+#include "support/scenario_files.hpp"
 #include "support/screen_checks.hpp"
 
 namespace fraktalas {
@@ -30,10 +29,7 @@ TEST(Demos, EachEndsOnItsFigure) {
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     ASSERT_NO_THROW(loadScript(file.string()));
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const testing::JourneyRun run = testing::playJourney(text.str(), file.string());
+    const testing::JourneyRun run = testing::playJourney(testing::readTextFile(file.string()), file.string());
     ASSERT_EQ(run.exitCode, 0) << run.message;
 
     const testing::Checkpoint& end = run.at("end");

@@ -2,13 +2,12 @@
 // and the ways out and back of its editors and its menu.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/fractal_model.hpp"
 #include "support/journey_runner.hpp"
+#include "support/scenario_files.hpp"
 #include "support/screen_checks.hpp"
 
 namespace fraktalas {
@@ -18,15 +17,9 @@ using testing::Checkpoint;
 using testing::JourneyRun;
 using testing::playJourney;
 using testing::sameButTheClock;
+using testing::scenario;
 using testing::showsElementEditor;
 using testing::showsText;
-
-std::string scenario(const std::string& name) {
-  std::ifstream in(std::string(FRAKTALAS_SCENARIO_DIR) + "/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 constexpr VectorRec drawnElement[] = {
     {50, 150, 250, 250}, {150, 150, 250, 170}, {150, 250, 170, 250}, {410, 250, 250, 250}};
@@ -42,6 +35,12 @@ class Journey : public ::testing::Test {
 };
 
 std::unique_ptr<JourneyRun> Journey::run;
+
+// The dialog's light cyan text, white where it is OR-ed onto the red silhouette.
+bool showsQuitDialog(const Screen& screen) {
+  const auto dialogInk = [](int colour) { return colour == 11 || colour == 15; };
+  return showsText(screen, 13, 23, "Ar tikrai norite baigti?", dialogInk);
+}
 
 void expectElementAsDrawn(const ProgramState& state) {
   ASSERT_EQ(state.elementCount, 4);
@@ -166,30 +165,18 @@ TEST_F(Journey, RestartKeepsTheContourAndTheCount) {
 
 TEST_F(Journey, QuitsThroughTheDialogAndTheWipeWithExitCodeZero) {
   const Checkpoint& dialog = at("quit dialog");
-  const auto lightCyan = [](int colour) { return colour == 11 || colour == 15; };
-  EXPECT_TRUE(showsText(dialog.screen, 13, 23, "Ar tikrai norite baigti?", lightCyan));
+  EXPECT_TRUE(showsQuitDialog(dialog.screen));
 
   ASSERT_TRUE(run->exitCode.has_value());
   EXPECT_EQ(*run->exitCode, 0);
   const Screen& end = at("end").screen;
-  for (int y = 0; y < Screen::height; ++y) {
-    for (int x = 0; x <= 630; ++x) ASSERT_EQ(end.at(x, y), 0) << x << ", " << y;
-    for (int x = 631; x < Screen::width; ++x) ASSERT_EQ(end.at(x, y), dialog.screen.at(x, y)) << x << ", " << y;
-  }
-}
-
-const auto dialogInk = [](int colour) { return colour == 11 || colour == 15; };
-
-bool showsQuitDialog(const Screen& screen) {
-  return showsText(screen, 13, 23, "Ar tikrai norite baigti?", dialogInk);
+  EXPECT_TRUE(testing::wipedBlack(end));
+  EXPECT_TRUE(testing::columnsKept(end, dialog.screen, 631));
 }
 
 // The pixels of a screen outside the quit dialog and its shadow.
 bool sameAroundTheQuitDialog(const Screen& a, const Screen& b) {
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x < Screen::width; ++x)
-      if ((x < 160 || x > 385 || y < 180 || y > 255) && a.at(x, y) != b.at(x, y)) return false;
-  return true;
+  return testing::sameOutside(a, b, 160, 180, 385, 255);
 }
 
 TEST(EscapeKey, InTheElementEditorAnsweredNoLeavesTheEditorAsItWas) {

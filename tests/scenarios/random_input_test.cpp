@@ -12,10 +12,10 @@
 
 #include "core/program.hpp"
 #include "core/startup.hpp"
-#include "platform/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
+#include "support/wrapped_headless_backend.hpp"
 
 namespace fraktalas {
 namespace {
@@ -23,11 +23,11 @@ namespace {
 // The number input and the break's "hit any key" read only the keyboard, so a script whose next
 // line is for the mouse would starve them until the run counts as stuck. After a while of key
 // readings alone this back end types "2" and Enter, as a person would.
-class KeyFeedingBackend : public Backend {
+class KeyFeedingBackend : public testing::WrappedHeadlessBackend {
  public:
   static constexpr int keyOnlyReadings = 500;
 
-  KeyFeedingBackend(Script script, double clock) : inner_(std::move(script), clock) {}
+  using WrappedHeadlessBackend::WrappedHeadlessBackend;
 
   void pump(PollKind kind, bool pointerShown) override {
     if (kind == PollKind::mouse) keyReadings_ = 0;
@@ -43,17 +43,10 @@ class KeyFeedingBackend : public Backend {
       throw;
     }
   }
-  PointerState pointer() const override { return inner_.pointer(); }
-  std::string takeKey() override { return inner_.takeKey(); }
-  bool takeBreakRequest() override { return inner_.takeBreakRequest(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void presentNow(bool pointerShown) override { inner_.presentNow(pointerShown); }
-  void sleepFor(double seconds) override { inner_.sleepFor(seconds); }
 
   bool scriptUsedUp() const { return scriptUsedUp_; }
 
  private:
-  HeadlessBackend inner_;
   int keyReadings_ = 0;
   bool scriptUsedUp_ = false;
 };

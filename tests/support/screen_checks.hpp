@@ -1,5 +1,6 @@
 // Looking at whole screens in scenario tests: text in the cells, the editor as rebuilt, the
-// arrows of vectors, and screens compared outside the places that change by themselves.
+// arrows of vectors, screens compared outside the places that change by themselves, and the
+// closing wipe's end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,8 +25,7 @@ inline void paintPattern(Screen& screen) {
 inline bool showsText(const Screen& screen, int row, int column, std::string_view text,
                       const std::function<bool(int)>& isInk = [](int colour) { return colour != 0; }) {
   Screen glyphs;
-  glyphs.setTextCursor(row, column);
-  glyphs.printText(text, false);
+  glyphs.printAt(row, column, text);
   const int top = (row - 1) * Screen::cellHeight;
   const int left = (column - 1) * Screen::cellWidth;
   for (int y = top; y < top + Screen::cellHeight; ++y) {
@@ -40,8 +40,7 @@ inline bool showsText(const Screen& screen, int row, int column, std::string_vie
 // other drawing may cross the text.
 inline double glyphShareInColour(const Screen& screen, int row, int column, std::string_view text, int colour) {
   Screen glyphs;
-  glyphs.setTextCursor(row, column);
-  glyphs.printText(text, false);
+  glyphs.printAt(row, column, text);
   int glyphPixels = 0, inColour = 0;
   for (int y = (row - 1) * Screen::cellHeight; y < row * Screen::cellHeight; ++y) {
     for (int x = (column - 1) * Screen::cellWidth; x < (column - 1 + static_cast<int>(text.size())) * Screen::cellWidth; ++x) {
@@ -83,17 +82,31 @@ inline ::testing::AssertionResult showsElementEditor(const Screen& screen, const
   return ::testing::AssertionSuccess();
 }
 
+// Screens equal outside the rectangle (left, top)-(right, bottom), corners included.
+inline bool sameOutside(const Screen& a, const Screen& b, int left, int top, int right, int bottom) {
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x)
+      if ((x < left || x > right || y < top || y > bottom) && a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
 // Screens equal but for the clock's cells (row 28, columns 65..72), which the editor refreshes
 // while it waits.
 inline bool sameButTheClock(const Screen& a, const Screen& b) {
-  for (int y = 0; y < Screen::height; ++y) {
-    for (int x = 0; x < Screen::width; ++x) {
-      const bool clock = y >= 27 * Screen::cellHeight && y < 28 * Screen::cellHeight && x >= 64 * Screen::cellWidth &&
-                         x < 72 * Screen::cellWidth;
-      if (!clock && a.at(x, y) != b.at(x, y)) return false;
-    }
-  }
+  return sameOutside(a, b, 64 * Screen::cellWidth, 27 * Screen::cellHeight, 72 * Screen::cellWidth - 1,
+                     28 * Screen::cellHeight - 1);
+}
+
+// The closing wipe's squares leave x 0..630 black; the columns right of them keep what they showed.
+inline bool wipedBlack(const Screen& screen) {
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x <= 630; ++x)
+      if (screen.at(x, y) != 0) return false;
   return true;
+}
+
+inline bool columnsKept(const Screen& screen, const Screen& before, int fromX) {
+  return sameOutside(screen, before, 0, 0, fromX - 1, Screen::height - 1);
 }
 
 }  // namespace fraktalas::testing

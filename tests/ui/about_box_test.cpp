@@ -52,12 +52,7 @@ TEST(AboutBox, BoxWithFrameShadowTextsAndFace) {
   EXPECT_EQ(s.at(310, 232), 14);
   EXPECT_EQ(s.at(303, 218), 14);  // the left eye's left end
   // Nothing is drawn outside the box: sparks stop at the frame.
-  const auto inBox = [](int x, int y) { return x >= 215 && x <= 406 && y >= 129 && y <= 266; };
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x < Screen::width; ++x)
-      if (!inBox(x, y)) {
-        ASSERT_EQ(s.at(x, y), before.at(x, y)) << x << "," << y;
-      }
+  EXPECT_TRUE(testing::sameOutside(s, before, 215, 129, 406, 266));
 }
 
 TEST(Smiley, DrawnInItsColourBetweenTheTextRows) {

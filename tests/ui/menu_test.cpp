@@ -76,11 +76,9 @@ TEST(Menu, OpenMenuShowsSixItemsUnderTheButton) {
   }
   Screen label;
   label.setTextColour(7);
-  label.setTextCursor(14, 64);
-  label.printText("Taisykles", false);
+  label.printAt(14, 64, "Taisykles");
   label.setTextColour(9);
-  label.setTextCursor(14, 68);
-  label.printText("y", false);
+  label.printAt(14, 68, "y");
   for (int y = 13 * 16; y < 14 * 16; ++y) {
     for (int x = 63 * 8; x < 72 * 8; ++x) ASSERT_EQ(t.screen.at(x, y), label.at(x, y)) << x << "," << y;
   }

@@ -13,27 +13,15 @@
 namespace fraktalas {
 namespace {
 
+using testing::columnsKept;
 using testing::paintPattern;
 using testing::TestProgram;
+using testing::wipedBlack;
 
 void showEditor(TestProgram& tp) {
   tp.state().cellSize = 20;
   redrawEditor(*tp);
   paintPattern(tp.screen);
-}
-
-bool wipedBlack(const Screen& screen) {
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x <= 630; ++x)
-      if (screen.at(x, y) != 0) return false;
-  return true;
-}
-
-bool columnsKept(const Screen& screen, const Screen& before, int fromX) {
-  for (int y = 0; y < Screen::height; ++y)
-    for (int x = fromX; x < Screen::width; ++x)
-      if (screen.at(x, y) != before.at(x, y)) return false;
-  return true;
 }
 
 struct Answer {

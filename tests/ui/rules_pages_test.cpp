@@ -15,8 +15,7 @@ using testing::TestProgram;
 bool rowShows(const Screen& screen, int row, const std::string& text, int colour) {
   Screen expected;
   expected.setTextColour(colour);
-  expected.setTextCursor(row, 1);
-  expected.printText(text, false);
+  expected.printAt(row, 1, text);
   for (int y = 16 * (row - 1); y < 16 * row; ++y)
     for (int x = 0; x < Screen::width; ++x)
       if (screen.at(x, y) != expected.at(x, y)) return false;
