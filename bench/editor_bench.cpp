@@ -14,7 +14,7 @@ namespace {
 using namespace fraktalas;
 
 struct Editor {
-  explicit Editor(const std::string& script) : backend(parseScript(script, "bench"), 12 * 3600.0 + 0.5) {}
+  explicit Editor(const std::string& script) : backend(parseScript(script, "bench"), HeadlessBackend::defaultStartSeconds + 0.5) {}
   Screen screen;
   HeadlessBackend backend;
   Services services{screen, backend};

@@ -12,7 +12,7 @@
 namespace fraktalas {
 namespace {
 
-constexpr double halfPastNoon = 12 * 3600.0 + 0.5;  // keeps the clock from printing in short runs
+constexpr double halfPastNoon = HeadlessBackend::defaultStartSeconds + 0.5;  // keeps the clock from printing in short runs
 
 struct DragCase {
   const char* name;
@@ -125,8 +125,7 @@ class WatchedBackend : public testing::WrappedHeadlessBackend {
 
 TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   Screen screen;
-  WatchedBackend backend(parseScript("move 5 5\nwait 500\nmove 200 200\nwait 4000\ndown right\nwait 1", "dots"),
-                         12 * 3600.0);
+  WatchedBackend backend(parseScript("move 5 5\nwait 500\nmove 200 200\nwait 4000\ndown right\nwait 1", "dots"));
   Services services(screen, backend);
   Program program(screen, services);
   services.seedRandom(11);
@@ -171,7 +170,7 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
 }
 
 TEST(WanderingDots, NoneInTheContourEditor) {
-  testing::TestProgram t("move 200 200\nwait 300\nmove 7 7\ndown\nwait 1", 12 * 3600.0);
+  testing::TestProgram t("move 200 200\nwait 300\nmove 7 7\ndown\nwait 1");
   t.state().cellSize = 10;
   float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
   std::string key;
