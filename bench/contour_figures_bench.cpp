@@ -4,7 +4,7 @@
 // last vectors never settle. Wall-clock time, as the workers run beside the program thread.
 #include <benchmark/benchmark.h>
 
-#include "engine/contour_figures.hpp"
+#include "engine/private/contour_figures.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/program.hpp"
+#include "app/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
-#include "platform/headless_backend.hpp"
+#include "backends/headless/headless_backend.hpp"
 
 namespace {
 

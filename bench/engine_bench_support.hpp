@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/program.hpp"
-#include "platform/headless_backend.hpp"
+#include "backends/headless/headless_backend.hpp"
 
 namespace fraktalas::bench {
 

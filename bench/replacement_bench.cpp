@@ -1,7 +1,7 @@
 // The replacement computation (produced vectors per second) and the drawing of a full figure.
 #include <benchmark/benchmark.h>
 
-#include "engine/replacement.hpp"
+#include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {

@@ -4,7 +4,7 @@
 // BM_Figures<false, true, false> is the same without the drawing.
 #include <benchmark/benchmark.h>
 
-#include "engine/replacement.hpp"
+#include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {

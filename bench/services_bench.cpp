@@ -2,7 +2,7 @@
 // poll (mouse reading plus key reading) as the waiting loops make them.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless_backend.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "platform/services.hpp"
 
 namespace fraktalas {

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/options.hpp"
+#include "app/options.hpp"
 #include "core/program.hpp"
-#include "core/startup.hpp"
-#include "platform/headless_backend.hpp"
-#include "platform/png_writer.hpp"
+#include "app/startup.hpp"
+#include "backends/headless/headless_backend.hpp"
+#include "backends/png/png_writer.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
-#include "platform/script.hpp"
-#include "platform/sdl_backend.hpp"
+#include "backends/headless/script.hpp"
+#include "backends/sdl/sdl_backend.hpp"
 #include "platform/services.hpp"
 
 namespace {

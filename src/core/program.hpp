@@ -1,11 +1,11 @@
 // The context handed down from main to every part: the screen, the services and the shared state.
 #pragma once
 
+#include "core/button_rec.hpp"
 #include "core/program_state.hpp"
-#include "editor/rubber_band_buffers.hpp"
+#include "core/rubber_band_buffers.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
-#include "ui/button_table.hpp"
 
 namespace fraktalas {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/editor_field.hpp"
 #include "editor/rubber_band.hpp"
 #include "editor/vector_input.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/bevel_frame.hpp"
 #include "ui/quit_dialog.hpp"
 
 namespace fraktalas {
@@ -68,7 +68,6 @@ void editStartContour(Program& program) {
   } while (key.empty() && buttons != 2);
 
   state.cellSize = elementCellSize;
-  redrawEditor(program);
 }
 
 void drawStartContour(Program& program) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/menu.hpp"
+#include "ui/bevel_frame.hpp"
 
 namespace fraktalas {
 
@@ -27,13 +27,6 @@ void drawCell(Program& program, float cx, float cy, float h) {
 }
 
 }  // namespace
-
-void drawBevelFrame(Screen& screen, float x1, float y1, float x2, float y2) {
-  screen.drawBox(x1, y1, x2, y2, 15);
-  screen.drawBox(x1 + 1.0, y1 + 1.0, x2 - 1.0, y2 - 1.0, 7);
-  screen.drawLine(x1 + 1.0, y2, x2, y2, 8);
-  screen.drawLine(x2, y2, x2, y1 + 1.0, 8);
-}
 
 void drawElementGrid(Program& program) {
   const float cellSize = program.state.cellSize;
@@ -74,17 +67,6 @@ void drawVectorArrow(Screen& screen, float x1, float y1, float x2, float y2) {
   screen.drawCircle(x1, y1, 1, 14);
   screen.drawCircle(x2, y2, 2, 1);
   screen.drawCircle(x2, y2, 1, 14);
-}
-
-void redrawEditor(Program& program) {
-  program.services.mouseHide();
-  program.screen.clearScreen();
-  drawMenuPanel(program);
-  drawElementGrid(program);
-  for (int i = 1; i <= program.state.elementCount; ++i) {
-    const VectorRec& v = program.state.element[i];
-    drawVectorArrow(program.screen, v.x1, v.y1, v.x2, v.y2);
-  }
 }
 
 }  // namespace fraktalas

@@ -1,10 +1,8 @@
-#include "engine/execute_fractal.hpp"
+#include "engine/engine.hpp"
 
 #include <string>
 
-#include "editor/editor_field.hpp"
-#include "engine/contour_figures.hpp"
-#include "engine/palette_cycling.hpp"
+#include "engine/private/contour_figures.hpp"
 
 namespace fraktalas {
 
@@ -70,7 +68,6 @@ void executeFractal(Program& program) {
   std::string key;
   services.waitForClick(buttons, x, y, key);
   cyclePalette(program);
-  redrawEditor(program);
 }
 
 }  // namespace fraktalas

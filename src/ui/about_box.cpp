@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "editor/editor_field.hpp"
+#include "ui/bevel_frame.hpp"
 
 namespace fraktalas {
 

@@ -1,6 +1,9 @@
 #include "ui/menu.hpp"
 
-#include "core/command_dispatch.hpp"
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
 #include "ui/button_table.hpp"
 
 namespace fraktalas {
@@ -10,36 +13,45 @@ namespace {
 constexpr int boxColour = 11;
 constexpr float menuLeft = 500;
 constexpr float menuRight = 580;
+constexpr float menuTop = 46;
+constexpr float menuBottom = 64;
 
-struct MenuItem {
-  int row, column;
+// One slot of the panel: its command, the text cell of its label and of its hot letter, its
+// rectangle, and its entry in the button table.
+struct MenuSlot {
+  const char* code;
+  const char* hotKey;
   const char* label;
-  float top, bottom;
-};
-
-constexpr MenuItem menuItems[] = {
-    {6, 64, "Is naujo", 78, 96},     {8, 65, "Pradzia", 110, 128}, {10, 65, "Vykdyk", 142, 160},
-    {12, 65, "Apie...", 174, 192},   {14, 64, "Taisykles", 206, 224}, {16, 65, "Baigti", 238, 256},
-};
-
-struct HotLetter {
   int row, column;
-  const char* letter;
+  int hotOffset;  // the hot letter's place in the label
+  float top, bottom;
+  std::int16_t button;
 };
 
-constexpr HotLetter hotLetters[] = {
-    {16, 65, "B"}, {12, 65, "A"}, {6, 64, "I"}, {10, 65, "V"}, {8, 68, "d"}, {14, 68, "y"},
+constexpr MenuSlot menuButton{"meniu", "m", "Meniu", 4, 65, 0, menuTop, menuBottom, 1};
+
+constexpr MenuSlot menuSlots[] = {
+    {"isnau", "i", "Is naujo", 6, 64, 0, 78, 96, 2},   {"defai", "d", "Pradzia", 8, 65, 3, 110, 128, 3},
+    {"vykdk", "v", "Vykdyk", 10, 65, 0, 142, 160, 4},  {"apiep", "a", "Apie...", 12, 65, 0, 174, 192, 7},
+    {"taisy", "y", "Taisykles", 14, 64, 4, 206, 224, 8}, {"baigt", "b", "Baigti", 16, 65, 0, 238, 256, 5},
 };
+
+constexpr float dropDownTop = menuSlots[0].top;
+constexpr float dropDownBottom = menuSlots[std::size(menuSlots) - 1].bottom;
+
+void setSlotButton(ButtonTable& table, const MenuSlot& slot) {
+  setButton(table, menuLeft, slot.top, menuRight, slot.bottom, slot.code, slot.hotKey, slot.button);
+}
+
+void printHotLetter(Screen& screen, const MenuSlot& slot) {
+  const std::string_view label = slot.label;
+  screen.printAt(slot.row, slot.column + slot.hotOffset, label.substr(slot.hotOffset, 1));
+}
 
 void fillButtonTable(ButtonTable& table) {
-  setButton(table, 500, 46, 580, 64, "meniu", "m", 1);
-  setButton(table, 500, 78, 580, 96, "isnau", "i", 2);
-  setButton(table, 500, 110, 580, 128, "defai", "d", 3);
-  setButton(table, 500, 142, 580, 160, "vykdk", "v", 4);
-  setButton(table, 500, 238, 580, 256, "baigt", "b", 5);
-  setButton(table, 500, 174, 580, 192, "apiep", "a", 7);
-  setButton(table, 500, 206, 580, 224, "taisy", "y", 8);
-  setButton(table, 230, 220, 270, 238, "t", "t", 6);
+  setSlotButton(table, menuButton);
+  for (const MenuSlot& slot : menuSlots) setSlotButton(table, slot);
+  setButton(table, 230, 220, 270, 238, "t", "t", 6);  // the quit dialog's "Taip"
 }
 
 }  // namespace
@@ -47,23 +59,23 @@ void fillButtonTable(ButtonTable& table) {
 void drawMenuPanel(Program& program) {
   Screen& screen = program.screen;
   screen.setTextColour(15);
-  screen.printAt(4, 65, "Meniu");
+  screen.printAt(menuButton.row, menuButton.column, menuButton.label);
   screen.setTextColour(12);
-  screen.printAt(4, 65, "M");
-  screen.drawBox(menuLeft, 46, menuRight, 64, boxColour);
+  printHotLetter(screen, menuButton);
+  screen.drawBox(menuLeft, menuTop, menuRight, menuBottom, boxColour);
   fillButtonTable(program.buttonTable);
 }
 
 void drawDropDownMenu(Program& program) {
   Screen& screen = program.screen;
   screen.setTextColour(7);
-  screen.drawBox(menuLeft, 46, menuRight, 64, boxColour);
-  for (const MenuItem& item : menuItems) {
-    screen.printAt(item.row, item.column, item.label);
-    screen.drawBox(menuLeft, item.top, menuRight, item.bottom, boxColour);
+  screen.drawBox(menuLeft, menuTop, menuRight, menuBottom, boxColour);
+  for (const MenuSlot& slot : menuSlots) {
+    screen.printAt(slot.row, slot.column, slot.label);
+    screen.drawBox(menuLeft, slot.top, menuRight, slot.bottom, boxColour);
   }
   screen.setTextColour(9);
-  for (const HotLetter& hot : hotLetters) screen.printAt(hot.row, hot.column, hot.letter);
+  for (const MenuSlot& slot : menuSlots) printHotLetter(screen, slot);
 }
 
 std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {
@@ -82,13 +94,8 @@ std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {
   services.waitForClick(buttons, x, y, key);
   lookUpCommand(program.buttonTable, x, y, key, code);
   services.mouseHide();
-  program.screen.fillBox(menuLeft, 78, menuRight, 256, 0);
+  program.screen.fillBox(menuLeft, dropDownTop, menuRight, dropDownBottom, 0);
   return code;
-}
-
-void handleMenu(Program& program, float& buttons, std::string& key) {
-  const std::string code = chooseFromMenu(program, buttons, key);
-  if (!code.empty()) dispatchCommand(program, code);
 }
 
 }  // namespace fraktalas

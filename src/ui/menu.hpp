@@ -13,7 +13,5 @@ void drawDropDownMenu(Program& program);
 // "Meniu" button or the key m, opens the menu for one more input and returns the code it chose
 // ("meniu" when it chose nothing). Returns "" when the menu stayed closed.
 std::string chooseFromMenu(Program& program, float& buttons, std::string& key);
-// chooseFromMenu, then dispatchCommand with the chosen code when the menu was opened.
-void handleMenu(Program& program, float& buttons, std::string& key);
 
 }  // namespace fraktalas

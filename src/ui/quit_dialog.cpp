@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_field.hpp"
+#include "ui/bevel_frame.hpp"
 #include "ui/button_table.hpp"
 
 namespace fraktalas {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/editor_screen.hpp"
 #include "support/test_program.hpp"
 #include "ui/menu.hpp"
 
@@ -81,7 +82,10 @@ TEST(ContourEditor, TheFiftyFirstVectorOverwritesTheLast) {
 TEST(ContourEditor, EscAsksToQuit) {
   {
     TestProgram tp(drag(100, 100, 200, 150) + "key Esc\nkey n\nwait 1\n");
-    ASSERT_FALSE(tp.run([&] { editStartContour(*tp); }));
+    ASSERT_FALSE(tp.run([&] {
+      editStartContour(*tp);
+      redrawEditor(*tp);
+    }));
     EXPECT_EQ(tp.state().startCount, 1);
     EXPECT_EQ(tp.state().cellSize, 20);
     EXPECT_EQ(tp.screen.at(10, 10), 15);  // the element editor's frame is back

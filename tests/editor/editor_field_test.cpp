@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_field.hpp"
+
+#include "app/editor_screen.hpp"
+#include "ui/bevel_frame.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

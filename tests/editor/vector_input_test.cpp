@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
 #include "platform/run_ended.hpp"

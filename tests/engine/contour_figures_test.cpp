@@ -1,5 +1,5 @@
 // The figures of a whole contour computed on worker threads, against the same figures in turn.
-#include "engine/contour_figures.hpp"
+#include "engine/private/contour_figures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_fixture.hpp"
-#include "engine/execute_fractal.hpp"
-#include "engine/replacement.hpp"
-#include "platform/headless_backend.hpp"
+#include "support/engine_fixture.hpp"
+#include "engine/engine.hpp"
+#include "engine/private/replacement.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "support/test_program.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/element_copy.hpp"
+#include "engine/private/element_copy.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/execute_fractal.hpp"
+#include "engine/engine.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/engine_fixture.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

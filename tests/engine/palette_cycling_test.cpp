@@ -1,4 +1,4 @@
-#include "engine/palette_cycling.hpp"
+#include "engine/engine.hpp"
 
 #include <gtest/gtest.h>
 

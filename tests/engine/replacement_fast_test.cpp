@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_fixture.hpp"
-#include "engine/replacement.hpp"
+#include "support/engine_fixture.hpp"
+#include "engine/private/replacement.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

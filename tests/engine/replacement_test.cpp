@@ -1,11 +1,11 @@
-#include "engine/replacement.hpp"
+#include "engine/private/replacement.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine_fixture.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/font.hpp"
-#include "platform/headless_backend.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 
 namespace fraktalas {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "core/startup.hpp"
+#include "app/startup.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"

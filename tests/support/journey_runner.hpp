@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "core/program.hpp"
-#include "core/startup.hpp"
-#include "platform/headless_backend.hpp"
+#include "app/startup.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
-#include "platform/script.hpp"
+#include "backends/headless/script.hpp"
 #include "platform/services.hpp"
 
 namespace fraktalas::testing {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "platform/headless_backend.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"

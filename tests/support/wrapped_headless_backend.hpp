@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/backend.hpp"
-#include "platform/headless_backend.hpp"
-#include "platform/script.hpp"
+#include "backends/headless/headless_backend.hpp"
+#include "backends/headless/script.hpp"
 
 namespace fraktalas::testing {
 

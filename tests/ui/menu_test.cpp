@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/command_dispatch.hpp"
 #include "support/test_program.hpp"
 #include "ui/menu.hpp"
 

@@ -1,0 +1,178 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace fraktalas {
+namespace {
+
+std::optional<int> parseNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || rest != end) return std::nullopt;
+  return value;
+}
+
+bool isDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+  Options parse() {
+    while (next_ < arguments_.size() && options_.action == Options::Action::run) {
+      takeOption(arguments_[next_++]);
+    }
+    if (options_.action == Options::Action::run) checkCombination();
+    return options_;
+  }
+
+ private:
+  void takeOption(std::string_view argument) {
+    std::string_view name = argument;
+    inlineValue_.reset();
+    if (auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
+      name = argument.substr(0, equals);
+      inlineValue_ = argument.substr(equals + 1);
+    }
+    if (name == "--help") {
+      noValue(name);
+      options_.action = Options::Action::help;
+    } else if (name == "--version") {
+      noValue(name);
+      options_.action = Options::Action::version;
+    } else if (name == "--headless") {
+      noValue(name);
+      once(name, options_.headless);
+      options_.headless = true;
+    } else if (name == "--fullscreen") {
+      noValue(name);
+      once(name, options_.fullscreen);
+      options_.fullscreen = true;
+    } else if (name == "--script") {
+      once(name, options_.scriptPath.has_value());
+      options_.scriptPath = std::string(value(name));
+    } else if (name == "--screenshot") {
+      once(name, options_.screenshotPath.has_value());
+      options_.screenshotPath = std::string(value(name));
+    } else if (name == "--clock") {
+      once(name, options_.clockSeconds.has_value());
+      options_.clockSeconds = clockValue(name);
+    } else if (name == "--scale") {
+      once(name, options_.scale != 0);
+      options_.scale = scaleValue(name);
+    } else if (argument.starts_with("-")) {
+      throw OptionError("unknown option '" + std::string(argument) + "'");
+    } else {
+      throw OptionError("unexpected argument '" + std::string(argument) + "'");
+    }
+  }
+
+  void noValue(std::string_view name) {
+    if (inlineValue_) throw OptionError(std::string(name) + " takes no value");
+  }
+
+  void once(std::string_view name, bool alreadyGiven) {
+    if (alreadyGiven) throw OptionError(std::string(name) + " is given twice");
+  }
+
+  std::string_view value(std::string_view name) {
+    if (inlineValue_) {
+      if (inlineValue_->empty()) throw OptionError(std::string(name) + " needs a value");
+      return *inlineValue_;
+    }
+    if (next_ >= arguments_.size() || arguments_[next_].starts_with("--")) {
+      throw OptionError(std::string(name) + " needs a value");
+    }
+    return arguments_[next_++];
+  }
+
+  double clockValue(std::string_view name) {
+    std::string_view text = value(name);
+    auto seconds = parseClock(text);
+    if (!seconds) {
+      throw OptionError(std::string(name) + " wants a time of day as HH:MM:SS, not '" +
+                        std::string(text) + "'");
+    }
+    return *seconds;
+  }
+
+  int scaleValue(std::string_view name) {
+    std::string_view text = value(name);
+    auto scale = parseNumber(text);
+    if (!scale || *scale < 1 || *scale > maxScale) {
+      throw OptionError(std::string(name) + " wants a whole number from 1 to " +
+                        std::to_string(maxScale) + ", not '" + std::string(text) + "'");
+    }
+    return *scale;
+  }
+
+  void checkCombination() const {
+    if (options_.headless && !options_.scriptPath) {
+      throw OptionError("--headless needs --script FILE");
+    }
+    if (!options_.headless && options_.clockSeconds) {
+      throw OptionError("--clock works only with --headless; the window shows the real time");
+    }
+    if (options_.headless && options_.scale != 0) {
+      throw OptionError("--scale works only in the window, not with --headless");
+    }
+    if (options_.headless && options_.fullscreen) {
+      throw OptionError("--fullscreen works only in the window, not with --headless");
+    }
+  }
+
+  std::span<const std::string_view> arguments_;
+  std::size_t next_ = 0;
+  std::optional<std::string_view> inlineValue_;
+  Options options_;
+};
+
+}  // namespace
+
+Options parseOptions(std::span<const std::string_view> arguments) {
+  return Parser(arguments).parse();
+}
+
+std::optional<double> parseClock(std::string_view text) {
+  auto first = text.find(':');
+  auto second = text.find(':', first == text.npos ? first : first + 1);
+  if (first == text.npos || second == text.npos) return std::nullopt;
+  std::string_view hours = text.substr(0, first);
+  std::string_view minutes = text.substr(first + 1, second - first - 1);
+  std::string_view seconds = text.substr(second + 1);
+  if (!isDigits(hours) || hours.size() > 2 || !isDigits(minutes) || minutes.size() != 2 ||
+      !isDigits(seconds) || seconds.size() != 2) {
+    return std::nullopt;
+  }
+  int h = *parseNumber(hours), m = *parseNumber(minutes), s = *parseNumber(seconds);
+  if (h > 23 || m > 59 || s > 59) return std::nullopt;
+  return h * 3600.0 + m * 60.0 + s;
+}
+
+std::string usageText() {
+  return "Usage: fraktalas [OPTION]...\n"
+         "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
+         "\n"
+         "  --scale N          show the 640x480 picture N times enlarged (1.." +
+         std::to_string(maxScale) +
+         "; default: the largest\n"
+         "                     that fits the desktop)\n"
+         "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
+         "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"
+         "                     real mouse and keyboard take over when it is used up\n"
+         "  --headless         run without a window, driven by --script; the run ends\n"
+         "                     when the script is used up\n"
+         "  --screenshot OUT   write the last screen to OUT as a PNG when the run ends\n"
+         "  --clock HH:MM:SS   time of day the headless clock starts at (default 12:00:00)\n"
+         "  --help             show this help and exit\n"
+         "  --version          show the version and exit\n"
+         "\n"
+         "Ctrl+Break or Ctrl+C ends the program.\n";
+}
+
+std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }
+
+}  // namespace fraktalas

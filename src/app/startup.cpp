@@ -1,0 +1,25 @@
+#include "app/startup.hpp"
+
+#include "app/main_loop.hpp"
+
+namespace fraktalas {
+
+void startUp(Program& program) {
+  ProgramState& state = program.state;
+  // The vector arrays are at zero from construction.
+  program.screen.clearScreen();
+  program.screen.setGraphicsMode();
+  state.iterationCount = defaultIterationCount;
+  program.services.mouseReset();
+  program.services.mouseHide();
+  program.services.seedRandom(program.services.timerSeconds());
+  state.startCount = 1;
+  state.startContour[1] = defaultStartVector;
+}
+
+void runProgram(Program& program) {
+  startUp(program);
+  mainLoop(program);
+}
+
+}  // namespace fraktalas

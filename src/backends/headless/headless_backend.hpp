@@ -1,0 +1,52 @@
+// Headless scripted back end, for tests, demos and screenshots. Input comes from a script; the
+// clock is simulated (starts at 12:00:00 or a given time and advances a fixed step at every poll
+// of the mouse, the keyboard or the clock, wrapping at midnight), so every run is repeatable.
+// Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
+// the run (exit code 0) at the first poll that needs another line; a script that makes no progress
+// for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
+// the last screen can be written as a PNG.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/backend.hpp"
+#include "platform/key_buffer.hpp"
+#include "backends/headless/script.hpp"
+
+namespace fraktalas {
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr double clockStep = 0.001;       // simulated seconds per poll
+  static constexpr double defaultStartSeconds = 12 * 3600.0;
+  static constexpr std::size_t stuckPolls = 100000;
+
+  HeadlessBackend(Script script, double startSeconds = defaultStartSeconds);
+
+  void pump(PollKind kind, bool pointerShown) override;
+  PointerState pointer() const override;
+  std::string takeKey() override;
+  bool takeBreakRequest() override;
+  double secondsSinceMidnight() override { return clock_; }
+  void presentNow(bool) override {}
+  void sleepFor(double seconds) override;
+
+  // Test hooks: put keys or move the clock directly.
+  void pushKey(const std::string& key);
+  void setClock(double seconds);  // wrapped into one day
+  std::size_t polls() const { return polls_; }
+
+ private:
+  void moveKeysFromScript();
+  std::string stuckMessage() const;
+
+  ScriptPlayer player_;
+  KeyBuffer keys_;
+  double clock_;
+  std::size_t polls_ = 0;
+  std::size_t pollsSinceProgress_ = 0;
+  std::size_t lastProgress_ = 0;
+};
+
+}  // namespace fraktalas

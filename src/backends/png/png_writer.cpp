@@ -1,0 +1,35 @@
+#include "backends/png/png_writer.hpp"
+
+#include <png.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "backends/window/window_view.hpp"
+
+namespace fraktalas {
+
+void writePng(const Screen& screen, const std::string& path) {
+  std::vector<png_byte> rgb;
+  rgb.reserve(static_cast<std::size_t>(Screen::width) * Screen::height * 3);
+  const auto& palette = screen.palette();
+  for (std::uint8_t pixel : screen.pixels()) {
+    const view::Rgb8 colour = view::expand(palette[pixel & 15]);
+    rgb.push_back(colour.red);
+    rgb.push_back(colour.green);
+    rgb.push_back(colour.blue);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = Screen::width;
+  image.height = Screen::height;
+  image.format = PNG_FORMAT_RGB;
+  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+    std::string reason = image.message;
+    png_image_free(&image);
+    throw std::runtime_error("cannot write " + path + ": " + reason);
+  }
+  png_image_free(&image);
+}
+
+}  // namespace fraktalas

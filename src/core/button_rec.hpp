@@ -1,0 +1,22 @@
+// The clickable rectangles that the menu panel fills and the dialogs look inputs up in: each with
+// its command code and hot key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace fraktalas {
+
+struct ButtonRec {
+  std::int16_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  std::array<char, 5> code{' ', ' ', ' ', ' ', ' '};  // left-justified, blank-padded
+  char hotKey = ' ';                                  // lower case
+
+  std::string codeText() const { return std::string(code.begin(), code.end()); }
+};
+
+// Entries 0..8; entry 0 is never filled nor examined.
+using ButtonTable = std::array<ButtonRec, 9>;
+
+}  // namespace fraktalas

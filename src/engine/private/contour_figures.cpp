@@ -1,0 +1,205 @@
+#include "engine/private/contour_figures.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "engine/private/replacement.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+// How long the program thread waits for a figure between keeping the window alive.
+constexpr std::chrono::milliseconds waitSlice{1};
+
+// What the workers read: fixed before they start.
+struct FigureJob {
+  VectorArray<maxElementVectors> element;
+  std::int16_t elementCount = 0;
+  std::int16_t iterationCount = 0;
+  std::vector<VectorRec> contour;  // the contour vectors in order
+};
+
+struct Figure {
+  ReplacementResult result;
+  float overflowFlag = 0;
+  std::vector<VectorRec> vectors;  // nextContour slots 1..finalCount
+  std::exception_ptr error;
+};
+
+// A worker's own arrays.
+struct Scratch {
+  VectorArray<maxContourVectors> workContour;
+  VectorArray<maxContourVectors> nextContour;
+  float overflowFlag = 0;
+};
+
+// Hands the figures out in contour order and tells the program thread which are finished.
+class FigureBoard {
+ public:
+  explicit FigureBoard(int count) : count_(count), finished_(static_cast<std::size_t>(count), false) {}
+
+  // The next figure to compute, or -1 when all are taken.
+  int take() {
+    const int s = next_.fetch_add(1);
+    return s < count_ ? s : -1;
+  }
+  void finish(int s) {
+    {
+      const std::lock_guard lock(mutex_);
+      finished_[static_cast<std::size_t>(s)] = true;
+    }
+    changed_.notify_all();
+  }
+  // True when figure s is finished, waiting for it at most `timeout`.
+  bool waitFor(int s, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return finished_[static_cast<std::size_t>(s)]; });
+  }
+
+ private:
+  const int count_;
+  std::atomic<int> next_{0};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<bool> finished_;
+};
+
+// Threads that are all asked to stop, then joined, when the group goes out of scope.
+class WorkerGroup {
+ public:
+  WorkerGroup() = default;
+  WorkerGroup(const WorkerGroup&) = delete;
+  WorkerGroup& operator=(const WorkerGroup&) = delete;
+  ~WorkerGroup() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+  }  // then each jthread joins as the vector goes
+
+  template <class Work>
+  void start(Work&& work) {
+    threads_.emplace_back(std::forward<Work>(work));
+  }
+
+ private:
+  std::vector<std::jthread> threads_;
+};
+
+void computeFigures(std::stop_token stop, const FigureJob& job, std::vector<Figure>& figures, FigureBoard& board) {
+  std::unique_ptr<Scratch> scratch;
+  for (int s = 0; !stop.stop_requested() && (s = board.take()) >= 0;) {
+    Figure& figure = figures[static_cast<std::size_t>(s)];
+    try {
+      if (!scratch) scratch = std::make_unique<Scratch>();
+      scratch->workContour[1] = job.contour[static_cast<std::size_t>(s)];
+      figure.result = computeReplacement(job.element, {scratch->workContour, scratch->nextContour, scratch->overflowFlag},
+                                         job.elementCount, job.iterationCount, stop);
+      figure.overflowFlag = scratch->overflowFlag;
+      const VectorRec* first = &scratch->nextContour[1];
+      figure.vectors.assign(first, first + figure.result.finalCount);
+    } catch (const ReplacementStopped&) {
+      return;
+    } catch (...) {
+      figure.error = std::current_exception();
+    }
+    board.finish(s);
+  }
+}
+
+// drawFigure with the colours of the figure's slots, worked out again only when the number of
+// vectors changes: every figure of one run has the same element, so the same width.
+void drawInColours(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
+                   std::span<const VectorRec> figure, std::vector<int>& colours) {
+  if (colours.size() != static_cast<std::size_t>(result.finalCount))
+    colours = figureColours(result.finalCount, result.elementWidth);
+  drawFigure(screen, result, contourVector, figure, colours);
+}
+
+}  // namespace
+
+int figureWorkers() {
+  unsigned count = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const auto usable = static_cast<unsigned>(CPU_COUNT(&allowed));
+    count = count == 0 ? usable : std::min(count, usable);
+  }
+#endif
+  return static_cast<int>(std::max(count, 1u));
+}
+
+void drawContourFigures(Program& program, int workers) {
+  if (workers > 1 && program.state.startCount > 1) {
+    drawFiguresConcurrently(program, workers);
+  } else {
+    drawFiguresInTurn(program);
+  }
+}
+
+void drawFiguresInTurn(Program& program) {
+  ProgramState& state = program.state;
+  std::vector<int> colours;
+  for (int s = 1; s <= state.startCount; ++s) {
+    state.workContour[1] = state.startContour[s];
+    const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
+    const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
+    drawInColours(program.screen, result, state.workContour[1], figure, colours);
+  }
+}
+
+void drawFiguresConcurrently(Program& program, int workers) {
+  ProgramState& state = program.state;
+  FigureJob job{state.element, state.elementCount, state.iterationCount, {}};
+  for (int s = 1; s <= state.startCount; ++s) job.contour.push_back(state.startContour[s]);
+  const int count = static_cast<int>(job.contour.size());
+  if (count == 0) return;
+  std::vector<Figure> figures(static_cast<std::size_t>(count));
+  FigureBoard board(count);
+  {
+    WorkerGroup group;
+    int started = 0;
+    try {
+      for (; started < std::clamp(workers, 1, count); ++started)
+        group.start([&](std::stop_token stop) { computeFigures(stop, job, figures, board); });
+    } catch (const std::system_error&) {
+      if (started == 0) {  // no thread to be had: work in turn
+        drawFiguresInTurn(program);
+        return;
+      }
+    }
+
+    std::vector<int> colours;
+    for (int s = 0; s < count; ++s) {
+      while (!board.waitFor(s, waitSlice)) program.services.keepAliveWhileWaiting();
+      Figure& figure = figures[static_cast<std::size_t>(s)];
+      if (figure.error) std::rethrow_exception(figure.error);
+      drawInColours(program.screen, figure.result, job.contour[static_cast<std::size_t>(s)], figure.vectors, colours);
+      if (s + 1 < count) figure.vectors = {};
+      program.services.keepAliveWhileWaiting();
+    }
+  }
+  // Every call writes slots 1..finalCount of both arrays, the same slots for every contour vector,
+  // and leaves the same vectors in both: the last figure's vectors.
+  const Figure& last = figures.back();
+  state.workContour[1] = job.contour.back();
+  for (int i = 1; i <= last.result.finalCount; ++i)
+    state.workContour[i] = state.nextContour[i] = last.vectors[static_cast<std::size_t>(i) - 1];
+  state.overflowFlag = last.overflowFlag;
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,69 @@
+#include "engine/private/replacement.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/private/element_copy.hpp"
+
+namespace fraktalas {
+
+float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t elementCount) {
+  const VectorRec& first = element[1];
+  float minA = first.x1, maxA = first.x1, minB = first.x2, maxB = first.x2;
+  for (int i = 1; i <= elementCount; ++i) {
+    const VectorRec& e = element[i];
+    if (e.x1 <= minA) minA = e.x1;
+    if (e.x1 >= maxA) maxA = e.x1;
+    if (e.x2 <= minB) minB = e.x2;
+    if (e.x2 >= maxB) maxB = e.x2;
+  }
+  if (minA > minB) minA = minB;
+  if (maxA < maxB) maxA = maxB;
+  return static_cast<double>(maxA) - minA;
+}
+
+int figureColour(int slot, float elementWidth) {
+  return static_cast<int>(std::nearbyint(std::fabs(std::sin(slot / static_cast<double>(elementWidth))) * 14 + 1));
+}
+
+bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
+                      std::int16_t iterationCount, ReplacementResult& result) {
+  overflowFlag = 0;
+  result = ReplacementResult{};
+  result.elementWidth = elementExtent(element, elementCount);
+  if (iterationCount <= 0) {
+    result.drawAsContour = true;
+    return false;
+  }
+  return result.elementWidth > 0;
+}
+
+std::vector<int> figureColours(int count, float elementWidth) {
+  std::vector<int> colours(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 1; i <= count; ++i) colours[static_cast<std::size_t>(i) - 1] = figureColour(i, elementWidth);
+  return colours;
+}
+
+void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
+                std::span<const VectorRec> figure, std::span<const int> colours) {
+  if (result.drawAsContour) {
+    screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2, 15);
+    return;
+  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(result.finalCount); ++i) {
+    const VectorRec& v = figure[i];
+    screen.drawLine(v.x1, v.y1, v.x2, v.y2, colours[i]);
+  }
+}
+
+void drawReplacement(Program& program, const ReplacementResult& result) {
+  const ProgramState& state = program.state;
+  const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
+  drawFigure(program.screen, result, state.workContour[1], figure, figureColours(result.finalCount, result.elementWidth));
+}
+
+void replaceAndDraw(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+  drawReplacement(program, computeReplacement(program, elementCount, iterationCount));
+}
+
+}  // namespace fraktalas

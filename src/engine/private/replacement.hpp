@@ -1,0 +1,59 @@
+// The replacement iteration: iterationCount passes over the start vector in workContour slot 1,
+// each laying a scaled, turned copy of the normalised element on every vector, then the drawing
+// of the final contour in colours that follow its sequence.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "core/program.hpp"
+#include "engine/engine.hpp"
+
+namespace fraktalas {
+
+// Result of the computation alone (no drawing): how many vectors of nextContour to draw.
+struct ReplacementResult {
+  std::int16_t finalCount = 0;
+  bool drawAsContour = false;  // no pass ran: draw workContour slot 1 in colour 15
+  float elementWidth = 0;
+};
+
+
+// Clears overflowFlag and measures the element. False when no pass is to run: iterationCount <= 0
+// (the start vector is drawn as it stands) or an element without x-extent (nothing is drawn).
+bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
+                      std::int16_t iterationCount, ReplacementResult& result);
+
+// The arrays that one computation writes: the program's own, or a worker thread's scratch.
+struct ContourArrays {
+  VectorArray<maxContourVectors>& workContour;
+  VectorArray<maxContourVectors>& nextContour;
+  float& overflowFlag;
+};
+
+// Thrown by the computation on a worker's arrays once its stop has been requested.
+struct ReplacementStopped {};
+
+// The passes, computing only the products that survive into the final contour: the same
+// nextContour and workContour (slots 1 to finalCount), counts and overflowFlag as the reference,
+// at a cost that grows with the size of the result and the number of passes, not their product.
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
+// The same computation on other arrays, for a worker thread: it calls no services and looks at
+// `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set.
+ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
+                                     std::int16_t elementCount, std::int16_t iterationCount, std::stop_token stop);
+// The passes done in full: every product of every pass is computed and written, those past the
+// limit all into slot 5094.
+ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,
+                                              std::int16_t iterationCount);
+// The colours of figure slots 1..count, slot i at index i - 1.
+std::vector<int> figureColours(int count, float elementWidth);
+// Draws a computed figure: the contour vector in colour 15 when no pass ran, otherwise the figure's
+// vectors (slots 1..finalCount, slot i at index i - 1) in slot order, each in the colour of its slot.
+void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
+                std::span<const VectorRec> figure, std::span<const int> colours);
+void drawReplacement(Program& program, const ReplacementResult& result);
+
+}  // namespace fraktalas

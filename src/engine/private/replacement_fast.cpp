@@ -1,0 +1,177 @@
+// The passes computing only the products that survive into the final contour.
+//
+// A slot i below the limit of pass p comes from slot ceil(i / elementCount) of pass p - 1 and
+// element vector ((i - 1) mod elementCount) + 1; the last slot of a full pass comes from the
+// last slot of the pass before and the last element vector (every later product overwrote it).
+// Going back from the final pass, the slots still needed are therefore a prefix that shrinks by
+// the factor elementCount each pass back, down to slot 1 alone, and, when the final pass is
+// full, the last slot of every pass. Over the passes where only slot 1 and the last slot are
+// needed, each of the two is one vector walked through the same map pass after pass.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "engine/private/element_copy.hpp"
+#include "engine/private/replacement.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+constexpr int limit = maxContourVectors;
+
+struct PassCounts {
+  int count = 1;  // vectors that the pass leaves
+  bool overflow = false;
+};
+
+PassCounts countPasses(int elementCount, int passes) {
+  PassCounts counts;
+  for (int pass = 1; pass <= passes && !(counts.count == limit && counts.overflow); ++pass) {
+    const int wanted = counts.count * elementCount;
+    counts.overflow = counts.overflow || wanted > limit;
+    counts.count = std::min(wanted, limit);
+    if (elementCount <= 1) break;
+  }
+  return counts;
+}
+
+// The prefix of slots that the pass `back` passes before the final one must compute.
+class NeededSlots {
+ public:
+  NeededSlots(int finalCount, int elementCount) {
+    prefix_[0] = finalCount;
+    while (prefix_[depth_] > 1) {
+      const int below = std::min(prefix_[depth_], limit - 1);
+      prefix_[depth_ + 1] = (below + elementCount - 1) / elementCount;
+      ++depth_;
+    }
+  }
+  int prefix(int back) const { return std::min(prefix_[std::min(back, depth_)], limit - 1); }
+  // Passes back from the final one at which the prefix has run down to slot 1.
+  int depth() const { return depth_; }
+
+ private:
+  // With elementCount >= 2 the prefix at least halves each pass back: 5094 runs down in 13.
+  std::array<int, 16> prefix_{};
+  int depth_ = 0;
+};
+
+bool sameBits(const VectorRec& a, const VectorRec& b) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
+
+// One vector through `steps` passes of laying the element vector e on it. The map depends on
+// the vector's bits alone, so once a value recurs (found as Brent finds cycles) the rest of the
+// walk is known: a vector that shrinks to a point, or stops at the largest finite coordinates,
+// ends the walk early.
+class ChainWalk {
+ public:
+  ChainWalk(const VectorRec& start, const VectorRec& e, float elementWidth, int steps)
+      : current_(start), mark_(start), e_(e), width_(elementWidth), left_(steps) {}
+
+  bool done() const { return left_ == 0; }
+  const VectorRec& value() const { return current_; }
+
+  void step() {
+    current_ = layElementVector(current_, turnOntoBase(current_, width_), e_, width_);
+    --left_;
+    if (repeating_) return;
+    ++sinceMark_;
+    if (sameBits(current_, mark_)) {
+      repeating_ = true;
+      left_ %= sinceMark_;
+    } else if (sinceMark_ == stride_) {
+      mark_ = current_;
+      stride_ *= 2;
+      sinceMark_ = 0;
+    }
+  }
+
+ private:
+  VectorRec current_, mark_;
+  VectorRec e_;
+  float width_;
+  int left_;
+  int sinceMark_ = 0;
+  int stride_ = 1;
+  bool repeating_ = false;
+};
+
+// checkIn() runs before each contour vector is replaced and at each step of the walks: on the
+// program thread it keeps the window alive, on a worker it looks for a stop.
+template <class CheckIn>
+ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& elementArray, ContourArrays arrays,
+                                   std::int16_t elementCount, std::int16_t iterationCount, CheckIn&& checkIn) {
+  ReplacementResult result;
+  if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result)) return result;
+  if (elementCount <= 0) return result;
+
+  const float width = result.elementWidth;
+  const int passes = iterationCount;
+  const PassCounts final = countPasses(elementCount, passes);
+  const NeededSlots needed(final.count, elementCount);
+  const bool lastSlotNeeded = final.count == limit;
+
+  // Slot arithmetic on plain pointers: element[k], work[j] and next[i] address slots from 1.
+  const VectorRec* element = &elementArray[1] - 1;
+  VectorRec* work = &arrays.workContour[1] - 1;
+  VectorRec* next = &arrays.nextContour[1] - 1;
+
+  int count = 1;
+  const int walkedPasses = std::max(passes - needed.depth(), 0);
+  if (walkedPasses > 0) {
+    ChainWalk first(work[1], element[1], width, walkedPasses);
+    ChainWalk last(work[1], element[elementCount], width, lastSlotNeeded ? walkedPasses : 0);
+    while (!first.done() || !last.done()) {
+      checkIn();
+      if (!first.done()) first.step();
+      if (!last.done()) last.step();
+    }
+    count = countPasses(elementCount, walkedPasses).count;
+    work[1] = next[1] = first.value();
+    if (lastSlotNeeded) work[count] = next[count] = last.value();
+  }
+
+  for (int pass = walkedPasses + 1; pass <= passes; ++pass) {
+    const int newCount = std::min(count * elementCount, limit);
+    const int prefix = needed.prefix(passes - pass);
+    for (int j = 1, slot = 1; slot <= prefix; ++j) {
+      checkIn();
+      const ContourTurn turn = turnOntoBase(work[j], width);
+      for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot)
+        next[slot] = layElementVector(work[j], turn, element[k], width);
+    }
+    const bool withLast = (pass == passes || lastSlotNeeded) && newCount > prefix;
+    if (withLast) {
+      const ContourTurn turn = turnOntoBase(work[count], width);
+      next[newCount] = layElementVector(work[count], turn, element[elementCount], width);
+    }
+    std::copy(next + 1, next + prefix + 1, work + 1);
+    if (withLast) work[newCount] = next[newCount];
+    count = newCount;
+  }
+  arrays.overflowFlag = final.overflow ? 1 : 0;
+  result.finalCount = static_cast<std::int16_t>(count);
+  return result;
+}
+
+}  // namespace
+
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+  ProgramState& state = program.state;
+  return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag}, elementCount,
+                          iterationCount, [&] { program.services.keepAlive(); });
+}
+
+ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
+                                     std::int16_t elementCount, std::int16_t iterationCount, std::stop_token stop) {
+  constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
+  unsigned calls = 0;
+  return computeSurvivors(element, arrays, elementCount, iterationCount, [&] {
+    if (++calls % stride == 0 && stop.stop_requested()) throw ReplacementStopped{};
+  });
+}
+
+}  // namespace fraktalas
