@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <span>
-#include <stop_token>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -80,28 +80,31 @@ class FigureBoard {
   std::vector<bool> finished_;
 };
 
-// Threads that are all asked to stop, then joined, when the group goes out of scope.
+// Threads that are all asked to stop, then joined, when the group goes out of scope. Each work
+// is called with the group's stop flag.
 class WorkerGroup {
  public:
   WorkerGroup() = default;
   WorkerGroup(const WorkerGroup&) = delete;
   WorkerGroup& operator=(const WorkerGroup&) = delete;
   ~WorkerGroup() {
-    for (std::jthread& thread : threads_) thread.request_stop();
-  }  // then each jthread joins as the vector goes
+    stop_.store(true, std::memory_order_relaxed);
+    for (std::thread& thread : threads_) thread.join();
+  }
 
   template <class Work>
-  void start(Work&& work) {
-    threads_.emplace_back(std::forward<Work>(work));
+  void start(Work work) {
+    threads_.emplace_back([this, work] { work(std::as_const(stop_)); });
   }
 
  private:
-  std::vector<std::jthread> threads_;
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
 };
 
-void computeFigures(std::stop_token stop, const FigureJob& job, std::vector<Figure>& figures, FigureBoard& board) {
+void computeFigures(const std::atomic<bool>& stop, const FigureJob& job, std::vector<Figure>& figures, FigureBoard& board) {
   std::unique_ptr<Scratch> scratch;
-  for (int s = 0; !stop.stop_requested() && (s = board.take()) >= 0;) {
+  for (int s = 0; !stop.load(std::memory_order_relaxed) && (s = board.take()) >= 0;) {
     Figure& figure = figures[static_cast<std::size_t>(s)];
     try {
       if (!scratch) scratch = std::make_unique<Scratch>();
@@ -175,7 +178,7 @@ void drawFiguresConcurrently(Program& program, int workers) {
     int started = 0;
     try {
       for (; started < std::clamp(workers, 1, count); ++started)
-        group.start([&](std::stop_token stop) { computeFigures(stop, job, figures, board); });
+        group.start([&](const std::atomic<bool>& stop) { computeFigures(stop, job, figures, board); });
     } catch (const std::system_error&) {
       if (started == 0) {  // no thread to be had: work in turn
         drawFiguresInTurn(program);
