@@ -1,9 +1,10 @@
-# The two commands of the README, `make run` and `make test`, and `make screenshot`.
+# The two commands of the README, `make run` and `make test`, `make screenshot`, and the page:
+# `make web` (build/web/) and `make serve-web`.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test deps release test-build bench screenshot clean
+.PHONY: run test deps release test-build bench screenshot clean web serve-web
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -29,6 +30,15 @@ screenshot: release
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
+
+# The page, built with emscripten; the glyph table comes from the native font converter.
+web: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
+	cmake --build $(RELEASE_DIR) --target psf2cpp -j $(JOBS)
+	JOBS=$(JOBS) web/build.sh $(CURDIR) $(CURDIR)/$(RELEASE_DIR)/psf2cpp $(CURDIR)/build/web-build $(CURDIR)/build/web
+
+serve-web: web
+	node web/serve.mjs build/web $(or $(PORT),8000)
 
 clean:
 	rm -rf build

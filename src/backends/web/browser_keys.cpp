@@ -1,0 +1,40 @@
+#include "backends/web/browser_keys.hpp"
+
+#include <array>
+#include <utility>
+
+#include "platform/key_codes.hpp"
+
+namespace fraktalas {
+namespace {
+
+// Browser names that differ from the names of the script format.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> renamed{{
+    {"Escape", "Esc"}, {"ArrowUp", "Up"}, {"ArrowDown", "Down"}, {"ArrowLeft", "Left"},
+    {"ArrowRight", "Right"}, {"PageUp", "PgUp"}, {"PageDown", "PgDn"}, {"Insert", "Ins"},
+    {"Delete", "Del"},
+}};
+
+}  // namespace
+
+bool isBreakKey(const BrowserKey& key) {
+  if (!key.ctrl) return false;
+  return key.key == "c" || key.key == "C" || key.key == "Pause" || key.key == "Cancel";
+}
+
+std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
+  if (key.ctrl || key.alt || key.meta) return std::nullopt;
+  if (key.key.size() == 1) {
+    char c = key.key[0];
+    if (c >= 32 && c < 127) return keys::character(c);
+    return std::nullopt;
+  }
+  std::string_view name = key.key;
+  for (auto [browser, ours] : renamed) {
+    if (name == browser) name = ours;
+  }
+  if (name.size() == 1) return std::nullopt;  // a one-letter name is a character, never a named key
+  return keys::fromName(name);
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,25 @@
+// The browser's key names (KeyboardEvent.key) as readKey gives the keys, and which of them are the
+// break. Knows no emscripten.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fraktalas {
+
+struct BrowserKey {
+  std::string_view key;  // KeyboardEvent.key: "a", "Escape", "ArrowUp", "F5", ...
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+// Ctrl+C, or Ctrl with Pause or Cancel (what browsers report for Ctrl+Break).
+bool isBreakKey(const BrowserKey& key);
+
+// The key as readKey gives it; nothing for keys the program never sees (modifier keys, chords
+// with Ctrl, Alt or Meta, characters beyond plain ASCII).
+std::optional<std::string> translateBrowserKey(const BrowserKey& key);
+
+}  // namespace fraktalas

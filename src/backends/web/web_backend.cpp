@@ -1,0 +1,311 @@
+#include "backends/web/web_backend.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "backends/web/browser_keys.hpp"
+#include "backends/web/web_pacer.hpp"
+#include "backends/window/shown_picture.hpp"
+#include "backends/window/window_view.hpp"
+#include "platform/key_buffer.hpp"
+
+namespace fraktalas {
+namespace {
+
+constexpr const char* canvasTarget = "#canvas";
+constexpr double maxSleepMs = 3600.0 * 1000;
+
+// Gives the browser its turn: after ms <= 0 at once (a message to ourselves, which the browser
+// does not slow down as it does short timers), within a frame at the next animation frame (when
+// the browser paints anyway), a longer time or while the page is hidden by a timer.
+EM_ASYNC_JS(void, giveBrowserTurn, (double ms), {
+  await new Promise(resolve => {
+    if (ms <= 0) {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(0);
+    } else if (ms <= 1000 / 60 + 1 && !document.hidden) {
+      requestAnimationFrame(() => resolve());
+    } else {
+      setTimeout(resolve, ms);
+    }
+  });
+});
+
+// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas.
+EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
+  const canvas = document.getElementById('canvas');
+  if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
+      Module.fraktalasImage.pixels !== pixels) {
+    Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+    Module.fraktalasImage.pixels = pixels;
+    Module.fraktalasContext = canvas.getContext('2d', {alpha: false});
+  }
+  Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
+  if (!Module.fraktalasShown) {
+    Module.fraktalasShown = true;
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  }
+});
+
+// Where the canvas is on the page, in the coordinates of mouse events.
+EM_JS(void, canvasBounds, (double* bounds), {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  HEAPF64[bounds >> 3] = r.left;
+  HEAPF64[(bounds >> 3) + 1] = r.top;
+  HEAPF64[(bounds >> 3) + 2] = r.width;
+  HEAPF64[(bounds >> 3) + 3] = r.height;
+});
+
+EM_JS(double, localSecondsSinceMidnight, (), {
+  const d = new Date();
+  return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+
+EM_JS(void, announceScriptUsedUp, (), {
+  if (Module.onScriptUsedUp) Module.onScriptUsedUp();
+});
+
+EM_JS(void, announceEnd, (int code, const char* message), {
+  if (Module.onRunEnded) Module.onRunEnded(code, UTF8ToString(message));
+});
+
+int buttonMask(unsigned short button) {
+  switch (button) {
+    case 0: return 1;
+    case 2: return 2;
+    case 1: return 4;
+    default: return 0;
+  }
+}
+
+// Keys that stay the browser's too: reload, full screen, the developer tools.
+bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
+  std::string_view key = event.key;
+  return key == "F5" || key == "F11" || key == "F12";
+}
+
+// The palette and the arrow's colours as the canvas's RGBA bytes in one word.
+view::Colours shownColours(const Screen& screen) {
+  const auto rgba = [](view::Rgb8 c) {
+    return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16 | 0xff000000u;
+  };
+  view::Colours colours{};
+  for (std::size_t i = 0; i < 16; ++i) colours[i] = rgba(view::expand(screen.palette()[i]));
+  colours[view::outlineIndex] = rgba(view::outlineColour);
+  colours[view::bodyIndex] = rgba(view::bodyColour);
+  return colours;
+}
+
+}  // namespace
+
+struct WebBackend::Impl {
+  Impl(const Screen& s, std::optional<Script> script);
+  ~Impl();
+
+  void onKeyDown(const EmscriptenKeyboardEvent& event);
+  void onMouse(int type, const EmscriptenMouseEvent& event);
+  view::Point pagePointToPicture(double x, double y) const;
+  void readMouse();
+  void readScriptKeys();
+  void takeScriptOutput();
+  void scriptUsedUp();
+  bool scriptActive() const { return player.has_value() && !usedUp; }
+  void present(bool shown);
+  void waitUntil(double until);
+  void yieldFor(double ms);
+
+  const Screen& screen;
+  WebPacer pacer;
+  std::optional<ScriptPlayer> player;
+  bool usedUp = false;
+
+  KeyBuffer pendingKeys;
+  bool breakRequested = false;
+  view::Point livePointer{Screen::width / 2, Screen::height / 2};
+  int heldButtons = 0;
+  int pressedSinceReading = 0;
+  PointerState reading;
+
+  ShownPicture shownPicture;
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(Screen::width * Screen::height);
+  bool lastShown = false;
+  double lastTurn = 0;  // when the browser last had its turn
+};
+
+namespace {
+
+EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
+  static_cast<WebBackend::Impl*>(data)->onKeyDown(*event);
+  return !browserKeepsKey(*event) && !(event->altKey && std::string_view(event->key) == "Enter");
+}
+
+EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
+  static_cast<WebBackend::Impl*>(data)->onMouse(type, *event);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection or focus change on the canvas
+}
+
+}  // namespace
+
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : screen(s) {
+  if (script) player.emplace(std::move(*script));
+  reading = {livePointer.x, livePointer.y, 0};
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
+  emscripten_set_mousedown_callback(canvasTarget, this, true, mouseEvent);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
+  lastTurn = emscripten_get_now();
+  present(false);
+}
+
+WebBackend::Impl::~Impl() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+  emscripten_set_mousedown_callback(canvasTarget, nullptr, true, nullptr);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+}
+
+void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
+  BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0};
+  if (isBreakKey(key)) {
+    if (!event.repeat) breakRequested = true;
+    return;
+  }
+  if (scriptActive()) return;
+  if (auto translated = translateBrowserKey(key)) pendingKeys.push(*translated);
+}
+
+void WebBackend::Impl::onMouse(int type, const EmscriptenMouseEvent& event) {
+  if (scriptActive()) return;
+  livePointer = pagePointToPicture(event.clientX, event.clientY);
+  int mask = buttonMask(event.button);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    heldButtons |= mask;
+    pressedSinceReading |= mask;
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    heldButtons &= ~mask;
+  }
+}
+
+view::Point WebBackend::Impl::pagePointToPicture(double x, double y) const {
+  double bounds[4] = {0, 0, 0, 0};
+  canvasBounds(bounds);
+  if (bounds[2] <= 0 || bounds[3] <= 0) return livePointer;
+  view::Rect picture{0, 0, Screen::width, Screen::height};
+  return view::pictureCoordinates((x - bounds[0]) * Screen::width / bounds[2],
+                                  (y - bounds[1]) * Screen::height / bounds[3], picture);
+}
+
+void WebBackend::Impl::takeScriptOutput() {
+  for (const std::string& key : player->takeKeys()) pendingKeys.push(key);
+  if (player->takeBreak()) breakRequested = true;
+}
+
+void WebBackend::Impl::scriptUsedUp() {
+  usedUp = true;  // the real mouse takes over where the script left the pointer
+  heldButtons = pressedSinceReading = 0;
+  announceScriptUsedUp();
+}
+
+void WebBackend::Impl::readMouse() {
+  if (scriptActive()) {
+    if (player->onMouseReading()) {
+      takeScriptOutput();
+      livePointer = {player->x(), player->y()};
+      reading = {player->x(), player->y(), player->buttons()};
+      return;
+    }
+    scriptUsedUp();
+  }
+  // A press is seen by at least one reading, even when it was let go before it.
+  reading = {livePointer.x, livePointer.y, heldButtons | pressedSinceReading};
+  pressedSinceReading = 0;
+}
+
+void WebBackend::Impl::readScriptKeys() {
+  if (!scriptActive() || !pendingKeys.empty()) return;
+  if (player->onEmptyKeyReading()) {
+    takeScriptOutput();
+  } else {
+    scriptUsedUp();
+  }
+}
+
+void WebBackend::Impl::present(bool shown) {
+  lastShown = shown;
+  std::optional<view::Point> pointer = shown ? std::optional(livePointer) : std::nullopt;
+  std::vector<view::Rect> changes = shownPicture.update(screen, pointer, false);
+  if (changes.empty()) return;
+  const view::Colours colours = shownColours(screen);
+  for (const view::Rect& change : changes) {
+    for (int y = change.y; y < change.y + change.h; ++y) {
+      std::span<std::uint32_t> row(pixels.data() + static_cast<std::size_t>(y) * Screen::width + change.x,
+                                   static_cast<std::size_t>(change.w));
+      view::composeRow(screen, colours, y, change.x, row, pointer);
+    }
+    putCanvasRect(pixels.data(), change.x, change.y, change.w, change.h);
+  }
+}
+
+void WebBackend::Impl::yieldFor(double ms) {
+  present(lastShown);
+  giveBrowserTurn(ms);
+  lastTurn = emscripten_get_now();
+}
+
+void WebBackend::Impl::waitUntil(double until) {
+  while (true) {
+    double now = emscripten_get_now();
+    if (now >= until) return;
+    yieldFor(until - now);
+  }
+}
+
+}  // namespace fraktalas
+
+namespace fraktalas {
+
+WebBackend::WebBackend(const Screen& screen, std::optional<Script> script)
+    : impl_(std::make_unique<Impl>(screen, std::move(script))) {}
+
+WebBackend::~WebBackend() = default;
+
+void WebBackend::pump(PollKind kind, bool pointerShown) {
+  impl_->lastShown = pointerShown;
+  double now = emscripten_get_now();
+  double ready = impl_->pacer.readyAt(kind, now);
+  if (ready > now) {
+    impl_->waitUntil(ready);
+  } else if (now - impl_->lastTurn >= WebPacer::frameInterval) {
+    impl_->yieldFor(0);  // catching up or computing: the page must still answer and paint
+  }
+  if (kind == PollKind::mouse) impl_->readMouse();
+  if (kind == PollKind::key) impl_->readScriptKeys();
+}
+
+PointerState WebBackend::pointer() const { return impl_->reading; }
+
+std::string WebBackend::takeKey() { return impl_->pendingKeys.take(); }
+
+bool WebBackend::takeBreakRequest() { return std::exchange(impl_->breakRequested, false); }
+
+double WebBackend::secondsSinceMidnight() {
+  return std::clamp(localSecondsSinceMidnight(), 0.0, 86399.999);
+}
+
+void WebBackend::presentNow(bool pointerShown) { impl_->present(pointerShown); }
+
+void WebBackend::sleepFor(double seconds) {
+  double ms = seconds > 0 ? std::min(seconds * 1000, maxSleepMs) : 0.0;
+  impl_->waitUntil(emscripten_get_now() + ms);
+}
+
+void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }
+
+}  // namespace fraktalas

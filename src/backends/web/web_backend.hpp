@@ -1,0 +1,45 @@
+// Web page back end (emscripten): the 640x480 picture on the page's canvas (the palette applied
+// when shown, only what changed drawn again, always before the program gives the browser its
+// turn), the pointer drawn over it while the driver's counter is 0, mouse and keys from the
+// browser's events translated into readKey's codes, Ctrl+C and Ctrl+Break as the break request,
+// the browser's clock. Sleeping and the paced busy waits give the browser its turn (Asyncify):
+// an animation frame where the wait is short, a timer where it is longer or the page is hidden.
+// With a script, the script drives the input at the window's pace until it is used up; then
+// the user takes over. No emscripten type appears in this header.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend.hpp"
+#include "backends/headless/script.hpp"
+
+namespace fraktalas {
+
+class WebBackend : public Backend {
+ public:
+  WebBackend(const Screen& screen, std::optional<Script> script);
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  void pump(PollKind kind, bool pointerShown) override;
+  PointerState pointer() const override;
+  std::string takeKey() override;
+  bool takeBreakRequest() override;
+  double secondsSinceMidnight() override;
+  void presentNow(bool pointerShown) override;
+  void sleepFor(double seconds) override;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Tells the page that the run is over, with its exit code and the message it ended with ("" for
+// none), so that the page shows it ended instead of a still canvas.
+void announceRunEnded(int exitCode, const std::string& message);
+
+}  // namespace fraktalas

@@ -1,0 +1,72 @@
+// fraktalas in a web page: the script the page was asked to play (--script, written into the
+// page's file system by the page), the run on the canvas, and its end told to the page.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/startup.hpp"
+#include "backends/headless/script.hpp"
+#include "backends/web/web_backend.hpp"
+#include "core/program.hpp"
+#include "platform/run_ended.hpp"
+#include "platform/screen.hpp"
+#include "platform/services.hpp"
+
+namespace {
+
+using namespace fraktalas;
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+int end(int exitCode, const std::string& message) {
+  announceRunEnded(exitCode, message);
+  return exitCode;
+}
+
+std::optional<Script> pageScript(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  Options options = parseOptions(arguments);
+  if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
+      options.clockSeconds || options.scale != 0 || options.fullscreen) {
+    throw OptionError("the page takes only --script");
+  }
+  if (!options.scriptPath) return std::nullopt;
+  return loadScript(*options.scriptPath);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Script> script;
+  try {
+    script = pageScript(argc, argv);
+  } catch (const std::exception& error) {
+    return end(exitUsage, error.what());
+  }
+
+  auto screen = std::make_unique<Screen>();
+  auto backend = std::make_unique<WebBackend>(*screen, std::move(script));
+  int exitCode = 0;
+  std::string message;
+  {
+    Services services(*screen, *backend);
+    auto program = std::make_unique<Program>(*screen, services);
+    try {
+      runProgram(*program);
+    } catch (const RunEnded& ended) {
+      exitCode = ended.exitCode;
+      message = ended.message;
+    } catch (const std::exception& error) {
+      exitCode = exitFailure;
+      message = std::string("fraktalas: ") + error.what();
+    }
+  }
+  backend->presentNow(false);
+  backend.reset();
+  return end(exitCode, message);
+}
