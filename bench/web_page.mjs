@@ -4,7 +4,8 @@
 // native headless program).
 // Usage: node bench/web_page.mjs URL PAGE_DIR NATIVE_FRAKTALAS   (run by bench/web-page)
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -37,14 +38,18 @@ function childrenCpuSeconds() {
   return total / 100;  // USER_HZ
 }
 
+// The share of one core over the seconds, and the mouse readings a second of the program.
 async function idleShare(page, seconds) {
-  await page.waitForTimeout(1000);
-  const before = childrenCpuSeconds();
+  await page.waitForTimeout(1500);
+  const readings = () => page.evaluate(() => window.Module?._fraktalas_mouse_readings?.() ?? 0);
+  const before = childrenCpuSeconds(), readingsBefore = await readings();
   await page.waitForTimeout(seconds * 1000);
-  return (childrenCpuSeconds() - before) / seconds * 100;
+  const share = (childrenCpuSeconds() - before) / seconds * 100;
+  return { share, rate: (await readings() - readingsBefore) / seconds };
 }
 
-function scriptLines() {
+// A Koch element and a 50-vector contour, back in the element editor.
+function sessionLines() {
   const koch = [[50, 250, 170, 250], [170, 250, 230, 150], [230, 150, 290, 250], [290, 250, 410, 250]];
   const contour = [];
   for (let i = 0; i < 50; ++i) {
@@ -53,19 +58,26 @@ function scriptLines() {
     contour.push([...at(i), ...at(i + 1)]);
   }
   const vectors = list => list.flatMap(([x1, y1, x2, y2]) => [`move ${x1} ${y1}`, 'down', `move ${x2} ${y2}`, 'up']);
-  return [...vectors(koch), 'key m', 'key d', 'wait 2', ...vectors(contour), 'move 620 20', 'down right', 'up right'];
+  return [...vectors(koch), 'key m', 'key d', 'wait 2', ...vectors(contour), 'move 620 20', 'down right',
+          'up right', 'wait 5'];
 }
 
-// The same session with and without "Vykdyk": the difference is the figure's time.
-const withFigure = [...scriptLines(), 'key m', 'key v', 'wait 5'];
-const withoutFigure = [...scriptLines(), 'key m', 'key Esc', 'wait 5'];
-
-function nativeSeconds(lines) {
-  const dir = join(pageDir, 'bench-scripts');
-  writeFileSync(join(dir, 'native.txt'), lines.join('\n') + '\n');
-  const started = process.hrtime.bigint();
-  execFileSync(native, ['--headless', '--script', join(dir, 'native.txt')]);
-  return Number(process.hrtime.bigint() - started) / 1e9;
+// Native headless: the best of a few runs with "Vykdyk" less the best without.
+function nativeFigureMs() {
+  const dir = mkdtempSync(join(tmpdir(), 'fraktalas-bench-'));
+  const best = lines => {
+    writeFileSync(join(dir, 'native.txt'), lines.join('\n') + '\n');
+    let least = Infinity;
+    for (let i = 0; i < 15; ++i) {
+      const started = process.hrtime.bigint();
+      execFileSync(native, ['--headless', '--script', join(dir, 'native.txt')]);
+      least = Math.min(least, Number(process.hrtime.bigint() - started) / 1e6);
+    }
+    return least;
+  };
+  const ms = best([...sessionLines(), 'key m', 'key v', 'wait 5']) - best([...sessionLines(), 'key m', 'key Esc', 'wait 5']);
+  rmSync(dir, { recursive: true, force: true });
+  return ms;
 }
 
 const launchArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
@@ -96,37 +108,58 @@ console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).to
 
 for (const [scale, width, height] of [[1, 1000, 800], [2, 1400, 1100]]) {
   const page = await openPage(width, height);
-  console.log(`idle element editor, scale ${scale}: ${(await idleShare(page, idleSeconds)).toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s)`);
+  const { share, rate } = await idleShare(page, idleSeconds);
+  console.log(`idle element editor, scale ${scale}: ${share.toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ${rate.toFixed(0)} mouse readings a second`);
   await page.close();
 }
-{
-  const page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
-  await page.setContent(`<canvas id="c" width="640" height="480"></canvas><script>
+for (const scale of [1, 2]) {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+  await page.setContent(`<canvas id="c" width="640" height="480" style="width: ${640 * scale}px; image-rendering: pixelated"></canvas><script>
     const c = document.getElementById('c').getContext('2d'); let n = 0;
     (function frame() { c.fillStyle = n++ % 2 ? '#0f0' : '#f00'; c.fillRect(10, 10, 4, 4); requestAnimationFrame(frame); })();
   </script>`);
-  console.log(`bare page painting one small rectangle a frame: ${(await idleShare(page, idleSeconds)).toFixed(1)}% of one core`);
+  console.log(`bare page painting one small rectangle a frame, scale ${scale}: ${(await idleShare(page, idleSeconds)).share.toFixed(1)}% of one core`);
   await page.close();
+}
+
+// In the page: from the key v (the event's time) to the first frame whose canvas no longer
+// changes for ten frames, less those ten frames.
+async function pageFigureMs() {
+  writeFileSync(join(pageDir, 'bench-scripts', 'session.txt'), [...sessionLines(), 'key m', 'wait 2'].join('\n') + '\n');
+  const page = await openPage(1000, 800, '?script=bench-scripts/session.txt');
+  await page.waitForFunction(() => document.body.dataset.script === 'done', null, { timeout: 120000 });
+  await page.evaluate(() => {
+    const context = document.getElementById('canvas').getContext('2d');
+    const hash = () => {
+      const d = context.getImageData(0, 0, 640, 480).data;
+      let h = 0;
+      for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
+      return h;
+    };
+    window.figureMs = new Promise(resolve => {
+      document.addEventListener('keydown', event => {
+        const pressed = event.timeStamp;
+        let last = hash(), changedAt = performance.now(), still = 0;
+        const frame = now => {
+          const h = hash();
+          if (h !== last) { last = h; changedAt = now; still = 0; } else if (++still === 10) return resolve(changedAt - pressed);
+          requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      }, { once: true, capture: true });
+    });
+  });
+  await page.keyboard.press('v');
+  const ms = await page.evaluate(() => window.figureMs);
+  await page.close();
+  return ms;
 }
 
 mkdirSync(join(pageDir, 'bench-scripts'), { recursive: true });
 try {
-  const pageSeconds = async lines => {
-    writeFileSync(join(pageDir, 'bench-scripts', 'page.txt'), lines.join('\n') + '\n');
-    const page = await openPage(1000, 800, '?script=bench-scripts/page.txt');
-    const started = await page.evaluate(() => performance.now());
-    await page.waitForFunction(() => document.body.dataset.script === 'done', null, { timeout: 120000, polling: 5 });
-    const seconds = (await page.evaluate(() => performance.now()) - started) / 1000;
-    await page.close();
-    return seconds;
-  };
-  const runs = 3;
-  const web = [], nat = [];
-  for (let i = 0; i < runs; ++i) {
-    web.push(await pageSeconds(withFigure) - await pageSeconds(withoutFigure));
-    nat.push(nativeSeconds(withFigure) - nativeSeconds(withoutFigure));
-  }
-  console.log(`"Vykdyk", Koch element on a 50-vector contour (3200 vectors): page ${(median(web) * 1000).toFixed(0)} ms, native headless ${(median(nat) * 1000).toFixed(0)} ms (medians of ${runs})`);
+  const runs = [];
+  for (let i = 0; i < 3; ++i) runs.push(await pageFigureMs());
+  console.log(`"Vykdyk", Koch element on a 50-vector contour (3200 vectors): page ${median(runs).toFixed(0)} ms from the key to the last changed frame (median of ${runs.length}), native headless ${nativeFigureMs().toFixed(1)} ms`);
 } finally {
   rmSync(join(pageDir, 'bench-scripts'), { recursive: true, force: true });
 }

@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* canvasTarget = "#canvas";
 constexpr double maxSleepMs = 3600.0 * 1000;
+// With no input for a second, a busy wait gives the browser its turn for a timer's 30th of a
+// second instead of an animation frame: half the frames to paint, the same readings.
+constexpr double idleAfterMs = 1000;
+constexpr double idleTurnMs = 1000.0 / 30;
 
 // Gives the browser its turn: after ms <= 0 at once (a message to ourselves, which the browser
 // does not slow down as it does short timers), within a frame at the next animation frame (when
@@ -103,6 +107,26 @@ view::Colours shownColours(const Screen& screen) {
   return colours;
 }
 
+// The rectangles to copy onto the canvas for these changes: every copy costs the browser a
+// texture upload, so nearby changes (the moving dots, in a dozen bands) go in one.
+std::vector<view::Rect> canvasPuts(const std::vector<view::Rect>& changes) {
+  constexpr long slack = 128 * 128;
+  long area = 0;
+  int left = Screen::width, top = Screen::height, right = 0, bottom = 0;
+  for (const view::Rect& r : changes) {
+    area += long{r.w} * r.h;
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.w);
+    bottom = std::max(bottom, r.y + r.h);
+  }
+  view::Rect all{left, top, right - left, bottom - top};
+  if (long{all.w} * all.h <= 2 * area + slack) return {all};
+  return changes;
+}
+
+unsigned long mouseReadings = 0;  // for bench/web-page: the pace of the busy waits
+
 }  // namespace
 
 struct WebBackend::Impl {
@@ -117,6 +141,7 @@ struct WebBackend::Impl {
   void takeScriptOutput();
   void scriptUsedUp();
   bool scriptActive() const { return player.has_value() && !usedUp; }
+  bool idle(double now) const { return !scriptActive() && now - lastInput >= idleAfterMs; }
   void present(bool shown);
   void waitUntil(double until);
   void yieldFor(double ms);
@@ -136,7 +161,8 @@ struct WebBackend::Impl {
   ShownPicture shownPicture;
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(Screen::width * Screen::height);
   bool lastShown = false;
-  double lastTurn = 0;  // when the browser last had its turn
+  double lastTurn = 0;   // when the browser last had its turn
+  double lastInput = 0;  // when the last key or mouse event came
 };
 
 namespace {
@@ -160,7 +186,7 @@ WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : screen(s
   emscripten_set_mousedown_callback(canvasTarget, this, true, mouseEvent);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
-  lastTurn = emscripten_get_now();
+  lastTurn = lastInput = emscripten_get_now();
   present(false);
 }
 
@@ -172,6 +198,7 @@ WebBackend::Impl::~Impl() {
 }
 
 void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
+  lastInput = emscripten_get_now();
   BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0};
   if (isBreakKey(key)) {
     if (!event.repeat) breakRequested = true;
@@ -182,6 +209,7 @@ void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
 }
 
 void WebBackend::Impl::onMouse(int type, const EmscriptenMouseEvent& event) {
+  lastInput = emscripten_get_now();
   if (scriptActive()) return;
   livePointer = pagePointToPicture(event.clientX, event.clientY);
   int mask = buttonMask(event.button);
@@ -214,6 +242,7 @@ void WebBackend::Impl::scriptUsedUp() {
 }
 
 void WebBackend::Impl::readMouse() {
+  ++mouseReadings;
   if (scriptActive()) {
     if (player->onMouseReading()) {
       takeScriptOutput();
@@ -249,8 +278,8 @@ void WebBackend::Impl::present(bool shown) {
                                    static_cast<std::size_t>(change.w));
       view::composeRow(screen, colours, y, change.x, row, pointer);
     }
-    putCanvasRect(pixels.data(), change.x, change.y, change.w, change.h);
   }
+  for (const view::Rect& put : canvasPuts(changes)) putCanvasRect(pixels.data(), put.x, put.y, put.w, put.h);
 }
 
 void WebBackend::Impl::yieldFor(double ms) {
@@ -281,6 +310,7 @@ void WebBackend::pump(PollKind kind, bool pointerShown) {
   double now = emscripten_get_now();
   double ready = impl_->pacer.readyAt(kind, now);
   if (ready > now) {
+    if (impl_->idle(now)) ready = std::max(ready, impl_->lastTurn + idleTurnMs);
     impl_->waitUntil(ready);
   } else if (now - impl_->lastTurn >= WebPacer::frameInterval) {
     impl_->yieldFor(0);  // catching up or computing: the page must still answer and paint
@@ -309,3 +339,6 @@ void WebBackend::sleepFor(double seconds) {
 void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }
 
 }  // namespace fraktalas
+
+// Module._fraktalas_mouse_readings() in the page, for bench/web-page.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned long fraktalas_mouse_readings() { return fraktalas::mouseReadings; }
