@@ -4,14 +4,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "backends/web/browser_keys.hpp"
 #include "backends/web/web_pacer.hpp"
-#include "backends/window/shown_picture.hpp"
+#include "backends/web/web_canvas.hpp"
 #include "backends/window/window_view.hpp"
 #include "platform/key_buffer.hpp"
 
@@ -40,22 +37,6 @@ EM_ASYNC_JS(void, giveBrowserTurn, (double ms), {
       setTimeout(resolve, ms);
     }
   });
-});
-
-// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas.
-EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
-  const canvas = document.getElementById('canvas');
-  if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
-      Module.fraktalasImage.pixels !== pixels) {
-    Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
-    Module.fraktalasImage.pixels = pixels;
-    Module.fraktalasContext = canvas.getContext('2d', {alpha: false});
-  }
-  Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
-  if (!Module.fraktalasShown) {
-    Module.fraktalasShown = true;
-    if (Module.onFirstFrame) Module.onFirstFrame();
-  }
 });
 
 // Where the canvas is on the page, in the coordinates of mouse events.
@@ -95,36 +76,6 @@ bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
   return key == "F5" || key == "F11" || key == "F12";
 }
 
-// The palette and the arrow's colours as the canvas's RGBA bytes in one word.
-view::Colours shownColours(const Screen& screen) {
-  const auto rgba = [](view::Rgb8 c) {
-    return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16 | 0xff000000u;
-  };
-  view::Colours colours{};
-  for (std::size_t i = 0; i < 16; ++i) colours[i] = rgba(view::expand(screen.palette()[i]));
-  colours[view::outlineIndex] = rgba(view::outlineColour);
-  colours[view::bodyIndex] = rgba(view::bodyColour);
-  return colours;
-}
-
-// The rectangles to copy onto the canvas for these changes: every copy costs the browser a
-// texture upload, so nearby changes (the moving dots, in a dozen bands) go in one.
-std::vector<view::Rect> canvasPuts(const std::vector<view::Rect>& changes) {
-  constexpr long slack = 128 * 128;
-  long area = 0;
-  int left = Screen::width, top = Screen::height, right = 0, bottom = 0;
-  for (const view::Rect& r : changes) {
-    area += long{r.w} * r.h;
-    left = std::min(left, r.x);
-    top = std::min(top, r.y);
-    right = std::max(right, r.x + r.w);
-    bottom = std::max(bottom, r.y + r.h);
-  }
-  view::Rect all{left, top, right - left, bottom - top};
-  if (long{all.w} * all.h <= 2 * area + slack) return {all};
-  return changes;
-}
-
 unsigned long mouseReadings = 0;  // for bench/web-page: the pace of the busy waits
 
 }  // namespace
@@ -158,8 +109,7 @@ struct WebBackend::Impl {
   int pressedSinceReading = 0;
   PointerState reading;
 
-  ShownPicture shownPicture;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(Screen::width * Screen::height);
+  WebCanvas canvas;
   bool lastShown = false;
   double lastTurn = 0;   // when the browser last had its turn
   double lastInput = 0;  // when the last key or mouse event came
@@ -179,7 +129,7 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
 
 }  // namespace
 
-WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : screen(s) {
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : screen(s), canvas(s) {
   if (script) player.emplace(std::move(*script));
   reading = {livePointer.x, livePointer.y, 0};
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
@@ -268,18 +218,7 @@ void WebBackend::Impl::readScriptKeys() {
 
 void WebBackend::Impl::present(bool shown) {
   lastShown = shown;
-  std::optional<view::Point> pointer = shown ? std::optional(livePointer) : std::nullopt;
-  std::vector<view::Rect> changes = shownPicture.update(screen, pointer, false);
-  if (changes.empty()) return;
-  const view::Colours colours = shownColours(screen);
-  for (const view::Rect& change : changes) {
-    for (int y = change.y; y < change.y + change.h; ++y) {
-      std::span<std::uint32_t> row(pixels.data() + static_cast<std::size_t>(y) * Screen::width + change.x,
-                                   static_cast<std::size_t>(change.w));
-      view::composeRow(screen, colours, y, change.x, row, pointer);
-    }
-  }
-  for (const view::Rect& put : canvasPuts(changes)) putCanvasRect(pixels.data(), put.x, put.y, put.w, put.h);
+  canvas.show(shown ? std::optional(livePointer) : std::nullopt);
 }
 
 void WebBackend::Impl::yieldFor(double ms) {
