@@ -177,6 +177,18 @@ await check('a demo named in the address plays to its figure', async () => {
   await demo.close();
 });
 
+await check('Ctrl+C breaks the run and the next key ends it', async () => {
+  const page = await openPage();
+  await page.keyboard.press('Control+c');
+  await page.waitForTimeout(200);
+  if (await page.evaluate(() => document.body.dataset.state) !== 'running') throw new Error('ended before the key');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 20000 });
+  const code = await page.evaluate(() => document.body.dataset.exitCode);
+  if (code !== '0') throw new Error('exit code ' + code);
+  await page.close();
+});
+
 await check('a script that cannot be read is shown with its place', async () => {
   const page = await context.newPage();
   await page.goto(url + '?script=missing.txt');
