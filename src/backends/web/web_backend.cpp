@@ -97,7 +97,6 @@ struct WebBackend::Impl {
   void waitUntil(double until);
   void yieldFor(double ms);
 
-  const Screen& screen;
   WebPacer pacer;
   std::optional<ScriptPlayer> player;
   bool usedUp = false;
@@ -129,7 +128,7 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
 
 }  // namespace
 
-WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : screen(s), canvas(s) {
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : canvas(s) {
   if (script) player.emplace(std::move(*script));
   reading = {livePointer.x, livePointer.y, 0};
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
@@ -234,10 +233,6 @@ void WebBackend::Impl::waitUntil(double until) {
     yieldFor(until - now);
   }
 }
-
-}  // namespace fraktalas
-
-namespace fraktalas {
 
 WebBackend::WebBackend(const Screen& screen, std::optional<Script> script)
     : impl_(std::make_unique<Impl>(screen, std::move(script))) {}
