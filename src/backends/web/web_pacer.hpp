@@ -18,7 +18,7 @@ class WebPacer {
   static constexpr double mouseInterval = 2;
   static constexpr double repeatInterval = 1;
   static constexpr double frameInterval = 1000.0 / 60;
-  static constexpr double maxLag = 100;
+  static constexpr double maxLag = 250;
 
   // The planned time of a poll of this kind asked for at now: when it lies ahead, the page waits
   // until then; otherwise the poll goes ahead at once. Counts the poll as made.
