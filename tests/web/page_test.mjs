@@ -190,12 +190,15 @@ await check('Ctrl+C breaks the run and the next key ends it', async () => {
 });
 
 await check('a script that cannot be read is shown with its place', async () => {
-  const page = await context.newPage();
-  await page.goto(url + '?script=missing.txt');
-  await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 30000 });
-  const text = await page.locator('#ended').innerText();
-  if (!text.includes('missing.txt')) throw new Error('the page says: ' + text);
-  await page.close();
+  for (const [name, expected] of [['missing.txt', 'missing.txt'], ['bad-line.txt', 'bad-line.txt:2:']]) {
+    const page = await context.newPage();
+    await page.goto(url + '?script=' + name);
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 30000 });
+    const text = await page.locator('#ended').innerText();
+    const code = await page.evaluate(() => document.body.dataset.exitCode);
+    await page.close();
+    if (!text.includes(expected) || code !== '2') throw new Error(`${name}: exit code ${code}, the page says: ${text}`);
+  }
 });
 
 await browser.close();

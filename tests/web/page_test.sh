@@ -15,5 +15,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_server "$page_dir" "$work"
+# The page's files and a script with a bad line, served together.
+mkdir "$work/site"
+ln -s "$page_dir"/* "$work/site/"
+printf 'move 10 10\nmove 20\n' >"$work/site/bad-line.txt"
+start_server "$work/site" "$work"
 node "$web_tests/page_test.mjs" "$address" "$native" "$work" "$web_root/demos"
