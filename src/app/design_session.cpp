@@ -14,7 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+// The name as the title shows it: a window title in the C locale takes only ASCII.
+std::string fileName(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  for (char& c : name) if (c < ' ' || c > '~') c = '?';
+  return name;
+}
 
 // "cannot write PATH: Permission denied" gives "permission denied".
 std::string writeFailure(const FileWriteError& error, const std::string& path) {
