@@ -180,6 +180,14 @@ TEST_F(DesignFolder, ASecondSaveReplacesTheFirstAndUndoMarksTheChange) {
   EXPECT_EQ(run.test.backend.title(), "fraktalas - d.json* - element 1/50, contour 1, 3 passes - undid vector");
 }
 
+TEST_F(DesignFolder, TheTitleTellsOfAFigureCutAtTheLimit) {
+  Design design = readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/tree.json");
+  design.iterationCount = 9;
+  writeDesignFile(path("big.json"), design);
+  SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("big.json"), false, std::nullopt));
+  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+}
+
 TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
   DesignStart start = openDesign(std::nullopt, false, folder_);
   SessionRun unsaved(drawV1 + drawV2 + "wait 2\n", start);
