@@ -2,10 +2,12 @@
 
 #include <png.h>
 
-#include <stdexcept>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "backends/window/window_view.hpp"
+#include "platform/file_writer.hpp"
 
 namespace fraktalas {
 
@@ -24,12 +26,14 @@ void writePng(const Screen& screen, const std::string& path) {
   image.width = Screen::width;
   image.height = Screen::height;
   image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-    std::string reason = image.message;
+  writeFileWhole(path, [&](std::FILE* out) {
+    if (png_image_write_to_stdio(&image, out, 0, rgb.data(), 0, nullptr) == 0) {
+      std::string reason = image.message;
+      png_image_free(&image);
+      throw FileWriteError("cannot write " + path + ": " + reason);
+    }
     png_image_free(&image);
-    throw std::runtime_error("cannot write " + path + ": " + reason);
-  }
-  png_image_free(&image);
+  });
 }
 
 }  // namespace fraktalas

@@ -8,7 +8,7 @@
 
 namespace fraktalas {
 
-// Throws std::runtime_error with the reason when the file cannot be written.
+// Written whole or not at all (writeFileWhole); throws FileWriteError with the reason.
 void writePng(const Screen& screen, const std::string& path);
 
 }  // namespace fraktalas
