@@ -1,20 +1,13 @@
 // designToJson: the design file's text, laid out one vector a line.
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "files/design_file.hpp"
+#include "files/shortest_text.hpp"
 
 namespace fraktalas {
 namespace {
-
-template <typename Number>
-std::string shortestText(Number value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

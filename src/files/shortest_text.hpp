@@ -1,0 +1,13 @@
+// The shortest decimal text that reads back as the same number, written as std::to_chars writes
+// it without a format (fixed or scientific, whichever is shorter, fixed on a tie). Made from
+// printf's correctly rounded digits, for standard libraries whose to_chars takes no floats.
+#pragma once
+
+#include <string>
+
+namespace fraktalas {
+
+std::string shortestText(float value);
+std::string shortestText(double value);
+
+}  // namespace fraktalas
