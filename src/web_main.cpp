@@ -1,5 +1,6 @@
-// fraktalas in a web page: the script the page was asked to play (--script, written into the
-// page's file system by the page), the run on the canvas, and its end told to the page.
+// fraktalas in a web page: the script the page was asked to play (--script) and the design it
+// opens (DESIGN.json), both written into the page's file system by the page; the run on the
+// canvas, and its end told to the page.
 #include <exception>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/design_session.hpp"
 #include "app/options.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/script.hpp"
@@ -28,36 +30,44 @@ int end(int exitCode, const std::string& message) {
   return exitCode;
 }
 
-std::optional<Script> pageScript(int argc, char** argv) {
+struct PageRun {
+  std::optional<Script> script;
+  std::optional<DesignSession> session;
+};
+
+PageRun pageRun(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = parseOptions(arguments);
   if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
-      options.clockSeconds || options.scale != 0 || options.fullscreen) {
-    throw OptionError("the page takes only --script");
+      options.clockSeconds || options.scale != 0 || options.fullscreen || options.recover) {
+    throw OptionError("the page takes only --script and a design");
   }
-  if (!options.scriptPath) return std::nullopt;
-  return loadScript(*options.scriptPath);
+  PageRun run;
+  if (options.scriptPath) run.script = loadScript(*options.scriptPath);
+  // The page keeps no recovery files: its address holds the design once it is saved.
+  run.session.emplace(openDesign(options.designPath, false, std::nullopt));
+  return run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<Script> script;
+  PageRun page;
   try {
-    script = pageScript(argc, argv);
+    page = pageRun(argc, argv);
   } catch (const std::exception& error) {
     return end(exitUsage, error.what());
   }
 
   auto screen = std::make_unique<Screen>();
-  auto backend = std::make_unique<WebBackend>(*screen, std::move(script));
+  auto backend = std::make_unique<WebBackend>(*screen, std::move(page.script));
   int exitCode = 0;
   std::string message;
   {
     Services services(*screen, *backend);
     auto program = std::make_unique<Program>(*screen, services);
     try {
-      runProgram(*program);
+      runProgram(*program, *page.session);
     } catch (const RunEnded& ended) {
       exitCode = ended.exitCode;
       message = ended.message;

@@ -1,6 +1,7 @@
 #include "backends/web/browser_keys.hpp"
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "platform/key_codes.hpp"
@@ -23,6 +24,11 @@ bool isBreakKey(const BrowserKey& key) {
 }
 
 std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
+  if (key.ctrl && !key.alt && !key.meta && key.key.size() == 1 && std::isalpha(static_cast<unsigned char>(key.key[0]))) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key.key[0])));
+    if (letter == 'Z' && key.shift) return keys::character(keys::ctrlShiftZ);
+    return keys::character(keys::ctrl(letter));
+  }
   if (key.ctrl || key.alt || key.meta) return std::nullopt;
   if (key.key.size() == 1) {
     char c = key.key[0];

@@ -13,13 +13,15 @@ struct BrowserKey {
   bool ctrl = false;
   bool alt = false;
   bool meta = false;
+  bool shift = false;
 };
 
 // Ctrl+C, or Ctrl with Pause or Cancel (what browsers report for Ctrl+Break).
 bool isBreakKey(const BrowserKey& key);
 
-// The key as readKey gives it; nothing for keys the program never sees (modifier keys, chords
-// with Ctrl, Alt or Meta, characters beyond plain ASCII).
+// The key as readKey gives it: Ctrl with a letter as the letter's control code (Ctrl+Shift+Z as
+// Ctrl+Y's); nothing for keys the program never sees (modifier keys, other chords with Ctrl, Alt
+// or Meta, characters beyond plain ASCII).
 std::optional<std::string> translateBrowserKey(const BrowserKey& key);
 
 }  // namespace fraktalas

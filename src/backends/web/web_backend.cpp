@@ -53,6 +53,10 @@ EM_JS(double, localSecondsSinceMidnight, (), {
   return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
+EM_JS(void, showTitle, (const char* text), {
+  document.title = UTF8ToString(text);
+});
+
 EM_JS(void, announceScriptUsedUp, (), {
   if (Module.onScriptUsedUp) Module.onScriptUsedUp();
 });
@@ -70,9 +74,11 @@ int buttonMask(unsigned short button) {
   }
 }
 
-// Keys that stay the browser's too: reload, full screen, the developer tools.
+// Keys that stay the browser's too: reload, full screen, the developer tools, and the Ctrl
+// chords that the program does not take for itself (Ctrl+S, Ctrl+Z, Ctrl+Y).
 bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
   std::string_view key = event.key;
+  if (event.ctrlKey && key.size() == 1) return std::string_view("sSzZyYcC").find(key[0]) == std::string_view::npos;
   return key == "F5" || key == "F11" || key == "F12";
 }
 
@@ -148,7 +154,7 @@ WebBackend::Impl::~Impl() {
 
 void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
   lastInput = emscripten_get_now();
-  BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0};
+  BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0, event.shiftKey != 0};
   if (isBreakKey(key)) {
     if (!event.repeat) breakRequested = true;
     return;
@@ -264,6 +270,8 @@ double WebBackend::secondsSinceMidnight() {
 }
 
 void WebBackend::presentNow(bool pointerShown) { impl_->present(pointerShown); }
+
+void WebBackend::setTitle(const std::string& text) { showTitle(text.c_str()); }
 
 void WebBackend::sleepFor(double seconds) {
   double ms = seconds > 0 ? std::min(seconds * 1000, maxSleepMs) : 0.0;
