@@ -12,11 +12,11 @@ const whole = { x: 0, y: 0, w: 640, h: 480 };
 const arrow = { from: [110, 130], to: [270, 210] };
 
 // The last screen of a native headless run of the script lines, as a base64 PNG.
-function nativeScreen(name, lines) {
+function nativeScreen(name, lines, design = null) {
   const script = lines === null ? join(demos, name + '.txt') : join(work, name + '.txt');
   const png = join(work, name + '.png');
   if (lines !== null) writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(native, ['--headless', '--script', script, '--screenshot', png]);
+  execFileSync(native, ['--headless', '--script', script, '--screenshot', png, ...(design ? [design] : [])]);
   return readFileSync(png).toString('base64');
 }
 
@@ -26,6 +26,7 @@ const natives = {
   arrow: nativeScreen('arrow', drag),
   figure: nativeScreen('figure', [...drag, 'key m', 'key v', 'wait 5']),
   snowflake: nativeScreen('snowflake', null),
+  snowflakeDesign: nativeScreen('design', ['key m', 'key v', 'wait 5'], join(demos, 'snowflake.json')),
 };
 
 // In the page: the canvas against a PNG. Counts the pixels of region that differ, skipping the
@@ -92,6 +93,13 @@ async function click(page) {
 async function key(page, name) {
   await page.keyboard.press(name);
   await page.waitForTimeout(120);
+}
+
+// "Vykdyk" by its keys, and the figure compared with the native one.
+async function expectFigure(page, png, what) {
+  await key(page, 'm');
+  await key(page, 'v');
+  await expectScreen(page, png, whole, [0, 0], what);
 }
 
 async function canvasHash(page) {
@@ -186,6 +194,50 @@ await check('Ctrl+C breaks the run and the next key ends it', async () => {
   await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 20000 });
   const code = await page.evaluate(() => document.body.dataset.exitCode);
   if (code !== '0') throw new Error('exit code ' + code);
+  await page.close();
+});
+
+await check('a design named in the address opens, ready to grow', async () => {
+  const page = await openPage('?design=demos/snowflake.json');
+  if (!(await page.title()).includes('snowflake.json')) throw new Error('the title is ' + await page.title());
+  await page.mouse.move(1, 1);  // the pointer to the canvas's corner, where it is not compared
+  await expectFigure(page, natives.snowflakeDesign, 'the design\'s figure');
+  await page.close();
+});
+
+await check('Ctrl+S downloads the design and puts it into the address, which opens it again', async () => {
+  const page = await openPage();
+  await moveTo(page, arrow.from);
+  await page.mouse.down();
+  await moveTo(page, arrow.to);
+  await page.mouse.up();
+  await page.waitForTimeout(100);
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Control+s')]);
+  if (download.suggestedFilename() !== 'fraktalas-design.json') throw new Error('downloaded ' + download.suggestedFilename());
+  const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
+  if (saved.element?.length !== 1) throw new Error('the file holds ' + JSON.stringify(saved));
+  await page.waitForFunction(() => location.hash.startsWith('#d='), null, { timeout: 5000 });
+  const link = await page.evaluate(() => location.hash);
+  await page.close();
+  const again = await openPage(link);
+  await again.mouse.move(1, 1);
+  await expectFigure(again, natives.figure, 'the figure of the design from the address');
+  await again.close();
+});
+
+await check('a design file dropped on the page opens', async () => {
+  const page = await openPage();
+  const text = readFileSync(join(demos, 'snowflake.json'), 'utf8');
+  const dropped = await page.evaluateHandle(text => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], 'snowflake.json', { type: 'application/json' }));
+    return transfer;
+  }, text);
+  await Promise.all([page.waitForEvent('load'), page.dispatchEvent('#canvas', 'drop', { dataTransfer: dropped })]);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  if (!(await page.evaluate(() => location.hash.startsWith('#d=')))) throw new Error('no design in the address');
+  await page.mouse.move(1, 1);
+  await expectFigure(page, natives.snowflakeDesign, 'the dropped design\'s figure');
   await page.close();
 });
 
