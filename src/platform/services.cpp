@@ -136,7 +136,7 @@ void Services::seedRandom(float seed) { random_.seed(std::bit_cast<std::uint32_t
 
 int Services::randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
 
-float Services::randomUnit() { return static_cast<float>(random_() >> 8) / 16777216.0f; }
+float Services::randomUnit() { return random_.next(); }
 
 std::int16_t Services::inputInteger(std::string_view prompt) {
   for (;;) {
