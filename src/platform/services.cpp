@@ -14,7 +14,6 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double ticksPerSecond = 18.2065;
 constexpr std::size_t maxInputLength = 255;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -119,8 +118,8 @@ std::string Services::readKey() {
 
 float Services::timerSeconds() {
   poll(PollKind::clock);
-  const double ticks = std::floor(backend_.secondsSinceMidnight() * ticksPerSecond);
-  return static_cast<float>(std::nearbyint(ticks / ticksPerSecond * 100) / 100);
+  const double ticks = std::floor(backend_.secondsSinceMidnight() * clockTicksPerSecond);
+  return static_cast<float>(std::nearbyint(ticks / clockTicksPerSecond * 100) / 100);
 }
 
 std::string Services::timeOfDay() {

@@ -16,6 +16,9 @@
 
 namespace fraktalas {
 
+// The clock that timerSeconds reads advances this many times a second.
+inline constexpr double clockTicksPerSecond = 18.2065;
+
 class Services {
  public:
   Services(Screen& screen, Backend& backend);
