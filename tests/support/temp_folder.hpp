@@ -38,4 +38,9 @@ inline std::string fileContents(const std::string& path) {
   return text.str();
 }
 
+inline void writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
 }  // namespace fraktalas::testing
