@@ -1,9 +1,9 @@
-# The two commands of the README, `make run` and `make test`, and `make screenshot`.
+# The two commands of the README, `make run` and `make test`, and `make screenshot` and `make pictures`.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test deps release test-build bench screenshot clean
+.PHONY: run test deps release test-build bench screenshot pictures clean
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -25,6 +25,10 @@ test-build: deps
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release
 	./$(RELEASE_DIR)/fraktalas --headless --script demos/tree.txt --screenshot docs/screenshot.png
+
+# The README's exported picture: the tree demo's design, fitted, as a PNG.
+pictures: release
+	./$(RELEASE_DIR)/fraktalas --export docs/tree-export.png --size 960x720 --fit demos/tree.json
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
