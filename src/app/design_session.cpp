@@ -75,7 +75,14 @@ DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), save
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
   const Design now = designOf(program.state);
-  history_ = DesignHistory(now);
+  // An opened element can be taken back vector by vector, as if it had just been drawn.
+  Design drawn = now;
+  drawn.element.clear();
+  history_ = DesignHistory(drawn);
+  for (const VectorRec& vector : now.element) {
+    drawn.element.push_back(vector);
+    history_.record(drawn);
+  }
   if (start_.savedOnDisk) saved_ = now;
   event_ = start_.openedEvent;
 }

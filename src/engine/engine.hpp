@@ -59,18 +59,17 @@ ComputedFigure computeFigure(const ProgramState& state);
 void cyclePalette(Program& program);
 // One colour component of a frame: INT(|cos(f + phase)| x 50), 0..50.
 int cycleComponent(float f, float phase);
-
-// The phases of the blue, green and red components in radians.
+// The phases of the blue, green and red components, in radians.
 struct PalettePhases {
   float blue = 0, green = 0, red = 0;
 };
+// One frame on: each phase grows by its step (0.027, 0.033, 0.041) and one past 62.832 goes back
+// to 0, all in single precision.
+PalettePhases nextPalettePhases(PalettePhases phases);
 // Where the animation starts: each of its three random units in [0, 1) times 5, drawn in the
 // order blue, green, red.
 PalettePhases startingPhases(float blueUnit, float greenUnit, float redUnit);
 // Attribute 1..15 in the frame of these phases, f = attribute / 10.
 Rgb6 cycledColour(int attribute, const PalettePhases& phases);
-// From one frame to the next: each phase steps by its own amount and starts again at 0 once it
-// passes 62.832.
-void advancePhases(PalettePhases& phases);
 
 }  // namespace fraktalas

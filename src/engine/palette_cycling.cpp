@@ -8,14 +8,13 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double phaseStepBlue = 0.027;
-constexpr double phaseStepGreen = 0.033;
-constexpr double phaseStepRed = 0.041;
-constexpr double phaseWrap = 62.832;
+// Stored in single precision, like every number of the animation: a step adds the float constant.
+constexpr float phaseStepBlue = 0.027f;
+constexpr float phaseStepGreen = 0.033f;
+constexpr float phaseStepRed = 0.041f;
+constexpr float phaseWrap = 62.832f;
 
-void advancePhase(float& phase, double step) {
-  phase = phase + step;
-}
+void advancePhase(float& phase, float step) { phase = static_cast<double>(phase) + step; }
 
 void wrapPhase(float& phase) {
   if (phase > phaseWrap) phase = 0;
@@ -55,13 +54,14 @@ Rgb6 cycledColour(int attribute, const PalettePhases& phases) {
           static_cast<std::uint8_t>(cycleComponent(f, phases.blue))};
 }
 
-void advancePhases(PalettePhases& phases) {
+PalettePhases nextPalettePhases(PalettePhases phases) {
   advancePhase(phases.blue, phaseStepBlue);
   advancePhase(phases.green, phaseStepGreen);
   advancePhase(phases.red, phaseStepRed);
   wrapPhase(phases.blue);
   wrapPhase(phases.green);
   wrapPhase(phases.red);
+  return phases;
 }
 
 void cyclePalette(Program& program) {
@@ -74,7 +74,7 @@ void cyclePalette(Program& program) {
   for (;;) {
     const float frameStart = services.timerSeconds();
     setCycledPalette(program.screen, phases);
-    advancePhases(phases);
+    phases = nextPalettePhases(phases);
     const std::string key = services.readKey();
     float buttons = 0, x = 0, y = 0;
     services.mouseStatus(buttons, x, y);

@@ -162,7 +162,7 @@ void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackgrou
   for (int n = 0; n < frames; ++n) {
     const ColourMap map = makeMap(framePalette(phases, shown[0]));
     putFrame(gif, *screen, n == 0 ? whole : lit, gifFrameDelay(n), map.get());
-    advancePhases(phases);
+    phases = nextPalettePhases(phases);
   }
   gif.close();
 }

@@ -39,7 +39,8 @@ DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure, con
 }
 
 // The animation as it runs, worked out on its own: three phases from a Mersenne Twister's 24-bit
-// units times 5, each stepped by its amount per frame and set back to 0 past 62.832.
+// units times 5, each stepped by its amount per frame and set back to 0 past 62.832, all in
+// single precision.
 class PaletteModel {
  public:
   explicit PaletteModel(std::uint32_t seed) {
@@ -53,10 +54,10 @@ class PaletteModel {
     return (six * 255 + 31) / 63;
   }
   void step() {
-    const double steps[] = {0.027, 0.033, 0.041};
+    const float steps[] = {0.027f, 0.033f, 0.041f};
     for (int c = 0; c < 3; ++c) phases_[c] = phases_[c] + steps[c];
     for (float& phase : phases_)
-      if (phase > 62.832) phase = 0;
+      if (phase > 62.832f) phase = 0;
   }
   bool anyWrapped() const { return phases_[0] < 0.5f || phases_[1] < 0.5f || phases_[2] < 0.5f; }
 

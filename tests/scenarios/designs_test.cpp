@@ -134,6 +134,19 @@ TEST_F(DesignFolder, ASavedDesignReadBackGrowsTheSameFigure) {
   EXPECT_EQ(designOf(opened.test.state()), designOf(drawn.test.state()));
 }
 
+TEST_F(DesignFolder, AnOpenedElementIsTakenBackVectorByVector) {
+  const std::string snowflake = std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json";
+  const Design design = readDesignFile(snowflake);
+  std::string undoFiveTimes;
+  for (int i = 0; i < 5; ++i) undoFiveTimes += "key Ctrl+Z\nwait 2\n";
+  SessionRun run(undoFiveTimes,
+                 openDesign(snowflake, false, std::nullopt));
+  EXPECT_EQ(run.test.state().elementCount, 0);
+  EXPECT_EQ(designOf(run.test.state()).contour, design.contour);
+  EXPECT_EQ(run.test.backend.title(),
+            "fraktalas - snowflake.json* - element 0/50, contour 3, 4 passes - nothing to undo");
+}
+
 TEST_F(DesignFolder, DemoDesignsGrowTheFiguresOfTheirScripts) {
   for (const char* name : {"dragon", "snowflake", "tree"}) {
     SCOPED_TRACE(name);
@@ -165,6 +178,14 @@ TEST_F(DesignFolder, ASecondSaveReplacesTheFirstAndUndoMarksTheChange) {
                  openDesign(target, false, std::nullopt));
   EXPECT_EQ(readDesignFile(target).element, (std::vector<VectorRec>{v1, v2}));
   EXPECT_EQ(run.test.backend.title(), "fraktalas - d.json* - element 1/50, contour 1, 3 passes - undid vector");
+}
+
+TEST_F(DesignFolder, TheTitleTellsOfAFigureCutAtTheLimit) {
+  Design design = readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/tree.json");
+  design.iterationCount = 9;
+  writeDesignFile(path("big.json"), design);
+  SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("big.json"), false, std::nullopt));
+  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
 }
 
 TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
