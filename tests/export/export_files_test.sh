@@ -32,12 +32,17 @@ done
 set +e
 "$program" --export "$work/missing/x.png" "$demos/snowflake.json" 2>/dev/null
 [ $? = 1 ] || fail "an unwritable target does not exit 1"
-mkdir "$work/ro" && chmod 555 "$work/ro"
-if [ ! -w "$work/ro" ]; then  # root writes anywhere
-  "$program" --export "$work/ro/x.svg" "$demos/snowflake.json" 2>/dev/null
-  [ $? = 1 ] || fail "a read-only folder does not exit 1"
-fi
-[ -z "$(ls -A "$work/ro")" ] || fail "a failed export left $(ls -A "$work/ro")"
+# Root writes anywhere, so as root the program runs as nobody.
+mkdir "$work/ro"
+cp "$demos/snowflake.json" "$work/ro/snow.json"
+chmod 755 "$work" && chmod 555 "$work/ro"
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as_user[@]}" "$program" --export "$work/ro/x.svg" "$work/ro/snow.json" 2>"$work/ro.err"
+[ $? = 1 ] || fail "a read-only folder does not exit 1"
+grep -q "^fraktalas: cannot write $work/ro/x.svg: Permission denied" "$work/ro.err" || fail "$(cat "$work/ro.err")"
+[ "$(ls -A "$work/ro")" = snow.json ] || fail "a failed export left $(ls -A "$work/ro")"
+chmod 755 "$work/ro"
 "$program" --export "$work/x.jpg" "$demos/snowflake.json" 2>/dev/null
 [ $? = 2 ] || fail "an unknown extension does not exit 2"
 "$program" --export "$work/x.svg" "$work/none.json" 2>/dev/null
