@@ -32,6 +32,7 @@ const DesignCase designs[] = {
     {"no passes", koch, triangle, 0},
     {"element without width", {{200, 200, 100, 140}}, triangle, 3},
     {"empty element", {}, triangle, 3},
+    {"empty element without passes", {}, triangle, 0},
 };
 
 void fillState(ProgramState& state, const DesignCase& design) {
@@ -60,6 +61,9 @@ TEST(ComputeFigure, IsWhatVykdykDraws) {
     ASSERT_EQ(figure.lines.size() % contourVectors, 0u) << design.name;
     const int perVector = static_cast<int>(figure.lines.size()) / contourVectors;
     const bool replaced = design.iterationCount > 0;
+    if (design.element.empty()) {
+      EXPECT_TRUE(figure.lines.empty()) << design.name;
+    }
     for (int i = 1; i <= perVector; ++i) {
       const FigureLine& line = figure.lines[figure.lines.size() - perVector + i - 1];
       const VectorRec& expected = replaced ? tp.state().nextContour[i] : tp.state().workContour[1];
