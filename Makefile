@@ -1,10 +1,10 @@
-# The two commands of the README, `make run` and `make test`, `make screenshot`, and the page:
-# `make web` (build/web/) and `make serve-web`.
+# The two commands of the README, `make run` and `make test`, `make screenshot` and `make pictures`,
+# and the page: `make web` (build/web/) and `make serve-web`.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test deps release test-build bench screenshot clean web serve-web
+.PHONY: run test deps release test-build bench screenshot pictures clean web serve-web
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -26,6 +26,10 @@ test-build: deps
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release
 	./$(RELEASE_DIR)/fraktalas --headless --script demos/tree.txt --screenshot docs/screenshot.png
+
+# The README's exported picture: the tree demo's design, fitted, as a PNG.
+pictures: release
+	./$(RELEASE_DIR)/fraktalas --export docs/tree-export.png --size 960x720 --fit demos/tree.json
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/export_command.hpp"
 #include "app/options.hpp"
 #include "core/program.hpp"
 #include "app/startup.hpp"
@@ -88,6 +89,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (isExportCommand(arguments)) return runExportCommand(arguments);
   Options options;
   try {
     options = parseOptions(arguments);
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     return exitUsage;
   }
   if (options.action == Options::Action::help) {
-    std::cout << usageText();
+    std::cout << usageText() << exportUsageText();
     return 0;
   }
   if (options.action == Options::Action::version) {

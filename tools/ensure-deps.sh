@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
           libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick
-          openbox nlohmann-json3-dev)
+          openbox nlohmann-json3-dev libcairo2-dev libgif-dev librsvg2-bin poppler-utils)
 packages+=(emscripten node-acorn chromium)  # the page (make web) and its tests in Chromium
 
 missing=()

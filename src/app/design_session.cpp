@@ -100,6 +100,11 @@ void DesignSession::beginInputCycle(Program& program) {
 bool DesignSession::takeChord(Program& program, const std::string& key) {
   if (key.size() != 1) return false;
   const char code = key[0];
+  if (code == keys::ctrl('E')) {
+    event_ = exports_.exportFigure(program.state, savePath_);
+    showTitle(program, TitlePlace::elementEditor);
+    return true;
+  }
   if (code != keys::ctrl('S') && code != keys::ctrl('Z') && code != keys::ctrl('Y')) return false;
   history_.record(designOf(program.state));  // a vector that the same cycle stored is a step
   if (code == keys::ctrl('S')) save(program);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/design_history.hpp"
+#include "app/figure_exports.hpp"
 #include "app/window_title.hpp"
 #include "core/program.hpp"
 #include "files/design.hpp"
@@ -37,7 +38,7 @@ class DesignSession {
   void begin(Program& program);
   // At the start of every input cycle: records what the last cycle changed, shows the editor's title.
   void beginInputCycle(Program& program);
-  // Ctrl+S, Ctrl+Z, Ctrl+Y (and Ctrl+Shift+Z): acts and returns true; other keys: false.
+  // Ctrl+S, Ctrl+Z, Ctrl+Y (and Ctrl+Shift+Z), Ctrl+E: acts and returns true; other keys: false.
   bool takeChord(Program& program, const std::string& key);
   // Around a command that the menu chose, and before the quit dialog that Esc opens.
   void beginCommand(Program& program, const std::string& code);
@@ -67,6 +68,7 @@ class DesignSession {
   std::string runningCommand_;
   bool wasCut_ = false;  // overflowFlag before "Vykdyk": the rules pages clear it, nothing else
   std::string shownTitle_;
+  FigureExports exports_;
 };
 
 }  // namespace fraktalas

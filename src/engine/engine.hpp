@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/program.hpp"
 #include "engine/vector_geometry.hpp"
@@ -15,6 +17,7 @@ namespace fraktalas {
 // editor screen afterwards.
 void executeFractal(Program& program);
 void normaliseElement(Program& program);
+void normaliseElement(ProgramState& state);
 // The inverse of normaliseElement, exact for points on the grid.
 void restoreElement(Program& program);
 
@@ -29,6 +32,28 @@ float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t 
 // Colour of the figure's vector in the given slot: round(|sin(slot / elementWidth)| x 14 + 1).
 int figureColour(int slot, float elementWidth);
 
+// One vector of a finished figure and the colour attribute it is drawn in.
+struct FigureLine {
+  VectorRec vector;
+  int colour = 0;
+};
+
+// The figure that "Vykdyk" draws, as vectors in drawing order, without drawing it: the element
+// normalised, the default start vector when there is no contour, and for every contour vector in
+// turn the replacement with its limit of 5094 vectors (the last slot keeping the last vector) and
+// every vector coloured by its slot; a contour vector that no pass replaces is itself the line, in
+// colour 15. overflow is the flag that the last figure leaves.
+struct ComputedFigure {
+  std::vector<FigureLine> lines;
+  bool overflow = false;
+};
+
+// Up to 50 element and 50 contour vectors; more is std::invalid_argument.
+ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+                             std::int16_t iterationCount);
+// The figure of the program's element, initial contour and iteration count.
+ComputedFigure computeFigure(const ProgramState& state);
+
 // Animates the drawn figure by cycling attributes 1..15 one frame per clock tick until a key or
 // a mouse button, then restores the default palette.
 void cyclePalette(Program& program);
@@ -41,5 +66,10 @@ struct PalettePhases {
 // One frame on: each phase grows by its step (0.027, 0.033, 0.041) and one past 62.832 goes back
 // to 0, all in single precision.
 PalettePhases nextPalettePhases(PalettePhases phases);
+// Where the animation starts: each of its three random units in [0, 1) times 5, drawn in the
+// order blue, green, red.
+PalettePhases startingPhases(float blueUnit, float greenUnit, float redUnit);
+// Attribute 1..15 in the frame of these phases, f = attribute / 10.
+Rgb6 cycledColour(int attribute, const PalettePhases& phases);
 
 }  // namespace fraktalas

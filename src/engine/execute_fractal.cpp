@@ -6,8 +6,9 @@
 
 namespace fraktalas {
 
-void normaliseElement(Program& program) {
-  ProgramState& state = program.state;
+void normaliseElement(Program& program) { normaliseElement(program.state); }
+
+void normaliseElement(ProgramState& state) {
   float minStartX = state.element[1].x1;
   float minEndX = state.element[1].x2;
   int startSlot = 1, endSlot = 1;

@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace fraktalas {
@@ -27,14 +28,11 @@ void waitForNextTick(Services& services, float frameStart) {
   }
 }
 
-// The palette of one frame: attribute k (1..15) from f = k / 10 and the three phases.
-void setCycledPalette(Screen& screen, float phaseB, float phaseG, float phaseR) {
+// The palette of one frame: attributes 1..15.
+void setCycledPalette(Screen& screen, const PalettePhases& phases) {
   for (int k = 1; k <= 15; ++k) {
-    const float f = k / 10.0;
-    const long blue = cycleComponent(f, phaseB);
-    const long green = cycleComponent(f, phaseG);
-    const long red = cycleComponent(f, phaseR);
-    screen.setPaletteEntry(k, red + 256 * green + 65536 * blue);
+    const Rgb6 colour = cycledColour(k, phases);
+    screen.setPaletteEntry(k, colour.red + 256L * colour.green + 65536L * colour.blue);
   }
 }
 
@@ -42,6 +40,18 @@ void setCycledPalette(Screen& screen, float phaseB, float phaseG, float phaseR) 
 
 int cycleComponent(float f, float phase) {
   return static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phase)) * 50));
+}
+
+PalettePhases startingPhases(float blueUnit, float greenUnit, float redUnit) {
+  return {static_cast<float>(static_cast<double>(blueUnit) * 5), static_cast<float>(static_cast<double>(greenUnit) * 5),
+          static_cast<float>(static_cast<double>(redUnit) * 5)};
+}
+
+Rgb6 cycledColour(int attribute, const PalettePhases& phases) {
+  const float f = attribute / 10.0;
+  return {static_cast<std::uint8_t>(cycleComponent(f, phases.red)),
+          static_cast<std::uint8_t>(cycleComponent(f, phases.green)),
+          static_cast<std::uint8_t>(cycleComponent(f, phases.blue))};
 }
 
 PalettePhases nextPalettePhases(PalettePhases phases) {
@@ -57,13 +67,13 @@ PalettePhases nextPalettePhases(PalettePhases phases) {
 void cyclePalette(Program& program) {
   Services& services = program.services;
   services.mouseHide();
-  PalettePhases phases;
-  phases.blue = static_cast<double>(services.randomUnit()) * 5;
-  phases.green = static_cast<double>(services.randomUnit()) * 5;
-  phases.red = static_cast<double>(services.randomUnit()) * 5;
+  const float blueUnit = services.randomUnit();
+  const float greenUnit = services.randomUnit();
+  const float redUnit = services.randomUnit();
+  PalettePhases phases = startingPhases(blueUnit, greenUnit, redUnit);
   for (;;) {
     const float frameStart = services.timerSeconds();
-    setCycledPalette(program.screen, phases.blue, phases.green, phases.red);
+    setCycledPalette(program.screen, phases);
     phases = nextPalettePhases(phases);
     const std::string key = services.readKey();
     float buttons = 0, x = 0, y = 0;

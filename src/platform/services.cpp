@@ -14,7 +14,6 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double ticksPerSecond = 18.2065;
 constexpr std::size_t maxInputLength = 255;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -119,8 +118,8 @@ std::string Services::readKey() {
 
 float Services::timerSeconds() {
   poll(PollKind::clock);
-  const double ticks = std::floor(backend_.secondsSinceMidnight() * ticksPerSecond);
-  return static_cast<float>(std::nearbyint(ticks / ticksPerSecond * 100) / 100);
+  const double ticks = std::floor(backend_.secondsSinceMidnight() * clockTicksPerSecond);
+  return static_cast<float>(std::nearbyint(ticks / clockTicksPerSecond * 100) / 100);
 }
 
 std::string Services::timeOfDay() {
@@ -136,7 +135,7 @@ void Services::seedRandom(float seed) { random_.seed(bitCopy<std::uint32_t>(seed
 
 int Services::randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
 
-float Services::randomUnit() { return static_cast<float>(random_() >> 8) / 16777216.0f; }
+float Services::randomUnit() { return random_.next(); }
 
 std::int16_t Services::inputInteger(std::string_view prompt) {
   for (;;) {

@@ -7,14 +7,17 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.hpp"
+#include "platform/random_units.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {
+
+// The clock that timerSeconds reads advances this many times a second.
+inline constexpr double clockTicksPerSecond = 18.2065;
 
 class Services {
  public:
@@ -42,8 +45,7 @@ class Services {
   // "HH:MM:SS", to the nearest second.
   std::string timeOfDay();
 
-  // Same seed, same sequence (std::mt19937 seeded with the seed's bit pattern; each value is 24
-  // random bits scaled into [0, 1)).
+  // Same seed, same sequence (RandomUnits seeded with the seed's bit pattern).
   void seedRandom(float seed);
   float randomUnit();
   // A colour 1..15 from the next random value: round(randomUnit x 14 + 1), halves to even, so 1
@@ -95,7 +97,7 @@ class Services {
   Screen& screen_;
   Backend& backend_;
   int cursorCounter_ = -1;
-  std::mt19937 random_;
+  RandomUnits random_;
   unsigned keepAliveCalls_ = 0;
   double lastKeepAlive_ = 0;
   bool inBreak_ = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas::view {
@@ -23,10 +24,7 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-struct Rgb8 {
-  std::uint8_t red = 0, green = 0, blue = 0;
-  bool operator==(const Rgb8&) const = default;
-};
+using fraktalas::Rgb8;
 
 // The largest whole factor at which the picture fits the given area; at least 1.
 int fittingScale(int width, int height);
@@ -38,13 +36,8 @@ Rect pictureRect(int outputWidth, int outputHeight);
 // The picture pixel under a point of the output, clamped to 0..639 x 0..479.
 Point pictureCoordinates(double outputX, double outputY, const Rect& picture);
 
-// A 6-bit colour component as 8 bits: round(c x 255 / 63).
-constexpr std::uint8_t expandComponent(std::uint8_t c) {
-  return static_cast<std::uint8_t>((c * 255 + 31) / 63);
-}
-constexpr Rgb8 expand(const Rgb6& c) {
-  return {expandComponent(c.red), expandComponent(c.green), expandComponent(c.blue)};
-}
+using fraktalas::expand;
+using fraktalas::expandComponent;
 
 // The pointer arrow, its hot spot at the top-left corner.
 constexpr int pointerWidth = 10;

@@ -1,0 +1,36 @@
+// The command line that exports a design's figure without opening a window:
+//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S] DESIGN
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/figure_export.hpp"
+
+namespace fraktalas {
+
+constexpr int exportWritten = 0;
+constexpr int exportNotWritten = 1;  // the file could not be written
+constexpr int exportBadRequest = 2;  // a bad argument, format or design
+
+struct ExportRequest {
+  std::string outputPath;
+  std::string designPath;
+  ExportSettings settings;
+};
+
+// True when the arguments ask for an export (one of them is --export): they are then the
+// export's alone.
+bool isExportCommand(std::span<const std::string_view> arguments);
+
+// The arguments after the program name. Throws OptionError.
+ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
+
+// Parses, reads the design, computes its figure and writes it; the messages go to standard error.
+// Returns one of the exit codes above.
+int runExportCommand(std::span<const std::string_view> arguments);
+
+std::string exportUsageText();
+
+}  // namespace fraktalas

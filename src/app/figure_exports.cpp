@@ -1,0 +1,78 @@
+#include "app/figure_exports.hpp"
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/engine.hpp"
+#include "files/figure_export.hpp"
+#include "platform/file_writer.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string defaultFigureBase = "fraktalas-figure";
+
+// NAME.json gives NAME, beside it.
+std::string wantedBase(const std::optional<std::string>& designPath) {
+  if (!designPath) return defaultFigureBase;
+  fs::path path(*designPath);
+  path.replace_extension();
+  return path.string();
+}
+
+bool exists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// The file's name as the title shows it: a window title in the C locale takes only ASCII.
+std::string shown(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  for (char& c : name)
+    if (c < ' ' || c > '~') c = '?';
+  return name;
+}
+
+// "cannot write PATH: No such file or directory" gives "NAME: no such file or directory".
+std::string failure(const std::string& path, const std::exception& error) {
+  std::string reason = error.what();
+  if (const std::string lead = "cannot write " + path + ": "; reason.starts_with(lead)) reason = reason.substr(lead.size());
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return shown(path) + ": " + reason;
+}
+
+}  // namespace
+
+bool FigureExports::mayWrite(const std::string& path) const { return written_.contains(path) || !exists(path); }
+
+std::string FigureExports::baseFor(const std::string& wanted) {
+  if (const auto known = bases_.find(wanted); known != bases_.end()) return known->second;
+  for (int n = 1;; ++n) {
+    const std::string base = n == 1 ? wanted : wanted + "-" + std::to_string(n);
+    if (mayWrite(base + ".svg") && mayWrite(base + ".png")) return bases_[wanted] = base;
+  }
+}
+
+std::string FigureExports::exportFigure(const ProgramState& state, const std::optional<std::string>& designPath) {
+  const std::string base = baseFor(wantedBase(designPath));
+  const ComputedFigure figure = computeFigure(state);
+  std::string done;
+  for (const char* extension : {".svg", ".png"}) {
+    const std::string path = base + extension;
+    if (!mayWrite(path)) return "not exported: " + shown(path) + " is not this run's";
+    try {
+      fraktalas::exportFigure(figure, path, {});
+    } catch (const std::exception& error) {
+      std::cerr << "fraktalas: " << error.what() << '\n';
+      return "not exported: " + failure(path, error);
+    }
+    written_.insert(path);
+    done += (done.empty() ? "exported " : " and ") + shown(path);
+  }
+  return done;
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,19 @@
+// The figure drawn with Cairo onto an SVG or PDF page or a PNG image, written to a stream. Only
+// the files of this folder see Cairo.
+#pragma once
+
+#include <cstdio>
+
+#include "engine/engine.hpp"
+#include "files/figure_export.hpp"
+#include "files/figure_view.hpp"
+
+namespace fraktalas {
+
+// format is svg, pdf or png. Every vector is drawn in slot order with round ends and joins, the
+// vectors of one colour that follow each other in one path, joined where one starts at the end of
+// the one before. Throws std::runtime_error when Cairo fails or the stream takes no more.
+void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
+                       ExportBackground background);
+
+}  // namespace fraktalas

@@ -1,0 +1,47 @@
+// The figure as a picture to take away: SVG and PDF pages and PNG images drawn with Cairo from the
+// vectors' own coordinates, and the palette animation as a GIF of the 640x480 screen. The figure
+// comes computed from the engine; nothing here computes it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.hpp"
+
+namespace fraktalas {
+
+enum class ExportFormat { svg, pdf, png, gif };
+enum class ExportBackground { black, white, transparent };
+
+struct ExportSettings {
+  // The picture's size in points (SVG, PDF) or pixels (PNG); nothing for the format's own:
+  // 640 x 480 points, 2560 x 1920 pixels. The GIF is always the 640 x 480 screen.
+  std::optional<int> width, height;
+  bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
+  ExportBackground background = ExportBackground::black;
+  int frames = 182;  // GIF only
+  std::uint32_t seed = 1;  // GIF only: where the animation's phases come from
+};
+
+// Settings that the format does not take, in words for the user.
+class ExportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int maxPageSize = 14400;    // points: the largest page that PDF readers take
+constexpr int maxImageSize = 10000;   // pixels
+constexpr int maxGifFrames = 10000;
+
+// By the file name's extension, in any case; nothing for another or none.
+std::optional<ExportFormat> exportFormatFor(std::string_view path);
+
+// Writes the picture whole or not at all. Throws ExportError for an unknown extension or settings
+// that do not fit the format, before anything is written, and FileWriteError when the file cannot
+// be written.
+void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
+
+}  // namespace fraktalas

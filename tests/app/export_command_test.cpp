@@ -1,0 +1,122 @@
+#include "app/export_command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/design_file.hpp"
+#include "support/sample_figures.hpp"
+#include "support/temp_folder.hpp"
+
+namespace fraktalas {
+namespace {
+
+using testing::TempFolder;
+
+struct Outcome {
+  int exitCode;
+  std::string message;
+};
+
+// Runs the command with "{dir}" in an argument standing for the test's folder.
+Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments) {
+  std::vector<std::string> expanded;
+  for (std::string argument : arguments) {
+    if (const auto at = argument.find("{dir}"); at != std::string::npos) argument.replace(at, 5, folder.file(""));
+    expanded.push_back(argument);
+  }
+  const std::vector<std::string_view> views(expanded.begin(), expanded.end());
+  ::testing::internal::CaptureStderr();
+  const int code = runExportCommand(views);
+  return {code, ::testing::internal::GetCapturedStderr()};
+}
+
+void writeSnowflake(const TempFolder& folder) {
+  Design design;
+  design.element = testing::kochElement;
+  design.contour = testing::triangleContour;
+  design.iterationCount = 4;
+  writeDesignFile(folder.file("snow.json"), design);
+}
+
+TEST(ExportCommand, WritesEachFormatAndSaysNothing) {
+  for (const char* name : {"snow.svg", "snow.pdf", "snow.png", "snow.gif"}) {
+    TempFolder folder;
+    writeSnowflake(folder);
+    const Outcome outcome = runExport(folder, {"--export", "{dir}" + std::string(name), "{dir}snow.json"});
+    EXPECT_EQ(outcome.exitCode, exportWritten) << name;
+    EXPECT_EQ(outcome.message, "") << name;
+    EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
+  }
+}
+
+TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  EXPECT_EQ(runExport(folder, {"{dir}snow.json", "--size=300x100", "--fit", "--background", "transparent",
+                               "--export={dir}a.png"})
+                .exitCode,
+            exportWritten);
+  EXPECT_EQ(runExport(folder, {"--frames", "3", "--seed=99", "--background=white", "--export", "{dir}a.gif",
+                               "{dir}snow.json"})
+                .exitCode,
+            exportWritten);
+  EXPECT_EQ(folder.fileCount(), 3);
+}
+
+TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* message;
+  } cases[] = {
+      {{"--export", "{dir}a.svg"}, exportBadRequest, "--export needs a design file"},
+      {{"{dir}snow.json", "--export"}, exportBadRequest, "--export needs a value"},
+      {{"--export", "--fit", "{dir}snow.json"}, exportBadRequest, "--export needs a value"},
+      {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exportBadRequest, "given twice"},
+      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exportBadRequest, "name it .svg, .pdf, .png or .gif"},
+      {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exportBadRequest, "not '640x'"},
+      {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "-5", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "20000", "{dir}snow.json"}, exportBadRequest, "1 to 10000 on each side"},
+      {{"--export", "{dir}a.png", "--fit=yes", "{dir}snow.json"}, exportBadRequest, "--fit takes no value"},
+      {{"--export", "{dir}a.png", "--background", "red", "{dir}snow.json"}, exportBadRequest, "black, white or transparent"},
+      {{"--export", "{dir}a.pdf", "--background", "transparent", "{dir}snow.json"}, exportBadRequest, "transparent"},
+      {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exportBadRequest, "from 1 to 10000"},
+      {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exportBadRequest, "from 0 to 4294967295"},
+      {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exportBadRequest, "takes no --size"},
+      {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exportBadRequest, "'--headless' does not go with"},
+      {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exportBadRequest, "one design"},
+      {{"--export", "{dir}a.svg", "{dir}none.json"}, exportBadRequest, "none.json: cannot read"},
+      {{"--export", "{dir}a.svg", "{dir}bad.json"}, exportBadRequest, "bad.json: line 1"},
+      {{"--export", "{dir}no/a.svg", "{dir}snow.json"}, exportNotWritten, "cannot write"},
+      {{"--export", "{dir}folder.png", "{dir}snow.json"}, exportNotWritten, "it is a folder"},
+  };
+  for (const auto& t : cases) {
+    TempFolder folder;
+    writeSnowflake(folder);
+    testing::writeText(folder.file("bad.json"), "{\"format\": ");
+    std::filesystem::create_directory(folder.file("folder.png"));
+    const Outcome outcome = runExport(folder, t.arguments);
+    const std::string label = t.arguments.back() + " / " + t.message;
+    EXPECT_EQ(outcome.exitCode, t.exitCode) << label;
+    EXPECT_TRUE(outcome.message.starts_with("fraktalas: ")) << outcome.message;
+    EXPECT_NE(outcome.message.find(t.message), std::string::npos) << label << ": " << outcome.message;
+    EXPECT_EQ(folder.fileCount(), 3) << label;  // the designs and the folder, nothing written
+  }
+}
+
+TEST(ExportCommand, OnlyAnExportTakesTheCommandLine) {
+  const std::vector<std::string_view> plain = {"--headless", "--script", "x"};
+  const std::vector<std::string_view> exporting = {"d.json", "--export=x.svg"};
+  const std::vector<std::string_view> named = {"--script", "--export.txt"};
+  EXPECT_FALSE(isExportCommand(plain));
+  EXPECT_TRUE(isExportCommand(exporting));
+  EXPECT_FALSE(isExportCommand(named));
+}
+
+}  // namespace
+}  // namespace fraktalas

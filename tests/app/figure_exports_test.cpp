@@ -1,0 +1,79 @@
+#include "app/figure_exports.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/engine_fixture.hpp"
+#include "support/sample_figures.hpp"
+#include "support/temp_folder.hpp"
+
+namespace fraktalas {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fileContents;
+using testing::TempFolder;
+
+std::unique_ptr<ProgramState> snowflakeState() {
+  auto state = std::make_unique<ProgramState>();
+  testing::setElement(*state, testing::kochElement);
+  state->startCount = static_cast<std::int16_t>(testing::triangleContour.size());
+  for (std::size_t i = 0; i < testing::triangleContour.size(); ++i)
+    state->startContour[static_cast<int>(i) + 1] = testing::triangleContour[i];
+  state->iterationCount = 4;
+  return state;
+}
+
+TEST(FigureExports, BesideTheDesignAndAgainOverItsOwnFiles) {
+  TempFolder folder;
+  const auto state = snowflakeState();
+  FigureExports exports;
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow.svg and snow.png");
+  const std::string first = fileContents(folder.file("snow.svg"));
+  EXPECT_NE(first.find("<path"), std::string::npos);
+  EXPECT_GT(fs::file_size(folder.file("snow.png")), 1000u);
+
+  state->iterationCount = 2;
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow.svg and snow.png");
+  EXPECT_NE(fileContents(folder.file("snow.svg")), first);
+  EXPECT_EQ(folder.fileCount(), 2);
+}
+
+TEST(FigureExports, AFileThisRunDidNotWriteIsLeftAndTheNextNameTaken) {
+  TempFolder folder;
+  testing::writeText(folder.file("snow.png"), "someone's picture");
+  testing::writeText(folder.file("snow-2.svg"), "someone's drawing");
+  FigureExports exports;
+  const auto state = snowflakeState();
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
+  EXPECT_EQ(fileContents(folder.file("snow.png")), "someone's picture");
+  EXPECT_EQ(fileContents(folder.file("snow-2.svg")), "someone's drawing");
+  EXPECT_FALSE(fs::exists(folder.file("snow.svg")));
+  EXPECT_EQ(folder.fileCount(), 4);
+}
+
+TEST(FigureExports, WithoutADesignInTheCurrentFolder) {
+  TempFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.file(""));
+  FigureExports exports;
+  const std::string event = exports.exportFigure(*snowflakeState(), std::nullopt);
+  fs::current_path(before);
+  EXPECT_EQ(event, "exported fraktalas-figure.svg and fraktalas-figure.png");
+  EXPECT_TRUE(fs::exists(folder.file("fraktalas-figure.svg")));
+  EXPECT_TRUE(fs::exists(folder.file("fraktalas-figure.png")));
+}
+
+TEST(FigureExports, AFailureSaysWhyAndLeavesNothing) {
+  TempFolder folder;
+  FigureExports exports;
+  EXPECT_EQ(exports.exportFigure(*snowflakeState(), folder.file("gone/snow.json")),
+            "not exported: snow.svg: no such file or directory");
+  EXPECT_EQ(folder.fileCount(), 0);
+}
+
+}  // namespace
+}  // namespace fraktalas

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The program's exports of every demo design, read by tools that did not write them: rsvg-convert
+# for the SVG, pdfinfo and pdftoppm for the PDF, ImageMagick for the PNG and the GIF. A target that
+# cannot be written leaves nothing behind and exits 1; a bad request exits 2.
+# Usage: export_files_test.sh PATH_TO_fraktalas DEMO_DIR
+set -euo pipefail
+program=$1
+demos=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for design in "$demos"/*.json; do
+  name=$(basename "$design" .json)
+  for format in svg pdf png gif; do
+    "$program" --export "$work/$name.$format" "$design" || fail "$name.$format: exit code $?"
+  done
+  [ "$(rsvg-convert "$work/$name.svg" | identify -format '%wx%h' -)" = "854x640" ] ||
+    fail "$name.svg does not render as a 640x480 pt page"
+  pdfinfo "$work/$name.pdf" | grep -q "Page size: *640 x 480 pts" || fail "$name.pdf page size"
+  pdftoppm -png -r 72 "$work/$name.pdf" "$work/$name-pdf"
+  [ "$(identify -format '%wx%h' "$work/$name.png")" = "2560x1920" ] || fail "$name.png size"
+  [ "$(identify "$work/$name.gif" | wc -l)" = 182 ] || fail "$name.gif frame count"
+  # Rendered by others, the page and the image show the figure: something lit on black.
+  for picture in "$work/$name-pdf-1.png" "$work/$name.png"; do
+    lit=$(convert "$picture" -colorspace Gray -threshold 10% -format '%[fx:mean]' info:)
+    awk -v lit="$lit" 'BEGIN { exit !(lit > 0.001 && lit < 0.5) }' || fail "$picture: lit share $lit"
+  done
+  echo "ok: $name as svg, pdf, png and gif"
+done
+
+set +e
+"$program" --export "$work/missing/x.png" "$demos/snowflake.json" 2>/dev/null
+[ $? = 1 ] || fail "an unwritable target does not exit 1"
+# Root writes anywhere, so as root the program runs as nobody.
+mkdir "$work/ro"
+cp "$demos/snowflake.json" "$work/ro/snow.json"
+chmod 755 "$work" && chmod 555 "$work/ro"
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as_user[@]}" "$program" --export "$work/ro/x.svg" "$work/ro/snow.json" 2>"$work/ro.err"
+[ $? = 1 ] || fail "a read-only folder does not exit 1"
+grep -q "^fraktalas: cannot write $work/ro/x.svg: Permission denied" "$work/ro.err" || fail "$(cat "$work/ro.err")"
+[ "$(ls -A "$work/ro")" = snow.json ] || fail "a failed export left $(ls -A "$work/ro")"
+chmod 755 "$work/ro"
+"$program" --export "$work/x.jpg" "$demos/snowflake.json" 2>/dev/null
+[ $? = 2 ] || fail "an unknown extension does not exit 2"
+"$program" --export "$work/x.svg" "$work/none.json" 2>/dev/null
+[ $? = 2 ] || fail "a missing design does not exit 2"
+echo "ok: failures exit 1 and 2 and leave nothing"

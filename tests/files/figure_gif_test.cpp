@@ -1,0 +1,169 @@
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "files/figure_export.hpp"
+#include "support/sample_figures.hpp"
+#include "support/temp_folder.hpp"
+
+namespace fraktalas {
+namespace {
+
+using testing::fileContents;
+using testing::TempFolder;
+
+struct GifRelease {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using DecodedGif = std::unique_ptr<GifFileType, GifRelease>;
+
+DecodedGif decode(const std::string& path) {
+  int error = 0;
+  DecodedGif gif(DGifOpenFileName(path.c_str(), &error));
+  if (!gif) {
+    ADD_FAILURE() << GifErrorString(error);
+    return gif;
+  }
+  EXPECT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
+  return gif;
+}
+
+DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure, const ExportSettings& settings) {
+  exportFigure(figure, folder.file("f.gif"), settings);
+  return decode(folder.file("f.gif"));
+}
+
+// The animation as it runs, worked out on its own: three phases from a Mersenne Twister's 24-bit
+// units times 5, each stepped by its amount per frame and set back to 0 past 62.832, all in
+// single precision.
+class PaletteModel {
+ public:
+  explicit PaletteModel(std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (float& phase : phases_) phase = static_cast<double>(static_cast<float>(random() >> 8) / 16777216.0f) * 5;
+  }
+  // Component c (0 blue, 1 green, 2 red) of attribute k as 8 bits.
+  int component(int c, int k) const {
+    const float f = k / 10.0;
+    const int six = static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phases_[c])) * 50));
+    return (six * 255 + 31) / 63;
+  }
+  void step() {
+    const float steps[] = {0.027f, 0.033f, 0.041f};
+    for (int c = 0; c < 3; ++c) phases_[c] = phases_[c] + steps[c];
+    for (float& phase : phases_)
+      if (phase > 62.832f) phase = 0;
+  }
+  bool anyWrapped() const { return phases_[0] < 0.5f || phases_[1] < 0.5f || phases_[2] < 0.5f; }
+
+ private:
+  float phases_[3] = {};
+};
+
+TEST(GifExport, TheScreensPixelsOnceAndOnePaletteAFrame) {
+  const ComputedFigure figure = testing::snowflakeFigure();
+  Screen screen;
+  testing::drawOnScreen(screen, figure);
+  TempFolder folder;
+  const DecodedGif gif = exportGif(folder, figure, {});
+  ASSERT_TRUE(gif);
+  EXPECT_EQ(gif->SWidth, 640);
+  EXPECT_EQ(gif->SHeight, 480);
+  ASSERT_EQ(gif->ImageCount, 182);
+
+  int totalDelay = 0;
+  for (int n = 0; n < gif->ImageCount; ++n) {
+    const SavedImage& frame = gif->SavedImages[n];
+    const GifImageDesc& box = frame.ImageDesc;
+    if (n == 0) {
+      EXPECT_EQ(box.Width * box.Height, 640 * 480);
+    }
+    for (int y = 0; y < box.Height; ++y) {
+      const GifByteType* row = frame.RasterBits + y * box.Width;
+      ASSERT_TRUE(std::equal(row, row + box.Width, &screen.pixels()[(box.Top + y) * Screen::width + box.Left]))
+          << "frame " << n << " row " << y;
+    }
+    ASSERT_NE(box.ColorMap, nullptr);
+    EXPECT_EQ(box.ColorMap->ColorCount, 16);
+
+    GraphicsControlBlock control{};
+    ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), n, &control), GIF_OK);
+    EXPECT_TRUE(control.DelayTime == 5 || control.DelayTime == 6) << n;
+    EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT);
+    totalDelay += control.DelayTime;
+    EXPECT_NEAR(totalDelay, (n + 1) * 100 / 18.2065, 0.5) << n;
+  }
+  // Later frames carry only the box around the figure.
+  const GifImageDesc& box = gif->SavedImages[1].ImageDesc;
+  for (int y = 0; y < Screen::height; ++y) {
+    for (int x = 0; x < Screen::width; ++x) {
+      const bool inside = x >= box.Left && x < box.Left + box.Width && y >= box.Top && y < box.Top + box.Height;
+      if (!inside) {
+        ASSERT_EQ(screen.at(x, y), 0);
+      }
+    }
+  }
+  EXPECT_LT(gif->SavedImages[1].ImageDesc.Width, 400);
+}
+
+// A short line keeps every frame small, so that the test runs past the point where every phase
+// has been set back to 0 at least once.
+TEST(GifExport, PalettesFollowTheAnimationForTheSeed) {
+  for (std::uint32_t seed : {1u, 7u, 4000000000u}) {
+    TempFolder folder;
+    ExportSettings settings;
+    settings.frames = 2400;
+    settings.seed = seed;
+    settings.background = seed == 7 ? ExportBackground::white : ExportBackground::black;
+    const DecodedGif gif = exportGif(folder, testing::shortLineFigure(), settings);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(gif->ImageCount, 2400);
+    PaletteModel model(seed);
+    int wraps = 0;
+    for (int n = 0; n < gif->ImageCount; ++n) {
+      const GifColorType* colours = gif->SavedImages[n].ImageDesc.ColorMap->Colors;
+      const int background = seed == 7 ? 255 : 0;
+      ASSERT_EQ(colours[0].Red, background);
+      ASSERT_EQ(colours[0].Blue, background);
+      for (int k = 1; k <= 15; ++k) {
+        ASSERT_EQ(colours[k].Blue, model.component(0, k)) << seed << " frame " << n << " attribute " << k;
+        ASSERT_EQ(colours[k].Green, model.component(1, k)) << seed << " frame " << n << " attribute " << k;
+        ASSERT_EQ(colours[k].Red, model.component(2, k)) << seed << " frame " << n << " attribute " << k;
+      }
+      model.step();
+      wraps += model.anyWrapped();
+    }
+    EXPECT_GT(wraps, 0) << seed;
+  }
+}
+
+TEST(GifExport, TheSameSeedMakesTheSameFile) {
+  const ComputedFigure figure = testing::shortLineFigure();
+  TempFolder folder;
+  ExportSettings settings;
+  settings.frames = 20;
+  exportFigure(figure, folder.file("a.gif"), settings);
+  exportFigure(figure, folder.file("b.gif"), settings);
+  settings.seed = 2;
+  exportFigure(figure, folder.file("c.gif"), settings);
+  EXPECT_EQ(fileContents(folder.file("a.gif")), fileContents(folder.file("b.gif")));
+  EXPECT_NE(fileContents(folder.file("a.gif")), fileContents(folder.file("c.gif")));
+}
+
+TEST(GifExport, AnEmptyFigureIsABlackScreen) {
+  TempFolder folder;
+  ExportSettings settings;
+  settings.frames = 3;
+  const DecodedGif gif = exportGif(folder, {}, settings);
+  ASSERT_TRUE(gif);
+  ASSERT_EQ(gif->ImageCount, 3);
+  for (int i = 0; i < 640 * 480; ++i) ASSERT_EQ(gif->SavedImages[0].RasterBits[i], 0);
+}
+
+}  // namespace
+}  // namespace fraktalas

@@ -1,0 +1,79 @@
+// Ctrl+E in the element editor of a whole run: the figure's files beside the design, the title
+// saying so, the screen as it was; elsewhere Ctrl+E is a key like any other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "app/design_session.hpp"
+#include "app/startup.hpp"
+#include "engine/engine.hpp"
+#include "files/figure_export.hpp"
+#include "files/design_file.hpp"
+#include "support/sample_figures.hpp"
+#include "support/temp_folder.hpp"
+#include "support/test_program.hpp"
+
+namespace fraktalas {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+struct SessionRun {
+  SessionRun(const std::string& script, DesignStart start) : test(script), session(std::move(start)) {
+    test.run([&] { runProgram(*test, session); });
+  }
+  testing::TestProgram test;
+  DesignSession session;
+};
+
+void writeSnowflake(const std::string& path) {
+  Design design;
+  design.element = testing::kochElement;
+  design.contour = testing::triangleContour;
+  design.iterationCount = 4;
+  writeDesignFile(path, design);
+}
+
+TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
+  TempFolder folder;
+  writeSnowflake(folder.file("snow.json"));
+  const std::string drawn = "move 50 50\ndown\nmove 110 50\nup\nwait 2\n";
+  // Ctrl+Q is a chord that nothing takes: the same polls, so the same wandering dots.
+  SessionRun plain(drawn + "key Ctrl+Q\nwait 2\n", openDesign(folder.file("snow.json"), false, std::nullopt));
+  ASSERT_EQ(folder.fileCount(), 1);
+  SessionRun exported(drawn + "key Ctrl+E\nwait 2\n", openDesign(folder.file("snow.json"), false, std::nullopt));
+
+  EXPECT_EQ(exported.test.screen.pixels(), plain.test.screen.pixels());
+  EXPECT_EQ(exported.test.backend.title(),
+            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - exported snow.svg and snow.png");
+  // The figure of the design as it is now, with the vector drawn in this run.
+  std::vector<VectorRec> element = testing::kochElement;
+  element.push_back({50, 110, 50, 50});
+  const ComputedFigure figure = computeFigure(element, testing::triangleContour, 4);
+  // Cairo numbers its surfaces through the process.
+  const auto withoutSurfaceIds = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
+  };
+  for (const char* extension : {".svg", ".png"}) {
+    exportFigure(figure, folder.file(std::string("expected") + extension), {});
+    EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
+                withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
+        << extension;
+  }
+}
+
+TEST(ExportKey, OutsideTheElementEditorItExportsNothing) {
+  TempFolder folder;
+  writeSnowflake(folder.file("snow.json"));
+  // The contour editor leaves on any key; at the figure a key starts and ends the animation.
+  SessionRun run("wait 2\nkey m\nkey d\nwait 2\nkey Ctrl+E\nwait 3\nkey m\nkey v\nwait 2\nkey Ctrl+E\nwait 2\n"
+                 "key Ctrl+E\nwait 3\n",
+                 openDesign(folder.file("snow.json"), false, std::nullopt));
+  EXPECT_EQ(folder.fileCount(), 1);
+}
+
+}  // namespace
+}  // namespace fraktalas
