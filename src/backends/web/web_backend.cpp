@@ -75,10 +75,10 @@ int buttonMask(unsigned short button) {
 }
 
 // Keys that stay the browser's too: reload, full screen, the developer tools, and the Ctrl
-// chords that the program does not take for itself (Ctrl+S, Ctrl+Z, Ctrl+Y).
+// chords that the program does not take for itself (Ctrl+S, Ctrl+Z, Ctrl+Y, Ctrl+E).
 bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
   std::string_view key = event.key;
-  if (event.ctrlKey && key.size() == 1) return std::string_view("sSzZyYcC").find(key[0]) == std::string_view::npos;
+  if (event.ctrlKey && key.size() == 1) return std::string_view("sSzZyYeEcC").find(key[0]) == std::string_view::npos;
   return key == "F5" || key == "F11" || key == "F12";
 }
 
