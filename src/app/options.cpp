@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/message_text.hpp"
+
 namespace fraktalas {
 namespace {
 
@@ -64,9 +66,9 @@ class Parser {
       once(name, options_.scale != 0);
       options_.scale = scaleValue(name);
     } else if (argument.starts_with("-")) {
-      throw OptionError("unknown option '" + std::string(argument) + "'");
+      throw OptionError("unknown option " + quotedInput(argument));
     } else {
-      throw OptionError("unexpected argument '" + std::string(argument) + "'");
+      throw OptionError("unexpected argument " + quotedInput(argument));
     }
   }
 
@@ -93,8 +95,8 @@ class Parser {
     std::string_view text = value(name);
     auto seconds = parseClock(text);
     if (!seconds) {
-      throw OptionError(std::string(name) + " wants a time of day as HH:MM:SS, not '" +
-                        std::string(text) + "'");
+      throw OptionError(std::string(name) + " wants a time of day as HH:MM:SS, not " +
+                        quotedInput(text));
     }
     return *seconds;
   }
@@ -104,7 +106,7 @@ class Parser {
     auto scale = parseNumber(text);
     if (!scale || *scale < 1 || *scale > maxScale) {
       throw OptionError(std::string(name) + " wants a whole number from 1 to " +
-                        std::to_string(maxScale) + ", not '" + std::string(text) + "'");
+                        std::to_string(maxScale) + ", not " + quotedInput(text));
     }
     return *scale;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/message_text.hpp"
 #include "platform/run_ended.hpp"
 
 namespace fraktalas {
@@ -39,10 +40,10 @@ void HeadlessBackend::pump(PollKind kind, bool) {
 }
 
 std::string HeadlessBackend::stuckMessage() const {
-  std::string message = player_.name();
+  std::string message = escapedText(player_.name());
   if (const int line = player_.pendingLineNumber(); line > 0) {
     message.append(":").append(std::to_string(line));
-    message.append(": script stuck at '").append(player_.pendingLineText()).append("'");
+    message.append(": script stuck at ").append(quotedInput(player_.pendingLineText()));
   } else {
     message.append(": script stuck after its last line");
   }

@@ -8,6 +8,7 @@
 
 #include "backends/window/window_view.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -30,7 +31,7 @@ void writePng(const Screen& screen, const std::string& path) {
     if (png_image_write_to_stdio(&image, out, 0, rgb.data(), 0, nullptr) == 0) {
       std::string reason = image.message;
       png_image_free(&image);
-      throw FileWriteError("cannot write " + path + ": " + reason);
+      throw FileWriteError("cannot write " + escapedText(path) + ": " + reason);
     }
     png_image_free(&image);
   });
