@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,11 @@ void writePng(const Screen& screen, const std::string& path) {
   image.height = Screen::height;
   image.format = PNG_FORMAT_RGB;
   writeFileWhole(path, [&](std::FILE* out) {
+    errno = 0;
     if (png_image_write_to_stdio(&image, out, 0, rgb.data(), 0, nullptr) == 0) {
-      std::string reason = image.message;
+      // libpng says only "Write Error" when the stream failed; the stream knows why.
+      const int error = errno;
+      std::string reason = std::ferror(out) && error != 0 ? std::strerror(error) : image.message;
       png_image_free(&image);
       throw FileWriteError("cannot write " + escapedText(path) + ": " + reason);
     }
