@@ -24,6 +24,7 @@ HeadlessBackend::HeadlessBackend(Script script, double startSeconds)
     : player_(std::move(script)), clock_(wrapDay(startSeconds)) {}
 
 void HeadlessBackend::pump(PollKind kind, bool) {
+  if (stopSignals_.requested()) throw RunEnded{0, {}};
   if (kind == PollKind::keepAlive) return;
   clock_ = wrapDay(clock_ + clockStep);
   ++polls_;
