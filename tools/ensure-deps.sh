@@ -2,8 +2,8 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
-          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
+          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps x11-utils imagemagick
           openbox)
 
 missing=()
