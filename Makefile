@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps release test-build bench screenshot clean
+.PHONY: run test deps release test-build bench screenshot clean fuzz fuzz-run
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -29,6 +31,16 @@ screenshot: release
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
+
+# libFuzzer targets (clang) in fuzz/; fuzz-run runs each for FUZZ_SECONDS.
+fuzz:
+	@tools/ensure-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRAKTALAS_FUZZ=ON \
+	  -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz-run: fuzz
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
