@@ -65,11 +65,35 @@ class Parser {
     } else if (name == "--scale") {
       once(name, options_.scale != 0);
       options_.scale = scaleValue(name);
+    } else if (name == "--recover") {
+      noValue(name);
+      once(name, options_.recover);
+      options_.recover = true;
+    } else if (name == "--verbose") {
+      noValue(name);
+      once(name, options_.verbose);
+      options_.verbose = true;
     } else if (argument.starts_with("-")) {
       throw OptionError("unknown option " + quotedInput(argument));
     } else {
-      throw OptionError("unexpected argument " + quotedInput(argument));
+      takeDesign(argument);
     }
+  }
+
+  // A design is a .json file: a script or a picture named by mistake is refused, not overwritten.
+  void takeDesign(std::string_view argument) {
+    if (options_.designPath || !isDesignName(argument)) {
+      throw OptionError("unexpected argument " + quotedInput(argument) +
+                        (options_.designPath ? "" : "; a design file ends in .json"));
+    }
+    options_.designPath = std::string(argument);
+  }
+
+  static bool isDesignName(std::string_view name) {
+    if (name.size() <= 5) return false;
+    std::string ending(name.substr(name.size() - 5));
+    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".json";
   }
 
   void noValue(std::string_view name) {
@@ -155,8 +179,10 @@ std::optional<double> parseClock(std::string_view text) {
 }
 
 std::string usageText() {
-  return "Usage: fraktalas [OPTION]...\n"
+  return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
+         "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
+         "(without it, to fraktalas-design.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
@@ -169,6 +195,9 @@ std::string usageText() {
          "                     when the script is used up\n"
          "  --screenshot OUT   write the last screen to OUT as a PNG when the run ends\n"
          "  --clock HH:MM:SS   time of day the headless clock starts at (default 12:00:00)\n"
+         "  --recover          open the newest design that a window run kept when it ended\n"
+         "                     with unsaved changes\n"
+         "  --verbose          print every new window title on standard error\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n"
          "\n"

@@ -88,6 +88,15 @@ std::optional<std::string> translateKey(const SDL_Keysym& keysym) {
   return std::nullopt;
 }
 
+// Ctrl with a letter of the layout (Alt not held, which AltGr is on some layouts): the letter's
+// control code, and Ctrl+Shift+Z the code of Ctrl+Y. Ctrl+C is the break and never comes here.
+std::optional<std::string> ctrlLetter(const SDL_Keysym& keysym) {
+  if (!(keysym.mod & KMOD_CTRL) || (keysym.mod & KMOD_ALT)) return std::nullopt;
+  if (keysym.sym < SDLK_a || keysym.sym > SDLK_z) return std::nullopt;
+  if (keysym.sym == SDLK_z && (keysym.mod & KMOD_SHIFT)) return keys::character(keys::ctrlShiftZ);
+  return keys::character(keys::ctrl(static_cast<char>('A' + (keysym.sym - SDLK_a))));
+}
+
 bool isBreak(const SDL_Keysym& keysym) {
   if (!(keysym.mod & KMOD_CTRL)) return false;
   return keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE || keysym.sym == SDLK_CANCEL ||
@@ -278,7 +287,11 @@ void SdlBackend::Impl::handleKeyDown(const SDL_KeyboardEvent& event) {
     return;
   }
   if (scriptActive()) return;
-  if (auto key = translateKey(keysym)) pendingKeys.push(*key);
+  if (auto key = translateKey(keysym)) {
+    pendingKeys.push(*key);
+  } else if (auto chord = ctrlLetter(keysym)) {
+    pendingKeys.push(*chord);
+  }
 }
 
 void SdlBackend::Impl::handleText(const char* text) {
@@ -477,6 +490,8 @@ double SdlBackend::secondsSinceMidnight() {
 }
 
 void SdlBackend::presentNow(bool pointerShown) { impl_->present(pointerShown); }
+
+void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
 
 void SdlBackend::sleepFor(double seconds) {
   auto duration = std::chrono::duration_cast<PollPacer::Clock::duration>(
