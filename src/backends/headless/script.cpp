@@ -162,7 +162,6 @@ struct ScriptBuilder {
       }
       offset += line.size() + 1;
     }
-    script.lines.starts_.shrink_to_fit();
     script.lines.text_ = std::move(shared);
     return script;
   }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -67,7 +68,8 @@ class ScriptError : public std::runtime_error {
 };
 
 // The lines that hold an event: the checked text of the script and where each such line starts,
-// 8 bytes a line beside the text. A line is decoded when it is asked for.
+// 8 bytes a line beside the text, in blocks that never move (no copies while a script grows). A
+// line is decoded when it is asked for.
 class ScriptLines {
  public:
   std::size_t size() const { return starts_.size(); }
@@ -81,7 +83,7 @@ class ScriptLines {
     std::uint32_t lineNumber;
   };
   std::shared_ptr<const std::string> text_;
-  std::vector<Start> starts_;
+  std::deque<Start> starts_;
 };
 
 struct Script {

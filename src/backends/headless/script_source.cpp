@@ -35,7 +35,8 @@ class OpenFile {
   int fd_ = -1;
 };
 
-void checkRegular(int fd, std::size_t limit) {
+// The file's size, for reading it in one piece.
+std::size_t checkRegular(int fd, std::size_t limit) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) failWithErrno(errno);
   if (S_ISDIR(status.st_mode)) throw SourceError("it is a folder");
@@ -45,40 +46,53 @@ void checkRegular(int fd, std::size_t limit) {
   if (static_cast<unsigned long long>(status.st_size) > limit) {
     throw SourceError("it is larger than " + sizeInWords(limit));
   }
+  return static_cast<std::size_t>(status.st_size);
 }
 
-// Reads to the end; standard input may be non-blocking, so an empty read that would block waits.
-std::string readAll(int fd, std::size_t limit) {
-  std::string text;
+// One read of at most room bytes; 0 at the end. Standard input may be non-blocking, so a read
+// that would block waits.
+std::size_t readSome(int fd, char* into, std::size_t room) {
+  while (true) {
+    const ssize_t got = ::read(fd, into, room);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) failWithErrno(errno);
+    pollfd wanted{fd, POLLIN, 0};
+    ::poll(&wanted, 1, -1);
+  }
+}
+
+// Reads to the end into room for the expected bytes; when that is full, one more byte tells
+// whether the end has come before the text grows (never beyond the limit).
+std::string readAll(int fd, std::size_t limit, std::size_t expected) {
+  constexpr std::size_t firstRoom = 64 * 1024;
+  std::string text(std::min(expected, limit), '\0');
   std::size_t used = 0;
   while (true) {
-    if (used == text.size()) text.resize(std::min(std::max<std::size_t>(text.size() * 2, 64 * 1024), limit + 1));
-    const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        pollfd wanted{fd, POLLIN, 0};
-        ::poll(&wanted, 1, -1);
-        continue;
-      }
-      failWithErrno(errno);
+    if (used == text.size()) {
+      char extra = 0;
+      if (readSome(fd, &extra, 1) == 0) break;
+      if (used == limit) throw SourceError("it is larger than " + sizeInWords(limit));
+      text.resize(std::min(std::max(text.size() * 2, firstRoom), limit));
+      text[used++] = extra;
+      continue;
     }
-    used += static_cast<std::size_t>(got);
-    if (used > limit) throw SourceError("it is larger than " + sizeInWords(limit));
+    const std::size_t got = readSome(fd, text.data() + used, text.size() - used);
+    if (got == 0) break;
+    used += got;
   }
   text.resize(used);
-  text.shrink_to_fit();
+  if (text.capacity() - used > used / 4) text.shrink_to_fit();
   return text;
 }
 
 }  // namespace
 
 std::string readWholeSource(const std::string& path, std::size_t limit) {
-  if (path == standardInputPath) return readAll(STDIN_FILENO, limit);
+  if (path == standardInputPath) return readAll(STDIN_FILENO, limit, 0);
   OpenFile file(path);
-  checkRegular(file.fd(), limit);
-  return readAll(file.fd(), limit);
+  const std::size_t size = checkRegular(file.fd(), limit);
+  return readAll(file.fd(), limit, size);
 }
 
 }  // namespace fraktalas
