@@ -14,7 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+// The name as the title shows it: a window title in the C locale takes only ASCII.
+std::string fileName(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  for (char& c : name) if (c < ' ' || c > '~') c = '?';
+  return name;
+}
 
 // "cannot write PATH: Permission denied" gives "permission denied".
 std::string writeFailure(const FileWriteError& error, const std::string& path) {
@@ -70,7 +75,14 @@ DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), save
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
   const Design now = designOf(program.state);
-  history_ = DesignHistory(now);
+  // An opened element can be taken back vector by vector, as if it had just been drawn.
+  Design drawn = now;
+  drawn.element.clear();
+  history_ = DesignHistory(drawn);
+  for (const VectorRec& vector : now.element) {
+    drawn.element.push_back(vector);
+    history_.record(drawn);
+  }
   if (start_.savedOnDisk) saved_ = now;
   event_ = start_.openedEvent;
 }

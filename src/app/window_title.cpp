@@ -5,7 +5,7 @@
 namespace fraktalas {
 namespace {
 
-const std::string dash = " \u2014 ";
+const std::string dash = " - ";  // ASCII: SDL sets no _NET_WM_NAME for other text in the C locale
 
 std::string counted(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 || count == -1 ? one : many);

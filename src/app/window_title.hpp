@@ -18,7 +18,7 @@ struct TitleFacts {
   std::string event;  // the last thing that happened, "" when nothing worth telling
 };
 
-// "fraktalas — snowflake.json* — element 5/50, contour 3, 4 passes — saved snowflake.json"
+// "fraktalas - snowflake.json* - element 5/50, contour 3, 4 passes - saved snowflake.json"
 std::string titleText(const TitleFacts& facts);
 
 }  // namespace fraktalas

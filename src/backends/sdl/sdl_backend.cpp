@@ -15,6 +15,7 @@
 #include "platform/key_buffer.hpp"
 #include "platform/key_codes.hpp"
 #include "backends/sdl/display_loss.hpp"
+#include "backends/window/button_latch.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "platform/run_ended.hpp"
 #include "backends/window/shown_picture.hpp"
@@ -157,8 +158,7 @@ struct SdlBackend::Impl {
   KeyBuffer pendingKeys;
   bool breakRequested = false;
   view::Point livePointer{Screen::width / 2, Screen::height / 2};  // where the arrow is drawn
-  int heldButtons = 0;
-  int pressedSinceReading = 0;
+  ButtonLatch buttons;
   PointerState reading;  // what the last mouse reading gave the program
 
   // Presentation: the picture is drawn straight into the window's surface (or, when that is
@@ -261,14 +261,13 @@ void SdlBackend::Impl::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       if (!scriptActive()) {
         livePointer = windowToPicture(event.button.x, event.button.y);
-        heldButtons |= buttonMask(event.button.button);
-        pressedSinceReading |= buttonMask(event.button.button);
+        buttons.press(buttonMask(event.button.button));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (!scriptActive()) {
         livePointer = windowToPicture(event.button.x, event.button.y);
-        heldButtons &= ~buttonMask(event.button.button);
+        buttons.release(buttonMask(event.button.button));
       }
       break;
     default:
@@ -315,11 +314,9 @@ void SdlBackend::Impl::readMouse() {
       return;
     }
     scriptUsedUp = true;  // the real mouse takes over where the script left the pointer
-    heldButtons = pressedSinceReading = 0;
+    buttons.clear();
   }
-  // A press is seen by at least one reading, even when it was let go before it.
-  reading = {livePointer.x, livePointer.y, heldButtons | pressedSinceReading};
-  pressedSinceReading = 0;
+  reading = {livePointer.x, livePointer.y, buttons.read()};
 }
 
 void SdlBackend::Impl::readScriptKeys() {
