@@ -3,8 +3,10 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps release test-build bench screenshot pictures clean web serve-web
+.PHONY: run test deps release test-build bench screenshot pictures clean fuzz fuzz-run web serve-web
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -34,6 +36,16 @@ pictures: release
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
+
+# libFuzzer targets (clang) in fuzz/; fuzz-run runs each for FUZZ_SECONDS.
+fuzz:
+	@tools/ensure-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRAKTALAS_FUZZ=ON \
+	  -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz-run: fuzz
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The page, built with emscripten; the glyph table comes from the native font converter.
 web: deps

@@ -2,10 +2,12 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
-          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
+          libbenchmark-dev console-setup-linux xvfb xdotool x11-apps x11-utils imagemagick
           openbox nlohmann-json3-dev libcairo2-dev libgif-dev librsvg2-bin poppler-utils)
 packages+=(emscripten node-acorn chromium)  # the page (make web) and its tests in Chromium
+# "ensure-deps.sh fuzz": also clang and its libFuzzer runtime, for make fuzz.
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

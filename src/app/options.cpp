@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/message_text.hpp"
+
 namespace fraktalas {
 namespace {
 
@@ -72,7 +74,7 @@ class Parser {
       once(name, options_.verbose);
       options_.verbose = true;
     } else if (argument.starts_with("-")) {
-      throw OptionError("unknown option '" + std::string(argument) + "'");
+      throw OptionError("unknown option " + quotedInput(argument));
     } else {
       takeDesign(argument);
     }
@@ -81,7 +83,7 @@ class Parser {
   // A design is a .json file: a script or a picture named by mistake is refused, not overwritten.
   void takeDesign(std::string_view argument) {
     if (options_.designPath || !isDesignName(argument)) {
-      throw OptionError("unexpected argument '" + std::string(argument) + "'" +
+      throw OptionError("unexpected argument " + quotedInput(argument) +
                         (options_.designPath ? "" : "; a design file ends in .json"));
     }
     options_.designPath = std::string(argument);
@@ -117,8 +119,8 @@ class Parser {
     std::string_view text = value(name);
     auto seconds = parseClock(text);
     if (!seconds) {
-      throw OptionError(std::string(name) + " wants a time of day as HH:MM:SS, not '" +
-                        std::string(text) + "'");
+      throw OptionError(std::string(name) + " wants a time of day as HH:MM:SS, not " +
+                        quotedInput(text));
     }
     return *seconds;
   }
@@ -128,7 +130,7 @@ class Parser {
     auto scale = parseNumber(text);
     if (!scale || *scale < 1 || *scale > maxScale) {
       throw OptionError(std::string(name) + " wants a whole number from 1 to " +
-                        std::to_string(maxScale) + ", not '" + std::string(text) + "'");
+                        std::to_string(maxScale) + ", not " + quotedInput(text));
     }
     return *scale;
   }

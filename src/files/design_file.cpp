@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t maxDesignFileBytes = 1 << 20;
 
 [[noreturn]] void failToRead(const std::string& path, const std::string& reason) {
-  throw DesignFileError(path + ": cannot read: " + reason);
+  throw DesignFileError(escapedText(path) + ": cannot read: " + reason);
 }
 
 std::string readWhole(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "files/design_file.hpp"
 #include "files/text_position.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -42,7 +43,7 @@ class Reader {
 
  private:
   [[noreturn]] void fail(const std::string& where, const std::string& what) const {
-    throw DesignFileError(fileName_ + ": " + where + ": " + what);
+    throw DesignFileError(escapedText(fileName_) + ": " + where + ": " + what);
   }
 
   // The parser nests without limit; a design needs three levels.
@@ -97,8 +98,13 @@ class Reader {
     if (open == std::string::npos || close <= open) fail("number", "too large");
     const std::string literal = message.substr(open + 1, close - open - 1);
     const auto offset = text.find(literal);
+    // A number of any length gives a short message.
+    const std::string shownLiteral = literal.size() <= quotedInputLimit
+                                         ? literal
+                                         : literal.substr(0, quotedInputLimit) + "... (" +
+                                               std::to_string(literal.size()) + " characters)";
     fail(offset == std::string_view::npos ? "number" : textPosition(text, offset),
-         "number " + literal + " is too large");
+         "number " + shownLiteral + " is too large");
   }
 
   const json& field(const json& object, const std::string& name) const {

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/message_text.hpp"
+
 namespace fraktalas {
 
 namespace {
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason) {
-  throw FileWriteError("cannot write " + path + ": " + reason);
+  throw FileWriteError("cannot write " + escapedText(path) + ": " + reason);
 }
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/message_text.hpp"
 #include "platform/run_ended.hpp"
 
 namespace fraktalas {
@@ -23,6 +24,7 @@ HeadlessBackend::HeadlessBackend(Script script, double startSeconds)
     : player_(std::move(script)), clock_(wrapDay(startSeconds)) {}
 
 void HeadlessBackend::pump(PollKind kind, bool) {
+  if (stopSignals_.requested()) throw RunEnded{0, {}};
   if (kind == PollKind::keepAlive) return;
   clock_ = wrapDay(clock_ + clockStep);
   ++polls_;
@@ -39,10 +41,10 @@ void HeadlessBackend::pump(PollKind kind, bool) {
 }
 
 std::string HeadlessBackend::stuckMessage() const {
-  std::string message = player_.name();
+  std::string message = escapedText(player_.name());
   if (const int line = player_.pendingLineNumber(); line > 0) {
     message.append(":").append(std::to_string(line));
-    message.append(": script stuck at '").append(player_.pendingLineText()).append("'");
+    message.append(": script stuck at ").append(quotedInput(player_.pendingLineText()));
   } else {
     message.append(": script stuck after its last line");
   }

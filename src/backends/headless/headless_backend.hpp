@@ -4,7 +4,8 @@
 // Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
 // the run (exit code 0) at the first poll that needs another line; a script that makes no progress
 // for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
-// the last screen can be written as a PNG.
+// the last screen can be written as a PNG. SIGINT and SIGTERM end the run in order at the next poll
+// (exit code 0), as in the window.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
 #include "backends/headless/script.hpp"
+#include "backends/headless/stop_signals.hpp"
 
 namespace fraktalas {
 
@@ -44,6 +46,7 @@ class HeadlessBackend : public Backend {
   void moveKeysFromScript();
   std::string stuckMessage() const;
 
+  StopSignals stopSignals_;
   ScriptPlayer player_;
   KeyBuffer keys_;
   double clock_;

@@ -1,17 +1,14 @@
 #include "backends/headless/script.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "backends/headless/script_source.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/message_text.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {
@@ -37,7 +34,7 @@ std::string_view trimEnd(std::string_view text) {
   return text;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) { return quotedInput(word); }
 
 // Reads one line's event; throws std::string with what is wrong.
 class LineParser {
@@ -139,34 +136,60 @@ std::optional<ScriptEvent> parseLine(std::string_view line, std::string& shownTe
   return LineParser(splitWords(line)).parse();
 }
 
+std::string_view lineAt(std::string_view text, std::size_t offset) {
+  const std::size_t end = text.find('\n', offset);
+  return text.substr(offset, end == text.npos ? text.npos : end - offset);
+}
+
 }  // namespace
 
-Script parseScript(const std::string& text, const std::string& name) {
-  Script script{name, {}};
-  std::istringstream in(text);
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    std::string shown;
-    try {
-      if (auto event = parseLine(line, shown)) script.lines.push_back({lineNumber, std::move(*event), shown});
-    } catch (const std::string& problem) {
-      throw ScriptError(name + ":" + std::to_string(lineNumber) + ": " + problem);
+struct ScriptBuilder {
+  static Script parse(std::string text, const std::string& name) {
+    Script script{name, {}};
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all = *shared;
+    std::uint32_t lineNumber = 0;
+    for (std::size_t offset = 0; offset < all.size();) {
+      const std::string_view line = lineAt(all, offset);
+      ++lineNumber;
+      std::string shown;
+      try {
+        if (parseLine(line, shown)) {
+          script.lines.starts_.push_back({static_cast<std::uint32_t>(offset), lineNumber});
+        }
+      } catch (const std::string& problem) {
+        throw ScriptError(escapedText(name) + ":" + std::to_string(lineNumber) + ": " + problem);
+      }
+      offset += line.size() + 1;
     }
+    script.lines.text_ = std::move(shared);
+    return script;
   }
-  return script;
+};
+
+ScriptLine ScriptLines::operator[](std::size_t index) const {
+  const Start start = starts_.at(index);
+  std::string shown;
+  std::optional<ScriptEvent> event = parseLine(lineAt(*text_, start.offset), shown);  // checked when read
+  return {static_cast<int>(start.lineNumber), std::move(*event), std::move(shown)};
+}
+
+Script parseScript(std::string text, const std::string& name) {
+  if (text.size() > maxScriptBytes) {
+    throw ScriptError(escapedText(name) + ": cannot read the script: it is larger than 64 MiB");
+  }
+  return ScriptBuilder::parse(std::move(text), name);
 }
 
 Script loadScript(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw ScriptError(path + ": cannot read the script: it is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError(path + ": cannot read the script: read error");
-  return parseScript(text.str(), path);
+  const std::string name = path == standardInputPath ? "standard input" : path;
+  std::string text;
+  try {
+    text = readWholeSource(path, maxScriptBytes);
+  } catch (const SourceError& error) {
+    throw ScriptError(escapedText(name) + ": cannot read the script: " + error.what());
+  }
+  return parseScript(std::move(text), name);
 }
 
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {}
@@ -178,7 +201,7 @@ bool ScriptPlayer::onMouseReading() {
     return true;
   }
   if (next_ >= script_.lines.size()) return false;
-  const ScriptEvent& event = script_.lines[next_++].event;
+  const ScriptEvent& event = lineAt(next_++).event;
   if (const auto* wait = std::get_if<ScriptWait>(&event)) waitLeft_ = wait->readings - 1;
   else apply(event);
   ++applied_;
@@ -188,7 +211,7 @@ bool ScriptPlayer::onMouseReading() {
 bool ScriptPlayer::onEmptyKeyReading() {
   if (finished()) return false;
   if (waitLeft_ > 0) return true;
-  const ScriptEvent& event = script_.lines[next_].event;
+  const ScriptEvent& event = lineAt(next_).event;
   if (std::holds_alternative<ScriptKeys>(event) || std::holds_alternative<ScriptBreak>(event)) {
     ++next_;
     apply(event);
@@ -212,9 +235,17 @@ void ScriptPlayer::apply(const ScriptEvent& event) {
   }
 }
 
+const ScriptLine& ScriptPlayer::lineAt(std::size_t index) const {
+  if (!decoded_ || decodedIndex_ != index) {
+    decoded_ = script_.lines[index];
+    decodedIndex_ = index;
+  }
+  return *decoded_;
+}
+
 const ScriptLine* ScriptPlayer::pendingLine() const {
-  if (waitLeft_ > 0) return &script_.lines[next_ - 1];
-  if (next_ < script_.lines.size()) return &script_.lines[next_];
+  if (waitLeft_ > 0) return &lineAt(next_ - 1);
+  if (next_ < script_.lines.size()) return &lineAt(next_);
   return nullptr;
 }
 

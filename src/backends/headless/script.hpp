@@ -11,10 +11,15 @@
 // '#' starts a comment on every other line; blank lines are ignored. Every mouse reading applies
 // the next line (a wait lasts its readings); a key reading that finds no key pending applies the
 // next line when it is a key, type or Ctrl+Break line. Parsed completely before anything runs, so
-// a bad line is reported with its number.
+// a bad line is reported with its number. A script is a regular file or standard input ("-") of at
+// most maxScriptBytes; it is kept as its own text and decoded again line by line as it is played.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -62,15 +67,36 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The lines that hold an event: the checked text of the script and where each such line starts,
+// 8 bytes a line beside the text, in blocks that never move (no copies while a script grows). A
+// line is decoded when it is asked for.
+class ScriptLines {
+ public:
+  std::size_t size() const { return starts_.size(); }
+  bool empty() const { return starts_.empty(); }
+  ScriptLine operator[](std::size_t index) const;
+
+ private:
+  friend struct ScriptBuilder;
+  struct Start {
+    std::uint32_t offset;
+    std::uint32_t lineNumber;
+  };
+  std::shared_ptr<const std::string> text_;
+  std::deque<Start> starts_;
+};
+
 struct Script {
   std::string name;  // file name used in messages
-  std::vector<ScriptLine> lines;
+  ScriptLines lines;
 };
 
 constexpr std::size_t maxTypedKeys = KeyBuffer::capacity;
+constexpr std::size_t maxScriptBytes = 64 * 1024 * 1024;
 
-// Throws ScriptError naming the file and line; loadScript also when the file cannot be read.
-Script parseScript(const std::string& text, const std::string& name);
+// Throws ScriptError naming the file and line; loadScript also when the file cannot be read whole:
+// missing, not a regular file, larger than maxScriptBytes, or a read error. "-" is standard input.
+Script parseScript(std::string text, const std::string& name);
 Script loadScript(const std::string& path);
 
 // Plays a script into a pointer, a key queue and a break request, reading by reading.
@@ -104,9 +130,12 @@ class ScriptPlayer {
 
  private:
   void apply(const ScriptEvent& event);
+  const ScriptLine& lineAt(std::size_t index) const;
   const ScriptLine* pendingLine() const;
 
   Script script_;
+  mutable std::optional<ScriptLine> decoded_;  // the line last asked for, decoded once
+  mutable std::size_t decodedIndex_ = 0;
   std::size_t next_ = 0;
   int waitLeft_ = 0;
   std::size_t applied_ = 0;

@@ -2,12 +2,15 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "backends/window/window_view.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -27,10 +30,13 @@ void writePng(const Screen& screen, const std::string& path) {
   image.height = Screen::height;
   image.format = PNG_FORMAT_RGB;
   writeFileWhole(path, [&](std::FILE* out) {
+    errno = 0;
     if (png_image_write_to_stdio(&image, out, 0, rgb.data(), 0, nullptr) == 0) {
-      std::string reason = image.message;
+      // libpng says only "Write Error" when the stream failed; the stream knows why.
+      const int error = errno;
+      std::string reason = std::ferror(out) && error != 0 ? std::strerror(error) : image.message;
       png_image_free(&image);
-      throw FileWriteError("cannot write " + path + ": " + reason);
+      throw FileWriteError("cannot write " + escapedText(path) + ": " + reason);
     }
     png_image_free(&image);
   });

@@ -14,6 +14,7 @@
 
 #include "platform/key_buffer.hpp"
 #include "platform/key_codes.hpp"
+#include "backends/sdl/display_loss.hpp"
 #include "backends/window/button_latch.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "platform/run_ended.hpp"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr auto sleepSlice = std::chrono::milliseconds(5);
 constexpr double maxSleep = 3600;  // seconds
+constexpr int exitDisplayLost = 1;
 
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -213,12 +215,14 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
+  watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   present(false);
 }
 
 SdlBackend::Impl::~Impl() {
+  if (displayLost()) return;  // nothing left to close; the program is ending
   SDL_FreeSurface(staging);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -227,7 +231,8 @@ SdlBackend::Impl::~Impl() {
 
 void SdlBackend::Impl::pumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
+  while (!displayLost() && SDL_PollEvent(&event)) handle(event);
+  if (displayLost()) throw RunEnded{exitDisplayLost, "fraktalas: the display went away; the run ends"};
 }
 
 void SdlBackend::Impl::handle(const SDL_Event& event) {
@@ -410,6 +415,7 @@ SDL_Rect SdlBackend::Impl::drawChange(SDL_Surface* canvas, const view::Colours& 
 
 void SdlBackend::Impl::present(bool shown) {
   lastShown = shown;
+  if (displayLost()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;  // e.g. while the window is being resized; drawn at the next frame
   bool everything = layOut(surface);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "platform/key_codes.hpp"
@@ -101,6 +104,9 @@ TEST(ScriptReader, ReportsTheFileLineAndProblem) {
       {"wait", "s:1: wait needs a number of readings"},
       {"wait 0", "s:1: wait needs 1 to 1000000000 readings, not '0'"},
       {"wait x", "s:1: the number of readings is not a whole number: 'x'"},
+      {"\x1b]0;owned\x07\x1b[2J", "s:1: unknown event '\\x1b]0;owned\\x07\\x1b[2J' (move, down, up, key, type or wait)"},
+      {std::string("key a\0b", 7), "s:1: unknown key 'a\\x00b'"},
+      {"move 1 " + std::string(100'000, '9'), "s:1: Y is out of range: '" + std::string(40, '9') + "'... (100000 bytes)"},
   };
   for (const auto& c : cases) {
     try {
@@ -125,6 +131,50 @@ TEST(ScriptReader, LoadsAFileAndNamesAnUnreadableOne) {
   EXPECT_EQ(loadScript(path).lines.size(), 1u);
   EXPECT_THROW(loadScript(path + ".missing"), ScriptError);
   EXPECT_THROW(loadScript(::testing::TempDir()), ScriptError);
+}
+
+TEST(ScriptReader, RefusesWhatIsNoScriptFileWithoutReadingOrWaiting) {
+  const std::string folder = ::testing::TempDir() + "fraktalas_script_sources/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string fifo = folder + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = folder + "large.txt";
+  std::ofstream(large) << "move 1 2\n";
+  std::filesystem::resize_file(large, maxScriptBytes + 1);
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {fifo, "it is not a regular file (a script is a file, or - for standard input)"},
+      {"/dev/zero", "it is not a regular file (a script is a file, or - for standard input)"},
+      {folder, "it is a folder"},
+      {large, "it is larger than 64 MiB"},
+      {folder + "missing", "No such file or directory"},
+      {"/proc/self/mem", "Input/output error"},  // a regular file whose first read fails
+  };
+  for (const auto& c : cases) {
+    try {
+      loadScript(c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), c.path + ": cannot read the script: " + c.reason);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptReader, KeepsAScriptAsItsTextAndDecodesEachLineAgain) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "move " + std::to_string(i) + " 7 # n\n\nup\n";
+  const Script script = parseScript(text, "s");
+  ASSERT_EQ(script.lines.size(), 2000u);
+  EXPECT_EQ(script.lines[1998].event, ScriptEvent(ScriptMove{639, 7}));
+  EXPECT_EQ(script.lines[1998].lineNumber, 2998);
+  EXPECT_EQ(script.lines[1998].text, "move 999 7");
+  EXPECT_EQ(script.lines[1].event, ScriptEvent(ScriptUp{7}));
+  const Script copy = script;
+  EXPECT_EQ(copy.lines[0].text, "move 0 7");
 }
 
 TEST(ScriptPlayer, EachMouseReadingAppliesOneLine) {

@@ -1,0 +1,30 @@
+#include "platform/message_text.hpp"
+
+namespace fraktalas {
+
+std::string escapedText(std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte >= ' ' && byte <= '~') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 15];
+    }
+  }
+  return out;
+}
+
+std::string quotedInput(std::string_view text) {
+  if (text.size() <= quotedInputLimit) return "'" + escapedText(text) + "'";
+  return "'" + escapedText(text.substr(0, quotedInputLimit)) + "'... (" + std::to_string(text.size()) +
+         " bytes)";
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,35 @@
+#include "platform/message_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fraktalas {
+namespace {
+
+TEST(MessageText, EscapesEverythingATerminalCouldTakeAsACommand) {
+  const struct {
+    std::string input;
+    std::string quoted;
+  } cases[] = {
+      {"move", "'move'"},
+      {"", "''"},
+      {"\x1b]0;title\x07\x1b[2J", "'\\x1b]0;title\\x07\\x1b[2J'"},
+      {std::string("a\0b", 3), "'a\\x00b'"},
+      {"tab\there\r\n", "'tab\\x09here\\x0d\\x0a'"},
+      {"back\\slash", "'back\\\\slash'"},
+      {"\xc5\xa1\x7f", "'\\xc5\\xa1\\x7f'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(quotedInput(c.input), c.quoted) << c.quoted;
+}
+
+TEST(MessageText, CutsALongPieceWithAMarkAndItsSize) {
+  EXPECT_EQ(quotedInput(std::string(quotedInputLimit, 'x')), "'" + std::string(quotedInputLimit, 'x') + "'");
+  const std::string huge(10'000'000, '\x1b');
+  const std::string quoted = quotedInput(huge);
+  EXPECT_EQ(quoted.rfind("'" + escapedText(huge.substr(0, quotedInputLimit)) + "'... (10000000 bytes)", 0), 0u);
+  EXPECT_LT(quoted.size(), 4 * quotedInputLimit + 30);
+}
+
+}  // namespace
+}  // namespace fraktalas
