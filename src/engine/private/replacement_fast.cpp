@@ -127,6 +127,7 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     ChainWalk last(work[1], element[elementCount], width, lastSlotNeeded ? walkedPasses : 0);
     while (!first.done() || !last.done()) {
       checkIn();
+      result.walkSteps += !first.done() + !last.done();
       if (!first.done()) first.step();
       if (!last.done()) last.step();
     }
@@ -138,6 +139,7 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
   for (int pass = walkedPasses + 1; pass <= passes; ++pass) {
     const int newCount = std::min(count * elementCount, limit);
     const int prefix = needed.prefix(passes - pass);
+    result.laidVectors += prefix;
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
       checkIn();
       const ContourTurn turn = turnOntoBase(work[j], width);
