@@ -136,11 +136,9 @@ void Screen::clearScreen() {
 void Screen::plot(long x, long y, int colour) {
   if (x < 0 || x >= width || y < 0 || y >= height) return;
   auto& pixel = pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-  auto value = static_cast<std::uint8_t>(attribute(colour));
-  if (pixel != value) {
-    pixel = value;
-    ++revision_;
-  }
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
+  revision_ += pixel != value;  // no branch: a figure's pixels change as good as at random
+  pixel = value;
 }
 
 // ---- Pixels, lines and boxes ----
@@ -162,9 +160,15 @@ int Screen::getPixel(double x, double y) const {
 void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
-  if (anyNaN({x1, y1, x2, y2})) return;
-  if (!allWithin({x1, y1, x2, y2}, safeCoordinate) && !clipSegment(x1, y1, x2, y2)) return;
-  rasterLine(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), colour);
+  if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
+    if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return;
+  }
+  const long px1 = roundHalfEven(x1), py1 = roundHalfEven(y1), px2 = roundHalfEven(x2), py2 = roundHalfEven(y2);
+  if (px1 == px2 && py1 == py2) {  // the commonest line of a fine figure
+    plot(px1, py1, colour);
+    return;
+  }
+  rasterLine(px1, py1, px2, py2, colour);
 }
 
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
