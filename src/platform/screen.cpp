@@ -1,6 +1,7 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -23,6 +24,16 @@ constexpr double hugeCoordinate = 1e300;
 constexpr double twoPi = 2 * std::numbers::pi;
 
 int attribute(int colour) { return colour & 15; }
+
+// roundHalfEven for a real within the safe range (so neither NaN nor large), with no branch.
+long roundSafe(double v) {
+#if FLT_EVAL_METHOD == 0
+  const double shift = std::copysign(4503599627370496.0, v);  // 2^52
+  return static_cast<long>((v + shift) - shift);
+#else
+  return roundHalfEven(v);
+#endif
+}
 
 // Rounds a finite or infinite real clamped to [-1, limit]: values outside round off the screen
 // either way, and the clamp keeps the conversion to an integer defined.
@@ -163,7 +174,7 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
     if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return;
   }
-  const long px1 = roundHalfEven(x1), py1 = roundHalfEven(y1), px2 = roundHalfEven(x2), py2 = roundHalfEven(y2);
+  const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
   if (px1 == px2 && py1 == py2) {  // the commonest line of a fine figure
     plot(px1, py1, colour);
     return;
@@ -178,10 +189,6 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
 void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
-  if (x1 == x2 && y1 == y2) {  // the commonest line of a fine figure
-    plot(x1, y1, colour);
-    return;
-  }
   const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
   long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
   long u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;

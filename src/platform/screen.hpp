@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -127,8 +128,8 @@ inline long roundHalfEven(double v) {
   v = v < -limit ? -limit : (v > limit ? limit : v);
 #if FLT_EVAL_METHOD == 0
   constexpr double fractionless = 4503599627370496.0;  // 2^52: from here on every double is whole
-  const double shift = v < 0 ? -fractionless : fractionless;
-  return static_cast<long>((v < 0 ? -v : v) < fractionless ? (v + shift) - shift : v);
+  const double shift = std::copysign(fractionless, v);
+  return static_cast<long>(std::fabs(v) < fractionless ? (v + shift) - shift : v);
 #else
   const long whole = static_cast<long>(v);
   const double rest = v - static_cast<double>(whole);
