@@ -256,14 +256,22 @@ void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
   currentY_ = y2;
   if (anyNaN({x1, y1, x2, y2})) return;
   const Corners box = orderedCorners(x1, y1, x2, y2), visible = clippedToScreen(box);
-  for (long x = visible.left; x <= visible.right; ++x) {
-    plot(x, box.top, colour);
-    plot(x, box.bottom, colour);
-  }
-  for (long y = visible.top; y <= visible.bottom; ++y) {
-    plot(box.left, y, colour);
-    plot(box.right, y, colour);
-  }
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
+  std::uint64_t changed = 0;
+  // Each edge on the screen as a run of pixels a stride apart; a corner met twice changes once.
+  const auto run = [&](long first, long count, long stride) {
+    std::uint8_t* pixel = pixels_.data() + first;
+    for (long i = 0; i < count; ++i, pixel += stride) {
+      changed += *pixel != value;
+      *pixel = value;
+    }
+  };
+  const long across = visible.right - visible.left + 1, down = visible.bottom - visible.top + 1;
+  for (long y : {box.top, box.bottom})
+    if (y >= 0 && y < height && across > 0) run(y * width + visible.left, across, 1);
+  for (long x : {box.left, box.right})
+    if (x >= 0 && x < width && down > 0) run(visible.top * width + x, down, width);
+  revision_ += changed;
 }
 
 void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
