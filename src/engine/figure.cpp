@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <stop_token>
+#include <atomic>
 
 #include "engine/engine.hpp"
 #include "engine/private/replacement.hpp"
@@ -46,11 +46,12 @@ ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const
   }
   ComputedFigure figure;
   std::vector<int> colours;
+  const std::atomic<bool> neverStopped{false};
   for (int s = 1; s <= state->startCount; ++s) {
     state->workContour[1] = state->startContour[s];
     const ReplacementResult result =
         computeReplacement(state->element, {state->workContour, state->nextContour, state->overflowFlag},
-                           state->elementCount, state->iterationCount, std::stop_token{});
+                           state->elementCount, state->iterationCount, neverStopped);
     appendFigure(figure, result, *state, colours);
   }
   figure.overflow = state->overflowFlag != 0;
