@@ -37,10 +37,10 @@ class Parser {
       name = argument.substr(0, equals);
       inlineValue_ = argument.substr(equals + 1);
     }
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       noValue(name);
       options_.action = Options::Action::help;
-    } else if (name == "--version") {
+    } else if (name == "--version" || name == "-V") {
       noValue(name);
       options_.action = Options::Action::version;
     } else if (name == "--headless") {
@@ -167,10 +167,17 @@ std::string usageText() {
          "                     when the script is used up\n"
          "  --screenshot OUT   write the last screen to OUT as a PNG when the run ends\n"
          "  --clock HH:MM:SS   time of day the headless clock starts at (default 12:00:00)\n"
-         "  --help             show this help and exit\n"
-         "  --version          show the version and exit\n"
+         "  -h, --help         show this help and exit\n"
+         "  -V, --version      show the version and exit\n"
          "\n"
-         "Ctrl+Break or Ctrl+C ends the program.\n";
+         "Keys:\n"
+         "  m, or a click on Meniu   the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
+         "                           a (Apie...), y (Taisykles) or b (Baigti)\n"
+         "  mouse drag in the grid   draws a vector; the right button or any key leaves\n"
+         "                           the contour editor\n"
+         "  Esc                      asks whether to quit; t confirms\n"
+         "  Alt+Enter                window / full screen\n"
+         "  Ctrl+Break or Ctrl+C     ends the program at any moment\n";
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }
