@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fraktalas::keys {
 
@@ -24,5 +25,8 @@ inline std::string character(char c) { return std::string(1, c); }
 // The key named in a script ("Esc", "F5", "m", ...), or nothing when the name is unknown.
 // "Ctrl+Break" is not a key and is not named here.
 std::optional<std::string> fromName(std::string_view name);
+
+// Every name that fromName knows beyond the single characters, in the order of a keyboard.
+std::vector<std::string_view> names();
 
 }  // namespace fraktalas::keys

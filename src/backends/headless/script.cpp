@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "backends/headless/key_suggestion.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/screen.hpp"
 
@@ -37,7 +38,11 @@ std::string_view trimEnd(std::string_view text) {
   return text;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) {
+  std::string text(1, '\'');
+  text.append(word);
+  return text += '\'';
+}
 
 // Reads one line's event; throws std::string with what is wrong.
 class LineParser {
@@ -96,7 +101,9 @@ class LineParser {
     const std::string_view name = words_[1];
     if (name == "Ctrl+Break") return ScriptBreak{};
     if (auto key = keys::fromName(name)) return ScriptKeys{{*key}};
-    throw "unknown key " + quoted(name);
+    std::string problem = "unknown key " + quoted(name);
+    if (auto near = suggestKeyName(name)) problem += " (did you mean " + std::string(*near) + "?)";
+    throw problem;
   }
 
   ScriptEvent parseWait() const {
