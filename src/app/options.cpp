@@ -171,13 +171,13 @@ std::string usageText() {
          "  -V, --version      show the version and exit\n"
          "\n"
          "Keys:\n"
-         "  m, or a click on Meniu   the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
-         "                           a (Apie...), y (Taisykles) or b (Baigti)\n"
-         "  mouse drag in the grid   draws a vector; the right button or any key leaves\n"
-         "                           the contour editor\n"
-         "  Esc                      asks whether to quit; t confirms\n"
-         "  Alt+Enter                window / full screen\n"
-         "  Ctrl+Break or Ctrl+C     ends the program at any moment\n";
+         "  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
+         "                          a (Apie...), y (Taisykles) or b (Baigti)\n"
+         "  a drag in the grid      draws a vector; the right button or any key leaves\n"
+         "                          the contour editor\n"
+         "  Esc                     asks whether to quit; t confirms\n"
+         "  Alt+Enter               window / full screen\n"
+         "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }
