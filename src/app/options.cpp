@@ -158,8 +158,9 @@ std::string usageText() {
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
-         "; default: the largest\n"
-         "                     that fits the desktop)\n"
+         ");\n"
+         "                     by default, or when N does not fit the desktop, the\n"
+         "                     largest that fits\n"
          "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
          "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"
          "                     real mouse and keyboard take over when it is used up\n"
