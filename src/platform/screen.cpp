@@ -117,12 +117,6 @@ bool angleInArc(double angle, double start, double end) {
 
 }  // namespace
 
-long roundHalfEven(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double limit = 4e18;
-  return static_cast<long>(std::nearbyint(std::clamp(v, -limit, limit)));
-}
-
 Screen::Screen() { setGraphicsMode(); }
 
 void Screen::setGraphicsMode() {

@@ -115,7 +115,19 @@ class Screen {
   std::uint64_t revision_ = 0;
 };
 
-// Rounds a real to the nearest integer, halves to even.
-long roundHalfEven(double v);
+// Rounds a real to the nearest integer, halves to even; NaN gives 0 and values beyond the range
+// of long are clamped into it. Inline and from integer operations only, whatever the processor
+// offers and the rounding mode is: the line rasteriser rounds four reals a line.
+inline long roundHalfEven(double v) {
+  if (v != v) return 0;
+  constexpr double limit = sizeof(long) >= 8 ? 4e18 : 2e9;
+  v = v < -limit ? -limit : (v > limit ? limit : v);
+  const long whole = static_cast<long>(v);               // toward zero
+  const double rest = v - static_cast<double>(whole);  // exact, in (-1, 1)
+  const bool odd = (whole & 1) != 0;
+  if (rest > 0.5 || (rest == 0.5 && odd)) return whole + 1;
+  if (rest < -0.5 || (rest == -0.5 && odd)) return whole - 1;
+  return whole;
+}
 
 }  // namespace fraktalas

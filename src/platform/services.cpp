@@ -1,12 +1,12 @@
 #include "platform/services.hpp"
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "platform/bit_copy.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/run_ended.hpp"
 
@@ -132,7 +132,7 @@ std::string Services::timeOfDay() {
   return text;
 }
 
-void Services::seedRandom(float seed) { random_.seed(std::bit_cast<std::uint32_t>(seed)); }
+void Services::seedRandom(float seed) { random_.seed(bitCopy<std::uint32_t>(seed)); }
 
 int Services::randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
 

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "platform/bit_copy.hpp"
 
 namespace fraktalas {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 void expectSameTurn(const VectorRec& v, float width) {
   const ContourTurn general = turnOnto(v, width);
   const ContourTurn base = turnOntoBase(v, width);
-  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.length), std::bit_cast<std::uint32_t>(general.length))
+  ASSERT_EQ(bitCopy<std::uint32_t>(base.length), bitCopy<std::uint32_t>(general.length))
       << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
-  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.c), std::bit_cast<std::uint32_t>(general.c))
+  ASSERT_EQ(bitCopy<std::uint32_t>(base.c), bitCopy<std::uint32_t>(general.c))
       << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
-  ASSERT_EQ(std::bit_cast<std::uint32_t>(base.s), std::bit_cast<std::uint32_t>(general.s))
+  ASSERT_EQ(bitCopy<std::uint32_t>(base.s), bitCopy<std::uint32_t>(general.s))
       << v.x1 << "," << v.y1 << " -> " << v.x2 << "," << v.y2 << " width " << width;
 }
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <complex>
 #include <cstdint>
 #include <vector>
 
 #include "core/program_state.hpp"
+#include "platform/bit_copy.hpp"
 
 namespace fraktalas::testing {
 
@@ -20,7 +20,7 @@ inline void setElement(ProgramState& state, const std::vector<VectorRec>& vector
 
 // Equal to the last bit, telling 0 from -0 and comparing NaNs by their bits.
 inline bool sameBits(const VectorRec& a, const VectorRec& b) {
-  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+  return bitCopy<std::array<std::uint32_t, 4>>(a) == bitCopy<std::array<std::uint32_t, 4>>(b);
 }
 
 // The similarity that takes (0, 0) to the start of v and (width, 0) to its end, applied to e.

@@ -3,9 +3,9 @@
 // of the final contour in colours that follow its sequence.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
-#include <stop_token>
 #include <vector>
 
 #include "core/program.hpp"
@@ -18,6 +18,10 @@ struct ReplacementResult {
   std::int16_t finalCount = 0;
   bool drawAsContour = false;  // no pass ran: draw workContour slot 1 in colour 15
   float elementWidth = 0;
+  // What the computation did, for judging what a figure costs: vectors laid in the passes it
+  // computed in full, and steps of the walks through the passes it did not.
+  std::int32_t laidVectors = 0;
+  std::int32_t walkSteps = 0;
 };
 
 
@@ -43,7 +47,7 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
 // The same computation on other arrays, for a worker thread: it calls no services and looks at
 // `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set.
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
-                                     std::int16_t elementCount, std::int16_t iterationCount, std::stop_token stop);
+                                     std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop);
 // The passes done in full: every product of every pass is computed and written, those past the
 // limit all into slot 5094.
 ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,

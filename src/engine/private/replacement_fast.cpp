@@ -9,11 +9,12 @@
 // needed, each of the two is one vector walked through the same map pass after pass.
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <atomic>
 #include <cstdint>
 
 #include "engine/private/element_copy.hpp"
 #include "engine/private/replacement.hpp"
+#include "platform/bit_copy.hpp"
 
 namespace fraktalas {
 
@@ -59,7 +60,7 @@ class NeededSlots {
 };
 
 bool sameBits(const VectorRec& a, const VectorRec& b) {
-  return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+  return bitCopy<std::array<std::uint32_t, 4>>(a) == bitCopy<std::array<std::uint32_t, 4>>(b);
 }
 
 // One vector through `steps` passes of laying the element vector e on it. The map depends on
@@ -126,6 +127,7 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     ChainWalk last(work[1], element[elementCount], width, lastSlotNeeded ? walkedPasses : 0);
     while (!first.done() || !last.done()) {
       checkIn();
+      result.walkSteps += !first.done() + !last.done();
       if (!first.done()) first.step();
       if (!last.done()) last.step();
     }
@@ -137,6 +139,7 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
   for (int pass = walkedPasses + 1; pass <= passes; ++pass) {
     const int newCount = std::min(count * elementCount, limit);
     const int prefix = needed.prefix(passes - pass);
+    result.laidVectors += prefix;
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
       checkIn();
       const ContourTurn turn = turnOntoBase(work[j], width);
@@ -166,11 +169,11 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
 }
 
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
-                                     std::int16_t elementCount, std::int16_t iterationCount, std::stop_token stop) {
+                                     std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop) {
   constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
   unsigned calls = 0;
   return computeSurvivors(element, arrays, elementCount, iterationCount, [&] {
-    if (++calls % stride == 0 && stop.stop_requested()) throw ReplacementStopped{};
+    if (++calls % stride == 0 && stop.load(std::memory_order_relaxed)) throw ReplacementStopped{};
   });
 }
 
