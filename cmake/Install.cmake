@@ -1,7 +1,8 @@
 # What `make install` and `make deb` put on a machine: the program, its man page, its menu entry
 # with an icon grown by the program itself, the AppStream metainfo, the MIME type of design files
-# and the demos. A further target (a window module for lib/fraktalas, say) is installed by naming
-# it to fraktalas_install_targets below and listing its file in tests/install/expected_files.txt.
+# and the demos. The window module fraktalas-sdl.so is installed beside its target, into
+# FRAKTALAS_MODULE_DIR. A further target is installed by naming it to fraktalas_install_targets
+# below and listing its file in tests/install/expected_files.txt.
 include(GNUInstallDirs)
 
 set(FRAKTALAS_APP_ID "org.fraktalas.fraktalas" CACHE STRING
@@ -49,10 +50,10 @@ endforeach()
 
 add_custom_target(fraktalas_data ALL DEPENDS "${data}/fraktalas.1.gz" ${FRAKTALAS_ICONS})
 
-# Programs go to bin/, modules that the program loads at run time to lib/fraktalas/ (the program
-# looks for them there, beside its own bin/).
+# Programs go to bin/, modules that the program loads at run time to FRAKTALAS_MODULE_DIR.
 function(fraktalas_install_targets)
-  install(TARGETS ${ARGN} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" LIBRARY DESTINATION lib/fraktalas)
+  install(TARGETS ${ARGN} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+          LIBRARY DESTINATION "${FRAKTALAS_MODULE_DIR}")
 endfunction()
 fraktalas_install_targets(fraktalas)
 
