@@ -10,6 +10,8 @@
 #include "app/options.hpp"
 #include "core/program.hpp"
 #include "app/startup.hpp"
+#include "app/design_session.hpp"
+#include "app/recovery_files.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/png/png_writer.hpp"
 #include "platform/run_ended.hpp"
@@ -45,7 +47,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   return loadWindowBackend(screen, std::move(window));
 }
 
-int run(const Options& options, std::optional<Script> script) {
+int run(const Options& options, std::optional<Script> script, DesignSession& session) {
   auto screen = std::make_unique<Screen>();
   std::unique_ptr<Backend> backend;
   try {
@@ -60,7 +62,7 @@ int run(const Options& options, std::optional<Script> script) {
     Services services(*screen, *backend);
     auto program = std::make_unique<Program>(*screen, services);
     try {
-      runProgram(*program);
+      runProgram(*program, session);
     } catch (const RunEnded& ended) {
       if (!ended.message.empty()) printLine(ended.message);
       exitCode = ended.exitCode;
@@ -111,5 +113,15 @@ int main(int argc, char** argv) {
       return exitUsage;
     }
   }
-  return run(options, std::move(script));
+  std::optional<DesignSession> session;
+  try {
+    DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
+    if (options.headless) start.recoveryFolder.reset();  // a headless run is repeatable from its script
+    start.verbose = options.verbose;
+    session.emplace(std::move(start));
+  } catch (const std::exception& error) {
+    printError(error);
+    return exitUsage;
+  }
+  return run(options, std::move(script), *session);
 }

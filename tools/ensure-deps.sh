@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
           libbenchmark-dev console-setup-linux xvfb xdotool x11-apps imagemagick
-          openbox scdoc desktop-file-utils appstream man-db dpkg-dev file
+          openbox nlohmann-json3-dev scdoc desktop-file-utils appstream man-db dpkg-dev file
           libglib2.0-bin)
 
 missing=()

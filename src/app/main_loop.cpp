@@ -5,6 +5,7 @@
 #include "app/command_dispatch.hpp"
 #include "app/editor_screen.hpp"
 #include "editor/vector_input.hpp"
+#include "ui/menu.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/quit_dialog.hpp"
 
@@ -27,21 +28,39 @@ void storeVector(ProgramState& state, const InputCycle& in) {
   state.element[state.elementCount] = VectorRec{in.x1, in.x2, in.y1, in.y2};
 }
 
-void runInputCycle(Program& program, InputCycle& in) {
+// handleMenu, with the session told which command runs.
+void runMenu(Program& program, DesignSession& session, float& buttons, std::string& key) {
+  const std::string code = chooseFromMenu(program, buttons, key);
+  if (code.empty()) return;
+  session.beginCommand(program, code);
+  dispatchCommand(program, code);
+  session.endCommand(program, code);
+}
+
+void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
   const float fieldColumns = elementFieldCells;
   const float fieldRows = elementFieldCells;
+  session.beginInputCycle(program);
   inputVector(program, in.buttons, in.key, in.x1, in.y1, in.x2, in.y2, fieldColumns, fieldRows, in.vectorDone);
   if (in.vectorDone == 1 && (in.x1 != in.x2 || in.y1 != in.y2)) storeVector(program.state, in);
+  session.takeChord(program, in.key);  // the key goes on as it is: no menu key, not Esc
   if (in.key == keys::character(keys::esc)) {
     program.services.mouseHide();
+    session.beginQuitDialog(program);
     confirmQuit(program);
   }
-  handleMenu(program, in.buttons, in.key);
+  runMenu(program, session, in.buttons, in.key);
 }
 
 }  // namespace
 
 void mainLoop(Program& program) {
+  DesignSession session;
+  session.begin(program);
+  mainLoop(program, session);
+}
+
+void mainLoop(Program& program, DesignSession& session) {
   ProgramState& state = program.state;
   InputCycle in;
   for (;;) {
@@ -49,7 +68,7 @@ void mainLoop(Program& program) {
     state.cellSize = elementCellSize;
     redrawEditor(program);  // the element is empty here: the field without arrows
     do {
-      runInputCycle(program, in);
+      runInputCycle(program, session, in);
     } while (state.restartFlag != 1);
     state.elementCount = 0;
   }

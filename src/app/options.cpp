@@ -63,11 +63,35 @@ class Parser {
     } else if (name == "--scale") {
       once(name, options_.scale != 0);
       options_.scale = scaleValue(name);
+    } else if (name == "--recover") {
+      noValue(name);
+      once(name, options_.recover);
+      options_.recover = true;
+    } else if (name == "--verbose") {
+      noValue(name);
+      once(name, options_.verbose);
+      options_.verbose = true;
     } else if (argument.starts_with("-")) {
       throw OptionError("unknown option '" + std::string(argument) + "'");
     } else {
-      throw OptionError("unexpected argument '" + std::string(argument) + "'");
+      takeDesign(argument);
     }
+  }
+
+  // A design is a .json file: a script or a picture named by mistake is refused, not overwritten.
+  void takeDesign(std::string_view argument) {
+    if (options_.designPath || !isDesignName(argument)) {
+      throw OptionError("unexpected argument '" + std::string(argument) + "'" +
+                        (options_.designPath ? "" : "; a design file ends in .json"));
+    }
+    options_.designPath = std::string(argument);
+  }
+
+  static bool isDesignName(std::string_view name) {
+    if (name.size() <= 5) return false;
+    std::string ending(name.substr(name.size() - 5));
+    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".json";
   }
 
   void noValue(std::string_view name) {
@@ -153,8 +177,10 @@ std::optional<double> parseClock(std::string_view text) {
 }
 
 std::string usageText() {
-  return "Usage: fraktalas [OPTION]...\n"
+  return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
+         "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
+         "(without it, to fraktalas-design.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
@@ -168,6 +194,9 @@ std::string usageText() {
          "                     when the script is used up\n"
          "  --screenshot OUT   write the last screen to OUT as a PNG when the run ends\n"
          "  --clock HH:MM:SS   time of day the headless clock starts at (default 12:00:00)\n"
+         "  --recover          open the newest design that a window run kept when it ended\n"
+         "                     with unsaved changes\n"
+         "  --verbose          print every new window title on standard error\n"
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
          "\n"
@@ -177,6 +206,7 @@ std::string usageText() {
          "  a drag in the grid      draws a vector; the right button or any key leaves\n"
          "                          the contour editor\n"
          "  Esc                     asks whether to quit; t confirms\n"
+         "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
          "  Alt+Enter               window / full screen\n"
          "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }

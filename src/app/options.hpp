@@ -1,5 +1,5 @@
 // The command line: which back end runs, the script that drives it, where the last screen goes,
-// and how the window is shown.
+// how the window is shown, and the design file.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,9 @@ struct Options {
   std::optional<double> clockSeconds;  // seconds since midnight the headless clock starts at
   int scale = 0;                       // 0: the largest whole factor that fits the desktop
   bool fullscreen = false;
+  std::optional<std::string> designPath;  // the design the run opens, and where Ctrl+S saves it
+  bool recover = false;                   // open the newest recovery file instead
+  bool verbose = false;                   // print every new window title on standard error
 };
 
 // What is wrong with the command line, in words for the user.

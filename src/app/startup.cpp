@@ -22,4 +22,15 @@ void runProgram(Program& program) {
   mainLoop(program);
 }
 
+void runProgram(Program& program, DesignSession& session) {
+  startUp(program);
+  session.begin(program);
+  try {
+    mainLoop(program, session);
+  } catch (...) {
+    session.keepIfUnsaved(program);
+    throw;
+  }
+}
+
 }  // namespace fraktalas

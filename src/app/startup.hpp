@@ -2,6 +2,7 @@
 // clock, the default initial contour; then the main loop, which never returns.
 #pragma once
 
+#include "app/design_session.hpp"
 #include "core/program.hpp"
 
 namespace fraktalas {
@@ -10,5 +11,8 @@ namespace fraktalas {
 void startUp(Program& program);
 // startUp, then mainLoop; leaves only by RunEnded.
 [[noreturn]] void runProgram(Program& program);
+// startUp, the session's design, then mainLoop; the session keeps an unsaved design however the
+// run ends.
+[[noreturn]] void runProgram(Program& program, DesignSession& session);
 
 }  // namespace fraktalas

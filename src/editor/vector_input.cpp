@@ -15,19 +15,21 @@ namespace {
 constexpr float dotsAndClockBelowColumns = 30;
 constexpr float eraseDotsBelowColumns = 50;
 constexpr int dotCount = 20;
+constexpr int clockRow = 28, clockColumn = 65, clockLength = 8;
 
 struct Dot {
   float x = 0, y = 0;
   float vx = 0, vy = 0;
   float px = 0, py = 0;  // where its pixel stands on the screen
   int colour = 0;
+  int under = 0;  // what the picture holds at (px, py): the erase puts it back
 };
 
 using Dots = std::array<Dot, dotCount>;
 
 float plusOrMinusQuarter(float r) { return std::fmod(std::floor(9.0 * r), 2.0) == 0 ? 0.25f : -0.25f; }
 
-Dots createDots(Services& services) {
+Dots createDots(Services& services, const Screen& screen) {
   Dots dots;
   for (Dot& dot : dots) {
     const float r1 = services.randomUnit();
@@ -43,6 +45,8 @@ Dots createDots(Services& services) {
     dot.py = dot.y;
     dot.colour = static_cast<int>(std::floor(14.0 * r5)) + 1;
   }
+  // Read once no dot is drawn: the first erase of each puts back what it found.
+  for (Dot& dot : dots) dot.under = screen.getPixel(dot.px, dot.py);
   return dots;
 }
 
@@ -50,33 +54,42 @@ bool samePixel(float ax, float ay, float bx, float by) {
   return roundHalfEven(ax) == roundHalfEven(bx) && roundHalfEven(ay) == roundHalfEven(by);
 }
 
-void moveDot(Screen& screen, Dot& dot, bool shown) {
+// What the picture beneath the dots holds at (x, y). Where a dot stands, the screen may show a
+// dot; the dot knows what is under it.
+int pictureAt(const Screen& screen, const Dots& dots, float x, float y) {
+  for (const Dot& dot : dots)
+    if (samePixel(dot.px, dot.py, x, y)) return dot.under;
+  return screen.getPixel(x, y);
+}
+
+void moveDot(Screen& screen, Dots& dots, Dot& dot, bool shown) {
   if (screen.getPixel(dot.x + 1.0, dot.y) != 0 || screen.getPixel(dot.x - 1.0, dot.y) != 0) dot.vx = -dot.vx;
   if (screen.getPixel(dot.x, dot.y + 1.0) != 0 || screen.getPixel(dot.x, dot.y - 1.0) != 0) dot.vy = -dot.vy;
-  const float oldX = dot.x;
-  const float oldY = dot.y;
   dot.x = dot.x + dot.vx;
   dot.y = dot.y + dot.vy;
-  // The side tests miss a corner met diagonally; a dot must never step onto a drawn pixel.
-  if (!samePixel(dot.x, dot.y, dot.px, dot.py) && screen.getPixel(dot.x, dot.y) != 0) {
-    dot.x = oldX;
-    dot.y = oldY;
-    dot.vx = -dot.vx;
-    dot.vy = -dot.vy;
-  }
-  // Only the dot's own pixel is erased: the clock may have been printed over it since.
-  if (screen.getPixel(dot.px, dot.py) == dot.colour) screen.setPixel(dot.px, dot.py, 0);
+  screen.setPixel(dot.px, dot.py, dot.under);
   if (shown) {
+    dot.under = pictureAt(screen, dots, dot.x, dot.y);
     screen.setPixel(dot.x, dot.y, dot.colour);
     dot.px = dot.x;
     dot.py = dot.y;
   }
 }
 
+bool inClockCells(float x, float y) {
+  const long px = roundHalfEven(x), py = roundHalfEven(y);
+  const long left = (clockColumn - 1) * Screen::cellWidth, top = (clockRow - 1) * Screen::cellHeight;
+  return px >= left && px < left + clockLength * Screen::cellWidth && py >= top && py < top + Screen::cellHeight;
+}
+
+// The clock paints its cells whole, over any dot there: what it printed is the picture now.
+void takeInTheClock(const Screen& screen, Dots& dots) {
+  for (Dot& dot : dots)
+    if (inClockCells(dot.px, dot.py)) dot.under = screen.getPixel(dot.px, dot.py);
+}
+
 void eraseDots(Screen& screen, const Dots& dots) {
-  for (const Dot& dot : dots) {
-    if (screen.getPixel(dot.px, dot.py) == dot.colour) screen.setPixel(dot.px, dot.py, 0);
-  }
+  for (const Dot& dot : dots) screen.setPixel(dot.px, dot.py, dot.under);
 }
 
 bool overInnerField(float column, float row, float fieldColumns, float fieldRows) {
@@ -86,18 +99,18 @@ bool overInnerField(float column, float row, float fieldColumns, float fieldRows
 void waitForPressOrKey(Program& program, float& buttons, std::string& key, float& mx, float& my, float fieldColumns,
                        float fieldRows) {
   Services& services = program.services;
-  Dots dots = createDots(services);
+  Dots dots = createDots(services, program.screen);
   const bool elementEditor = fieldColumns < dotsAndClockBelowColumns;
   do {
     services.mouseShow();
     services.mouseStatus(buttons, mx, my);
     key = services.readKey();
     if (elementEditor) {
-      showClock(program);
+      if (showClock(program)) takeInTheClock(program.screen, dots);
       float column = 0, row = 0;
       cellIndex(program.state.cellSize, mx, my, column, row);
       const bool shown = overInnerField(column, row, fieldColumns, fieldRows);
-      for (Dot& dot : dots) moveDot(program.screen, dot, shown);
+      for (Dot& dot : dots) moveDot(program.screen, dots, dot, shown);
     }
   } while (buttons == 0 && key.empty());
   if (fieldColumns < eraseDotsBelowColumns) eraseDots(program.screen, dots);
@@ -148,12 +161,13 @@ void inputVector(Program& program, float& buttons, std::string& key, float& x1, 
   vectorDone = 1;
 }
 
-void showClock(Program& program) {
+bool showClock(Program& program) {
   const float t = program.services.timerSeconds();
-  if (std::fabs(std::floor(t) - static_cast<double>(t)) >= 0.1) return;
+  if (std::fabs(std::floor(t) - static_cast<double>(t)) >= 0.1) return false;
   Screen& screen = program.screen;
   screen.setTextColour(9);
-  screen.printAt(28, 65, program.services.timeOfDay());
+  screen.printAt(clockRow, clockColumn, program.services.timeOfDay());
+  return true;
 }
 
 }  // namespace fraktalas

@@ -34,5 +34,12 @@ int figureColour(int slot, float elementWidth);
 void cyclePalette(Program& program);
 // One colour component of a frame: INT(|cos(f + phase)| x 50), 0..50.
 int cycleComponent(float f, float phase);
+// The phases of the blue, green and red components, in radians.
+struct PalettePhases {
+  float blue = 0, green = 0, red = 0;
+};
+// One frame on: each phase grows by its step (0.027, 0.033, 0.041) and one past 62.832 goes back
+// to 0, all in single precision.
+PalettePhases nextPalettePhases(PalettePhases phases);
 
 }  // namespace fraktalas

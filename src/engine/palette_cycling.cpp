@@ -7,14 +7,13 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double phaseStepBlue = 0.027;
-constexpr double phaseStepGreen = 0.033;
-constexpr double phaseStepRed = 0.041;
-constexpr double phaseWrap = 62.832;
+// Stored in single precision, like every number of the animation: a step adds the float constant.
+constexpr float phaseStepBlue = 0.027f;
+constexpr float phaseStepGreen = 0.033f;
+constexpr float phaseStepRed = 0.041f;
+constexpr float phaseWrap = 62.832f;
 
-void advancePhase(float& phase, double step) {
-  phase = phase + step;
-}
+void advancePhase(float& phase, float step) { phase = static_cast<double>(phase) + step; }
 
 void wrapPhase(float& phase) {
   if (phase > phaseWrap) phase = 0;
@@ -45,21 +44,27 @@ int cycleComponent(float f, float phase) {
   return static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phase)) * 50));
 }
 
+PalettePhases nextPalettePhases(PalettePhases phases) {
+  advancePhase(phases.blue, phaseStepBlue);
+  advancePhase(phases.green, phaseStepGreen);
+  advancePhase(phases.red, phaseStepRed);
+  wrapPhase(phases.blue);
+  wrapPhase(phases.green);
+  wrapPhase(phases.red);
+  return phases;
+}
+
 void cyclePalette(Program& program) {
   Services& services = program.services;
   services.mouseHide();
-  float phaseB = static_cast<double>(services.randomUnit()) * 5;
-  float phaseG = static_cast<double>(services.randomUnit()) * 5;
-  float phaseR = static_cast<double>(services.randomUnit()) * 5;
+  PalettePhases phases;
+  phases.blue = static_cast<double>(services.randomUnit()) * 5;
+  phases.green = static_cast<double>(services.randomUnit()) * 5;
+  phases.red = static_cast<double>(services.randomUnit()) * 5;
   for (;;) {
     const float frameStart = services.timerSeconds();
-    setCycledPalette(program.screen, phaseB, phaseG, phaseR);
-    advancePhase(phaseB, phaseStepBlue);
-    advancePhase(phaseG, phaseStepGreen);
-    advancePhase(phaseR, phaseStepRed);
-    wrapPhase(phaseB);
-    wrapPhase(phaseG);
-    wrapPhase(phaseR);
+    setCycledPalette(program.screen, phases.blue, phases.green, phases.red);
+    phases = nextPalettePhases(phases);
     const std::string key = services.readKey();
     float buttons = 0, x = 0, y = 0;
     services.mouseStatus(buttons, x, y);

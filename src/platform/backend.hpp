@@ -43,6 +43,9 @@ class Backend {
   virtual void presentNow(bool pointerShown) = 0;
   // Waits for the given time (the headless back end only advances its clock).
   virtual void sleepFor(double seconds) = 0;
+  // The window's title, UTF-8: where the person is and what just happened. Shows nothing on the
+  // 640x480 screen; a back end without a title ignores it.
+  virtual void setTitle(const std::string& text) { (void)text; }
 };
 
 }  // namespace fraktalas

@@ -22,6 +22,15 @@ const std::array<std::pair<std::string_view, std::string>, 27>& namedKeys() {
   return table;
 }
 
+// "Ctrl+A" .. "Ctrl+Z" but Ctrl+C, and "Ctrl+Shift+Z".
+std::optional<std::string> ctrlFromName(std::string_view name) {
+  if (name == "Ctrl+Shift+Z") return character(ctrlShiftZ);
+  if (name.size() != 6 || !name.starts_with("Ctrl+")) return std::nullopt;
+  const char letter = name[5];
+  if (letter < 'A' || letter > 'Z' || letter == 'C') return std::nullopt;
+  return character(ctrl(letter));
+}
+
 }  // namespace
 
 std::optional<std::string> fromName(std::string_view name) {
@@ -32,7 +41,7 @@ std::optional<std::string> fromName(std::string_view name) {
   }
   for (const auto& [keyName, key] : namedKeys())
     if (name == keyName) return key;
-  return std::nullopt;
+  return ctrlFromName(name);
 }
 
 std::vector<std::string_view> names() {

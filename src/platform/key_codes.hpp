@@ -21,9 +21,13 @@ enum ScanCode : unsigned char {
 
 inline std::string extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 inline std::string character(char c) { return std::string(1, c); }
+// Ctrl with a letter gives the letter's control code, as on the PC: Ctrl+A 1 ... Ctrl+Z 26.
+constexpr char ctrl(char upperLetter) { return static_cast<char>(upperLetter - 'A' + 1); }
+// Ctrl+Shift+Z is the second name of redo, and gives the code of Ctrl+Y.
+constexpr char ctrlShiftZ = ctrl('Y');
 
-// The key named in a script ("Esc", "F5", "m", ...), or nothing when the name is unknown.
-// "Ctrl+Break" is not a key and is not named here.
+// The key named in a script ("Esc", "F5", "m", "Ctrl+S", ...), or nothing when the name is
+// unknown. "Ctrl+Break" and "Ctrl+C" are the break, not keys, and are not named here.
 std::optional<std::string> fromName(std::string_view name);
 
 // Every name that fromName knows beyond the single characters, in the order of a keyboard.

@@ -223,6 +223,8 @@ void Services::paceDrawing(double seconds) {
   checkBreak();
 }
 
+void Services::setTitle(const std::string& text) { backend_.setTitle(text); }
+
 void Services::endRun(int exitCode) { throw RunEnded{exitCode, {}}; }
 
 }  // namespace fraktalas

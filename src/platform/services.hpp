@@ -67,6 +67,9 @@ class Services {
   // Shows the screen now and waits: paces drawing that polls nothing, like the closing wipe.
   void paceDrawing(double seconds);
 
+  // The window's title (see Backend::setTitle).
+  void setTitle(const std::string& text);
+
   // Ends the run with the given exit code (throws RunEnded).
   [[noreturn]] void endRun(int exitCode = 0);
 

@@ -51,6 +51,19 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
   EXPECT_EQ(versionText(), std::string("fraktalas ") + FRAKTALAS_VERSION + "\n");
 }
 
+TEST(Options, TakeOneDesignFileAndItsFlags) {
+  Options o = parse({"--headless", "--script", "s.txt", "demos/snow.JSON", "--verbose"});
+  EXPECT_EQ(o.designPath, "demos/snow.JSON");
+  EXPECT_TRUE(o.verbose);
+  EXPECT_FALSE(o.recover);
+  EXPECT_TRUE(parse({"--recover"}).recover);
+  EXPECT_FALSE(parse({}).designPath);
+  for (std::vector<std::string_view> bad : std::vector<std::vector<std::string_view>>{
+           {"a.json", "b.json"}, {".json"}, {"snow.txt"}, {"--recover=yes"}, {"--verbose", "--verbose"}}) {
+    EXPECT_THROW(parse(bad), OptionError) << bad[0];
+  }
+}
+
 struct BadCase {
   std::string name;
   std::vector<std::string_view> arguments;

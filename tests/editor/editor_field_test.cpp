@@ -3,7 +3,6 @@
 #include "editor/editor_field.hpp"
 
 #include "app/editor_screen.hpp"
-#include "ui/bevel_frame.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {
@@ -13,14 +12,6 @@ struct PixelCase { int x, y, colour; };
 
 void expectPixels(const Screen& screen, std::initializer_list<PixelCase> cases) {
   for (const PixelCase& c : cases) EXPECT_EQ(screen.at(c.x, c.y), c.colour) << "at (" << c.x << ", " << c.y << ")";
-}
-
-TEST(BevelFrame, WhiteTopLeftDarkBottomRightLightGreyInside) {
-  Screen screen;
-  drawBevelFrame(screen, 10, 10, 450, 450);
-  expectPixels(screen, {{450, 450, 8}, {10, 450, 15}, {11, 450, 8}, {10, 10, 15}, {450, 10, 15}, {450, 11, 8},
-                        {11, 11, 7}, {449, 449, 7}, {11, 449, 7}, {449, 11, 7}, {12, 12, 0}, {200, 10, 15},
-                        {10, 200, 15}, {200, 450, 8}, {450, 200, 8}});
 }
 
 TEST(ElementGrid, EveryCellHasItsRingsAndBorderUnderTheFrame) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/editor_screen.hpp"
 #include "editor/editor_field.hpp"
@@ -8,6 +13,7 @@
 #include "platform/run_ended.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
+#include "support/wandering_dots_model.hpp"
 #include "support/wrapped_headless_backend.hpp"
 
 namespace fraktalas {
@@ -99,7 +105,7 @@ TEST(InputVector, PointerIsShownWhileWaitingAndHiddenAfterADrag) {
 TEST(ShowClock, PrintsTheTimeInTheFirstTenthOfASecondOnly) {
   for (auto [seconds, printed] : {std::pair{45296.03, true}, {45296.09, true}, {45296.15, false}, {45296.9, false}}) {
     testing::TestProgram t("", seconds);
-    showClock(*t);
+    EXPECT_EQ(showClock(*t), printed) << seconds;
     Screen expected;
     expected.setTextColour(9);
     expected.printAt(28, 65, "12:34:56");
@@ -148,8 +154,7 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
         const int was = before.at(x, y);
         const int now = screen.at(x, y);
         if (now == was) continue;
-        ASSERT_EQ(was, 0) << "a dot overwrote (" << x << ", " << y << ") at poll " << polls;
-        ASSERT_TRUE(now >= 1 && now <= 14);
+        ASSERT_TRUE(now >= 1 && now <= 14) << "(" << x << ", " << y << ") at poll " << polls;
         ++shown;
       }
     }
@@ -168,6 +173,161 @@ TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   EXPECT_EQ(shownWhileOutside, 0);
   EXPECT_GE(maxShown, 15);
   EXPECT_TRUE(testing::sameButTheClock(screen, before));
+}
+
+// A seeded program in the element editor's cell size whose screen the test sees at every reading.
+struct WatchedProgram {
+  WatchedProgram(const std::string& script, float seed)
+      : backend(parseScript(script, "dots")), services(screen, backend), program(screen, services) {
+    services.seedRandom(seed);
+    program.state.cellSize = 20;
+  }
+  Screen screen;
+  WatchedBackend backend;
+  Services services;
+  Program program;
+};
+
+struct Pen {
+  int left, top, right, bottom;
+};
+
+// Straight lines around the dots' start area: a pen with only inner corners.
+constexpr Pen smallPen{530, 330, 620, 420};
+// A larger pen that holds the clock's cells too, with single pixels 6 apart around them: dots
+// meet the pixels and the clock's digits from every side, diagonally too.
+constexpr Pen clockPen{500, 330, 630, 460};
+
+void paintPen(Screen& screen) { screen.drawBox(smallPen.left, smallPen.top, smallPen.right, smallPen.bottom, 5); }
+
+void paintLatticePen(Screen& screen) {
+  screen.drawBox(clockPen.left, clockPen.top, clockPen.right, clockPen.bottom, 5);
+  for (int y = clockPen.top + 3; y < clockPen.bottom; y += 6)
+    for (int x = clockPen.left + 3; x < clockPen.right; x += 6)
+      if (y < testing::clockTop - 1 || y > testing::clockBottom + 1) screen.setPixel(x, y, 13);
+}
+
+// The pixels inside the larger pen, which holds the smaller, eight at a time.
+std::uint64_t penHash(const Screen& screen) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (int y = clockPen.top; y <= clockPen.bottom; ++y) {
+    for (int x = clockPen.left; x <= clockPen.right; x += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, &screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x], sizeof eight);
+      hash = (hash ^ eight) * 1099511628211u;
+    }
+  }
+  return hash;
+}
+
+constexpr int noon = 12 * 3600;
+
+// True when the clock's cells show one whole time of day between the two, in colour 9 on black.
+bool showsAClockTime(const Screen& screen, int fromSecond, int toSecond) {
+  for (int s = fromSecond; s <= toSecond; ++s) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    Screen clock;
+    clock.setTextColour(9);
+    clock.printAt(28, 65, text);
+    bool same = true;
+    for (int y = testing::clockTop; y <= testing::clockBottom && same; ++y)
+      for (int x = testing::clockLeft; x <= testing::clockRight && same; ++x) same = screen.at(x, y) == clock.at(x, y);
+    if (same) return true;
+  }
+  return false;
+}
+
+struct DotsRun {
+  std::vector<std::uint64_t> pen;  // the pen's pixels at every mouse reading
+  Screen end;
+};
+
+// One wait with the pointer over the field, played by the program or by the model.
+DotsRun playDots(void (*paint)(Screen&), int readings, std::optional<testing::DotErase> model) {
+  WatchedProgram w("move 200 200\nwait " + std::to_string(readings) + "\nkey x", 11);
+  paint(w.screen);
+  DotsRun run;
+  w.backend.onPoll = [&] { run.pen.push_back(penHash(w.screen)); };
+  try {
+    if (model) {
+      testing::playWanderingDotsModel(w.program, *model);
+    } else {
+      float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
+      std::string key;
+      inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done);
+    }
+  } catch (const RunEnded& ended) {
+    ADD_FAILURE() << "run ended: " << ended.message;
+  }
+  run.end = w.screen;
+  return run;
+}
+
+::testing::AssertionResult sameReadings(const DotsRun& a, const DotsRun& b) {
+  if (a.pen.size() != b.pen.size()) return ::testing::AssertionFailure() << a.pen.size() << " vs " << b.pen.size() << " readings";
+  for (std::size_t i = 0; i < a.pen.size(); ++i)
+    if (a.pen[i] != b.pen[i]) return ::testing::AssertionFailure() << "the pens first differ at reading " << i + 1;
+  if (a.end.pixels() != b.end.pixels()) return ::testing::AssertionFailure() << "the screens differ at the end";
+  return ::testing::AssertionSuccess();
+}
+
+int pixelsDiffering(const Screen& a, const Screen& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) n += a.pixels()[i] != b.pixels()[i];
+  return n;
+}
+
+TEST(WanderingDots, MoveByTheirRuleWhereTheyMeetNothingDiagonally) {
+  const DotsRun program = playDots(paintPen, 2000, std::nullopt);
+  EXPECT_TRUE(sameReadings(program, playDots(paintPen, 2000, testing::DotErase::black)));
+  EXPECT_TRUE(sameReadings(program, playDots(paintPen, 2000, testing::DotErase::putBack)));
+}
+
+TEST(WanderingDots, PutBackWhatTheyStepOnto) {
+  Screen picture;
+  paintLatticePen(picture);
+  const DotsRun program = playDots(paintLatticePen, 2000, std::nullopt);
+  EXPECT_TRUE(sameReadings(program, playDots(paintLatticePen, 2000, testing::DotErase::putBack)));
+  EXPECT_TRUE(testing::sameButTheClock(program.end, picture));
+  EXPECT_TRUE(showsAClockTime(program.end, noon, noon + 60));
+  // Erasing to black would eat the lattice: the dots do step onto its pixels here.
+  EXPECT_GT(pixelsDiffering(playDots(paintLatticePen, 2000, testing::DotErase::black).end, picture), 0);
+}
+
+// The editor with arrows, single pixels and boxes where the dots wander, and the clock running.
+void paintBusyEditor(Program& program) {
+  ProgramState& state = program.state;
+  state.element[1] = {30, 450, 450, 30};
+  state.element[2] = {450, 230, 250, 450};
+  state.elementCount = 2;
+  redrawEditor(program);
+  Screen& screen = program.screen;
+  drawVectorArrow(screen, 480, 300, 620, 180);
+  drawVectorArrow(screen, 630, 470, 470, 410);
+  drawVectorArrow(screen, 560, 60, 560, 250);
+  screen.drawBox(600, 380, 612, 392, 12);
+  for (int i = 0; i < 60; ++i) screen.setPixel(470 + (i * 37) % 160, 20 + (i * 53) % 440, 1 + i % 14);
+}
+
+TEST(WanderingDots, LeaveTheEditorScreenIntactOverALongWait) {
+  constexpr int readings = 10000;
+  const std::string script = "move 200 200\nwait " + std::to_string(readings) + "\nkey x";
+  WatchedProgram w(script, 5);
+  paintBusyEditor(w.program);
+  const Screen before = w.screen;
+  float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
+  std::string key;
+  ASSERT_NO_THROW(inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done));
+  EXPECT_EQ(key, "x");
+  EXPECT_TRUE(testing::sameButTheClock(w.screen, before));
+  EXPECT_TRUE(showsAClockTime(w.screen, noon, noon + 120));
+
+  // Erasing to black would have damaged this screen.
+  WatchedProgram black(script, 5);
+  paintBusyEditor(black.program);
+  testing::playWanderingDotsModel(black.program, testing::DotErase::black);
+  EXPECT_FALSE(testing::sameButTheClock(black.screen, before));
 }
 
 TEST(WanderingDots, NoneInTheContourEditor) {

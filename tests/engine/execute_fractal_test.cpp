@@ -128,6 +128,17 @@ TEST(ExecuteFractal, WithoutPassesTheContourItselfIsDrawn) {
   }
 }
 
+TEST(ExecuteFractal, AnEmptyElementGivesAnEmptyScreenAtEveryCount) {
+  for (std::int16_t passes : {3, 0, -5}) {
+    TestProgram tp;
+    tp.state().element[1] = {0, 40, 0, -20};  // left over in slot 1, not counted
+    tp.state().iterationCount = passes;
+    executeUntilTheClick(tp);
+    EXPECT_EQ(countPixels(tp.screen, 0), Screen::width * Screen::height) << passes;
+    EXPECT_EQ(tp.state().startCount, 1) << passes;
+  }
+}
+
 TEST(ExecuteFractal, AnElementWithoutWidthDrawsNothing) {
   TestProgram tp;
   setElement(tp.state(), {{200, 200, 100, 140}});

@@ -56,6 +56,29 @@ TEST(CycleComponent, StaysWithinZeroToFifty) {
   }
 }
 
+TEST(PalettePhases, StepAndWrapInSinglePrecision) {
+  // 62.832 is 62.8320007 as a float: a phase that lands on it is not past the wrap.
+  const float edge = 62.832f - 0.027f;
+  ASSERT_EQ(edge + 0.027f, 62.832f);
+  EXPECT_EQ(nextPalettePhases({edge, 1, 1}).blue, 62.832f);
+  EXPECT_EQ(nextPalettePhases({62.832f, 62.832f, 62.832f}).green, 0);
+
+  // Every frame adds the single constants, and the phases stay single all the way round.
+  for (const PalettePhases start : {PalettePhases{0.5f, 1.25f, 4.75f}, PalettePhases{3.1f, 0.02f, 2.2f}}) {
+    PalettePhases phases = start;
+    float blue = start.blue, green = start.green, red = start.red;
+    for (int frame = 1; frame <= 4000; ++frame) {
+      phases = nextPalettePhases(phases);
+      blue = blue + 0.027f > 62.832f ? 0 : blue + 0.027f;
+      green = green + 0.033f > 62.832f ? 0 : green + 0.033f;
+      red = red + 0.041f > 62.832f ? 0 : red + 0.041f;
+      ASSERT_EQ(phases.blue, blue) << frame;
+      ASSERT_EQ(phases.green, green) << frame;
+      ASSERT_EQ(phases.red, red) << frame;
+    }
+  }
+}
+
 // The script runs out at the key reading of the first frame: the palette holds that frame.
 TEST(CyclePalette, FirstFrameFollowsTheRandomPhases) {
   TestProgram tp;

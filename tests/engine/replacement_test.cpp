@@ -158,14 +158,19 @@ TEST(Replacement, ColourOfTheFirstVector) {
   }
 }
 
-TEST(Replacement, EmptyElementDrawsNothing) {
-  TestProgram tp;
-  tp.state().element[1] = {0, 40, 0, -20};  // left over in slot 1, not counted
-  tp.state().workContour[1] = diagonal;
-  const ReplacementResult result = computeReplacement(*tp, 0, 3);
-  EXPECT_EQ(result.finalCount, 0);
-  drawReplacement(*tp, result);
-  EXPECT_TRUE(screenIsBlank(tp.screen));
+TEST(Replacement, EmptyElementDrawsNothingAtAnyCount) {
+  for (std::int16_t passes : {3, 1, 0, -1, -32768}) {
+    TestProgram tp;
+    tp.state().element[1] = {0, 40, 0, -20};  // left over in slot 1, not counted
+    tp.state().overflowFlag = 1;
+    tp.state().workContour[1] = diagonal;
+    const ReplacementResult result = computeReplacement(*tp, 0, passes);
+    EXPECT_EQ(result.finalCount, 0) << passes;
+    EXPECT_FALSE(result.drawAsContour) << passes;
+    EXPECT_EQ(tp.state().overflowFlag, 0) << passes;
+    drawReplacement(*tp, result);
+    EXPECT_TRUE(screenIsBlank(tp.screen)) << passes;
+  }
 }
 
 TEST(Replacement, NoPassesDrawTheStartVectorInWhite) {

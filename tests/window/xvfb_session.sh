@@ -39,7 +39,7 @@ start_program() {
   program_pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^fraktalas$' 2>/dev/null | head -n1) || true
+    window=$(xdotool search --onlyvisible --name '^fraktalas( - |$)' 2>/dev/null | head -n1) || true
     [ -n "$window" ] && return
     kill -0 "$program_pid" 2>/dev/null || fail "'$*' ended before its window showed"
     sleep 0.1

@@ -31,11 +31,14 @@ class HeadlessBackend : public Backend {
   double secondsSinceMidnight() override { return clock_; }
   void presentNow(bool) override {}
   void sleepFor(double seconds) override;
+  void setTitle(const std::string& text) override { title_ = text; }
 
   // Test hooks: put keys or move the clock directly.
   void pushKey(const std::string& key);
   void setClock(double seconds);  // wrapped into one day
   std::size_t polls() const { return polls_; }
+  // The last title the program set, as a window would show it.
+  const std::string& title() const { return title_; }
 
  private:
   void moveKeysFromScript();
@@ -47,6 +50,7 @@ class HeadlessBackend : public Backend {
   std::size_t polls_ = 0;
   std::size_t pollsSinceProgress_ = 0;
   std::size_t lastProgress_ = 0;
+  std::string title_;
 };
 
 }  // namespace fraktalas

@@ -99,7 +99,7 @@ class LineParser {
   ScriptEvent parseKey() const {
     expectWords(2, 2, "one key");
     const std::string_view name = words_[1];
-    if (name == "Ctrl+Break") return ScriptBreak{};
+    if (name == "Ctrl+Break" || name == "Ctrl+C") return ScriptBreak{};
     if (auto key = keys::fromName(name)) return ScriptKeys{{*key}};
     std::string problem = "unknown key " + quoted(name);
     if (auto near = suggestKeyName(name)) problem += " (did you mean " + std::string(*near) + "?)";

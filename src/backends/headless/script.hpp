@@ -3,7 +3,8 @@
 //   down [BUTTON]      press left (default), right or middle; several may be held
 //   up [BUTTON]        release that button; with none named, all of them
 //   key K              one key: a printable character, or Esc Enter Backspace Tab Space Up Down
-//                      Left Right Home End PgUp PgDn Ins Del F1..F12, or Ctrl+Break
+//                      Left Right Home End PgUp PgDn Ins Del F1..F12, Ctrl+A..Ctrl+Z (codes 1..26)
+//                      and Ctrl+Shift+Z (as Ctrl+Y), or Ctrl+Break (also Ctrl+C)
 //   type TEXT          the characters after the one space, spaces included, as keys; '#' is text
 //                      here (use `type #` for the key #); at most 15, the size of the key buffer
 //   wait N             N readings of the mouse with nothing new (N >= 1)

@@ -15,6 +15,7 @@
 
 #include "platform/key_buffer.hpp"
 #include "platform/key_codes.hpp"
+#include "backends/window/button_latch.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "platform/run_ended.hpp"
 #include "backends/window/shown_picture.hpp"
@@ -87,6 +88,15 @@ std::optional<std::string> translateKey(const SDL_Keysym& keysym) {
   return std::nullopt;
 }
 
+// Ctrl with a letter of the layout (Alt not held, which AltGr is on some layouts): the letter's
+// control code, and Ctrl+Shift+Z the code of Ctrl+Y. Ctrl+C is the break and never comes here.
+std::optional<std::string> ctrlLetter(const SDL_Keysym& keysym) {
+  if (!(keysym.mod & KMOD_CTRL) || (keysym.mod & KMOD_ALT)) return std::nullopt;
+  if (keysym.sym < SDLK_a || keysym.sym > SDLK_z) return std::nullopt;
+  if (keysym.sym == SDLK_z && (keysym.mod & KMOD_SHIFT)) return keys::character(keys::ctrlShiftZ);
+  return keys::character(keys::ctrl(static_cast<char>('A' + (keysym.sym - SDLK_a))));
+}
+
 bool isBreak(const SDL_Keysym& keysym) {
   if (!(keysym.mod & KMOD_CTRL)) return false;
   return keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE || keysym.sym == SDLK_CANCEL ||
@@ -147,8 +157,7 @@ struct SdlBackend::Impl {
   KeyBuffer pendingKeys;
   bool breakRequested = false;
   view::Point livePointer{Screen::width / 2, Screen::height / 2};  // where the arrow is drawn
-  int heldButtons = 0;
-  int pressedSinceReading = 0;
+  ButtonLatch buttons;
   PointerState reading;  // what the last mouse reading gave the program
 
   // Presentation: the picture is drawn straight into the window's surface (or, when that is
@@ -250,14 +259,13 @@ void SdlBackend::Impl::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       if (!scriptActive()) {
         livePointer = windowToPicture(event.button.x, event.button.y);
-        heldButtons |= buttonMask(event.button.button);
-        pressedSinceReading |= buttonMask(event.button.button);
+        buttons.press(buttonMask(event.button.button));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (!scriptActive()) {
         livePointer = windowToPicture(event.button.x, event.button.y);
-        heldButtons &= ~buttonMask(event.button.button);
+        buttons.release(buttonMask(event.button.button));
       }
       break;
     default:
@@ -276,7 +284,11 @@ void SdlBackend::Impl::handleKeyDown(const SDL_KeyboardEvent& event) {
     return;
   }
   if (scriptActive()) return;
-  if (auto key = translateKey(keysym)) pendingKeys.push(*key);
+  if (auto key = translateKey(keysym)) {
+    pendingKeys.push(*key);
+  } else if (auto chord = ctrlLetter(keysym)) {
+    pendingKeys.push(*chord);
+  }
 }
 
 void SdlBackend::Impl::handleText(const char* text) {
@@ -300,11 +312,9 @@ void SdlBackend::Impl::readMouse() {
       return;
     }
     scriptUsedUp = true;  // the real mouse takes over where the script left the pointer
-    heldButtons = pressedSinceReading = 0;
+    buttons.clear();
   }
-  // A press is seen by at least one reading, even when it was let go before it.
-  reading = {livePointer.x, livePointer.y, heldButtons | pressedSinceReading};
-  pressedSinceReading = 0;
+  reading = {livePointer.x, livePointer.y, buttons.read()};
 }
 
 void SdlBackend::Impl::readScriptKeys() {
@@ -474,6 +484,8 @@ double SdlBackend::secondsSinceMidnight() {
 }
 
 void SdlBackend::presentNow(bool pointerShown) { impl_->present(pointerShown); }
+
+void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
 
 void SdlBackend::sleepFor(double seconds) {
   auto duration = std::chrono::duration_cast<PollPacer::Clock::duration>(

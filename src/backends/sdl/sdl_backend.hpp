@@ -1,7 +1,7 @@
 // SDL2 window back end ("fraktalas"): the 640x480 picture scaled by a whole factor with nearest
 // neighbour, the palette applied when shown, the pointer drawn over it while the driver's
-// counter is 0, keys translated into readKey's codes, Ctrl+Break and Ctrl+C as the break
-// request, Alt+Enter toggling full screen, the close button ending the run. With a script, the
+// counter is 0, keys translated into readKey's codes (Ctrl with a letter as its control code),
+// Ctrl+Break and Ctrl+C as the break request, the title as the program sets it, Alt+Enter toggling full screen, the close button ending the run. With a script, the
 // script drives the input at the window's pace until it is used up; then the user takes over.
 // No SDL type appears in this header.
 #pragma once
@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
   double secondsSinceMidnight() override;
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
+  void setTitle(const std::string& text) override;
 
  private:
   struct Impl;

@@ -31,6 +31,7 @@ bool beginReplacement(const VectorArray<maxElementVectors>& element, float& over
   overflowFlag = 0;
   result = ReplacementResult{};
   result.elementWidth = elementExtent(element, elementCount);
+  if (elementCount <= 0) return false;  // nothing to lay, so nothing to draw at any count
   if (iterationCount <= 0) {
     result.drawAsContour = true;
     return false;

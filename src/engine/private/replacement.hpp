@@ -25,8 +25,9 @@ struct ReplacementResult {
 };
 
 
-// Clears overflowFlag and measures the element. False when no pass is to run: iterationCount <= 0
-// (the start vector is drawn as it stands) or an element without x-extent (nothing is drawn).
+// Clears overflowFlag and measures the element. False when no pass is to run: an empty element
+// (nothing is drawn), iterationCount <= 0 (the start vector is drawn as it stands) or an element
+// without x-extent (nothing is drawn).
 bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
                       std::int16_t iterationCount, ReplacementResult& result);
 

@@ -107,7 +107,6 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
                                    std::int16_t elementCount, std::int16_t iterationCount, CheckIn&& checkIn) {
   ReplacementResult result;
   if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result)) return result;
-  if (elementCount <= 0) return result;
 
   const float width = result.elementWidth;
   const int passes = iterationCount;

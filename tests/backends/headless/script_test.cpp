@@ -55,6 +55,17 @@ TEST(ScriptReader, ReadsEachKindOfLine) {
   for (const auto& c : cases) EXPECT_EQ(onlyEvent(c.line), c.event) << c.line;
 }
 
+TEST(ScriptReader, NamesTheCtrlChordsByTheirControlCodes) {
+  EXPECT_EQ(onlyEvent("key Ctrl+A"), ScriptEvent{keysOf({keys::character(1)})});
+  EXPECT_EQ(onlyEvent("key Ctrl+S"), ScriptEvent{keysOf({keys::character(19)})});
+  EXPECT_EQ(onlyEvent("key Ctrl+Z"), ScriptEvent{keysOf({keys::character(26)})});
+  EXPECT_EQ(onlyEvent("key Ctrl+Shift+Z"), ScriptEvent{keysOf({keys::character(25)})});  // redo, as Ctrl+Y
+  EXPECT_EQ(onlyEvent("key Ctrl+C"), ScriptEvent{ScriptBreak{}});
+  for (const char* bad : {"key Ctrl+s", "key Ctrl+1", "key Ctrl+", "key Ctrl+AB", "key Ctrl+Shift+A"}) {
+    EXPECT_THROW(parseScript(bad, "s"), ScriptError) << bad;
+  }
+}
+
 TEST(ScriptReader, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   const Script script = parseScript("# start\n\n   \nmove 1 2\r\n  # indented\ndown # press\n", "s");
   ASSERT_EQ(script.lines.size(), 2u);

@@ -1,0 +1,188 @@
+#include "app/design_session.hpp"
+
+#include <iostream>
+
+#include "app/design_state.hpp"
+#include "app/editor_screen.hpp"
+#include "app/recovery_files.hpp"
+#include "app/save_target.hpp"
+#include "files/design_file.hpp"
+#include "platform/key_codes.hpp"
+
+namespace fraktalas {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The name as the title shows it: a window title in the C locale takes only ASCII.
+std::string fileName(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  for (char& c : name) if (c < ' ' || c > '~') c = '?';
+  return name;
+}
+
+// "cannot write PATH: Permission denied" gives "permission denied".
+std::string writeFailure(const FileWriteError& error, const std::string& path) {
+  std::string reason = error.what();
+  const std::string lead = "cannot write " + path + ": ";
+  if (reason.starts_with(lead)) reason = reason.substr(lead.size());
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && (reason.size() < 2 || reason[1] > 'Z')) {
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  }
+  return reason;
+}
+
+TitlePlace commandPlace(const std::string& code) {
+  if (code == "defai") return TitlePlace::contourEditor;
+  if (code == "vykdk") return TitlePlace::figure;
+  if (code == "taisy") return TitlePlace::rules;
+  if (code == "apiep") return TitlePlace::about;
+  if (code == "baigt") return TitlePlace::quitDialog;
+  return TitlePlace::elementEditor;
+}
+
+}  // namespace
+
+DesignStart openDesign(const std::optional<std::string>& path, bool recover,
+                       std::optional<fs::path> recoveryFolder) {
+  DesignStart start;
+  start.path = path;
+  start.recoveryFolder = recoveryFolder;
+  if (recover) {
+    const auto newest = recoveryFolder ? newestRecoveryFile(*recoveryFolder) : std::nullopt;
+    if (!newest) {
+      throw DesignFileError((recoveryFolder ? recoveryFolder->string() : std::string("$HOME/.local/state/fraktalas")) +
+                            ": --recover: no recovery file to open");
+    }
+    start.design = readDesignFile(newest->string());
+    start.savedOnDisk = false;
+    start.openedEvent = "recovered from " + newest->filename().string();
+    return start;
+  }
+  if (!path) return start;
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
+    start.design = readDesignFile(*path);
+    start.openedEvent = "opened " + fileName(*path);
+  } else {
+    start.openedEvent = "new file " + fileName(*path) + ": Ctrl+S creates it";
+  }
+  return start;
+}
+
+DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), savePath_(start_.path) {}
+
+void DesignSession::begin(Program& program) {
+  if (start_.design) applyDesign(program.state, *start_.design);
+  const Design now = designOf(program.state);
+  // An opened element can be taken back vector by vector, as if it had just been drawn.
+  Design drawn = now;
+  drawn.element.clear();
+  history_ = DesignHistory(drawn);
+  for (const VectorRec& vector : now.element) {
+    drawn.element.push_back(vector);
+    history_.record(drawn);
+  }
+  if (start_.savedOnDisk) saved_ = now;
+  event_ = start_.openedEvent;
+}
+
+void DesignSession::beginInputCycle(Program& program) {
+  runningCommand_.clear();
+  const Design now = designOf(program.state);
+  if (now != history_.current()) {
+    event_.clear();
+    history_.record(now);
+  }
+  showTitle(program, TitlePlace::elementEditor);
+}
+
+bool DesignSession::takeChord(Program& program, const std::string& key) {
+  if (key.size() != 1) return false;
+  const char code = key[0];
+  if (code != keys::ctrl('S') && code != keys::ctrl('Z') && code != keys::ctrl('Y')) return false;
+  history_.record(designOf(program.state));  // a vector that the same cycle stored is a step
+  if (code == keys::ctrl('S')) save(program);
+  if (code == keys::ctrl('Z')) step(program, history_.undo(), "undid", "nothing to undo");
+  if (code == keys::ctrl('Y')) step(program, history_.redo(), "redid", "nothing to redo");
+  showTitle(program, TitlePlace::elementEditor);
+  return true;
+}
+
+void DesignSession::step(Program& program, const std::optional<DesignHistory::Step>& step,
+                         const std::string& verb, const std::string& none) {
+  if (!step) {
+    event_ = none;
+    return;
+  }
+  applyDesign(program.state, step->design);
+  redrawEditor(program);
+  event_ = verb + " " + step->change;
+}
+
+void DesignSession::save(Program& program) {
+  const Design design = designOf(program.state);
+  const std::string path = savePath_ ? *savePath_ : freeDesignName(".");
+  try {
+    writeDesignFile(path, design);
+    savePath_ = path;
+    saved_ = design;
+    event_ = "saved " + fileName(path);
+  } catch (const FileWriteError& error) {
+    std::cerr << "fraktalas: " << error.what() << '\n';
+    event_ = "not saved: " + writeFailure(error, path);
+  }
+  (void)program;
+}
+
+void DesignSession::beginCommand(Program& program, const std::string& code) {
+  runningCommand_ = code;
+  beforeCommand_ = designOf(program.state);
+  wasCut_ = program.state.overflowFlag == 1;
+  if (commandPlace(code) != TitlePlace::elementEditor) showTitle(program, commandPlace(code));
+}
+
+void DesignSession::endCommand(Program& program, const std::string& code) {
+  runningCommand_.clear();
+  if (code == "vykdk" && program.state.overflowFlag == 1 && !wasCut_) {
+    event_ = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
+  }
+}
+
+void DesignSession::beginQuitDialog(Program& program) { showTitle(program, TitlePlace::quitDialog); }
+
+Design DesignSession::designNow(const Program& program) const {
+  // While "Vykdyk" runs the element is moved to the origin; the design is the one it started from.
+  if (runningCommand_ == "vykdk" && beforeCommand_) return *beforeCommand_;
+  return designOf(program.state);
+}
+
+void DesignSession::keepIfUnsaved(const Program& program) noexcept {
+  try {
+    if (!start_.recoveryFolder) return;
+    const Design design = designNow(program);
+    if (!unsaved(design)) return;
+    const fs::path kept = keepRecoveryFile(*start_.recoveryFolder, design);
+    std::cerr << "fraktalas: the unsaved design is kept in " << kept.string()
+              << "; fraktalas --recover opens it\n";
+  } catch (const std::exception& error) {
+    std::cerr << "fraktalas: the unsaved design could not be kept: " << error.what() << '\n';
+  }
+}
+
+std::string DesignSession::designName() const {
+  return savePath_ ? fileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
+}
+
+void DesignSession::showTitle(Program& program, TitlePlace place) {
+  const ProgramState& state = program.state;
+  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
+                   state.iterationCount, place, event_};
+  const std::string text = titleText(facts);
+  if (text == shownTitle_) return;
+  shownTitle_ = text;
+  program.services.setTitle(text);
+  if (start_.verbose) std::cerr << "fraktalas: title: " << text << '\n';
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,15 @@
+// Where Ctrl+S writes when the run was given no design file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace fraktalas {
+
+inline const std::string defaultDesignName = "fraktalas-design.json";
+
+// The first of fraktalas-design.json, fraktalas-design-2.json, -3, ... in the folder that does not
+// exist yet: a save never overwrites a file that this run did not write.
+std::string freeDesignName(const std::filesystem::path& folder);
+
+}  // namespace fraktalas

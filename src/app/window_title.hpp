@@ -1,0 +1,24 @@
+// The window title's text: where the person is and what just happened, in the words of the
+// command line (English), never on the 640x480 screen.
+#pragma once
+
+#include <string>
+
+namespace fraktalas {
+
+enum class TitlePlace { elementEditor, contourEditor, figure, rules, about, quitDialog };
+
+struct TitleFacts {
+  std::string designName;  // the file's name, or "new design"
+  bool unsaved = false;
+  int elementCount = 0;
+  int contourCount = 0;
+  int passes = 0;
+  TitlePlace place = TitlePlace::elementEditor;
+  std::string event;  // the last thing that happened, "" when nothing worth telling
+};
+
+// "fraktalas - snowflake.json* - element 5/50, contour 3, 4 passes - saved snowflake.json"
+std::string titleText(const TitleFacts& facts);
+
+}  // namespace fraktalas

@@ -1,0 +1,36 @@
+// Design files: a small versioned JSON document (docs/design-format.md). Reading is strict: any
+// field that is missing, of the wrong type or out of range is refused with its place. Writing goes
+// through writeFileWhole, so a file is replaced whole or not at all.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "files/design.hpp"
+#include "platform/file_writer.hpp"
+
+namespace fraktalas {
+
+// A design file that cannot be read, as "FILE: where: what"; where is the JSON path of the bad
+// field ("element[2][1]") or the place of a syntax error ("line 3, column 7").
+class DesignFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view designFormatName = "fraktalas-design";
+inline constexpr int designFormatVersion = 1;
+inline constexpr float maxDesignCoordinate = 32767;
+
+// Throws DesignFileError.
+Design readDesignFile(const std::string& path);
+// fileName is used only in error messages. Throws DesignFileError.
+Design designFromJson(std::string_view text, const std::string& fileName);
+
+// The file's text: one vector a line, numbers that read back as the same floats bit for bit.
+std::string designToJson(const Design& design);
+// Throws FileWriteError.
+void writeDesignFile(const std::string& path, const Design& design);
+
+}  // namespace fraktalas

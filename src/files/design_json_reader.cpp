@@ -1,0 +1,176 @@
+// designFromJson: the strict reading of a design file's text.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "files/design_file.hpp"
+#include "files/text_position.hpp"
+
+namespace fraktalas {
+namespace {
+
+using nlohmann::json;
+
+constexpr int maxNesting = 32;
+
+// A value as it is shown in a message: JSON text, ASCII only, cut short when long.
+std::string shown(const json& value) {
+  std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+std::string article(const json& value) {
+  const std::string name = value.type_name();
+  return (name == "array" || name == "object" ? "an " : "a ") + name;
+}
+
+class Reader {
+ public:
+  explicit Reader(const std::string& fileName) : fileName_(fileName) {}
+
+  Design read(std::string_view text) const {
+    checkNesting(text);
+    const json document = parse(text);
+    if (!document.is_object()) fail("top level", "must be an object, not " + article(document));
+    checkFormat(document);
+    Design design;
+    design.iterationCount = iterationCount(field(document, "iterationCount"));
+    design.element = vectors(field(document, "element"), "element");
+    design.contour = vectors(field(document, "contour"), "contour");
+    return design;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    throw DesignFileError(fileName_ + ": " + where + ": " + what);
+  }
+
+  // The parser nests without limit; a design needs three levels.
+  void checkNesting(std::string_view text) const {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (c == '\\') escaped = true;
+        else if (c == '"') inString = false;
+      } else if (c == '"') {
+        inString = true;
+      } else if (c == '[' || c == '{') {
+        if (++depth > maxNesting) {
+          fail(textPosition(text, i), "nested deeper than " + std::to_string(maxNesting) + " levels");
+        }
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+    }
+  }
+
+  json parse(std::string_view text) const {
+    try {
+      return json::parse(text);
+    } catch (const json::parse_error& error) {
+      failSyntax(error.what());
+    } catch (const json::out_of_range& error) {
+      failOverflow(text, error.what());
+    } catch (const json::exception& error) {
+      fail("top level", error.what());
+    }
+  }
+
+  // "[json.exception.parse_error.101] parse error at line 1, column 8: syntax error ...; last read: ..."
+  [[noreturn]] void failSyntax(std::string message) const {
+    const std::string at = "parse error at ";
+    auto start = message.find(at);
+    auto colon = start == std::string::npos ? start : message.find(": ", start);
+    if (colon == std::string::npos) fail("syntax", message);
+    std::string what = message.substr(colon + 2);
+    if (auto lastRead = what.find("; last read"); lastRead != std::string::npos) what.resize(lastRead);
+    fail(message.substr(start + at.size(), colon - start - at.size()), what);
+  }
+
+  // "[json.exception.out_of_range.406] number overflow parsing '1e400'"
+  [[noreturn]] void failOverflow(std::string_view text, const std::string& message) const {
+    auto open = message.find('\'');
+    auto close = message.rfind('\'');
+    if (open == std::string::npos || close <= open) fail("number", "too large");
+    const std::string literal = message.substr(open + 1, close - open - 1);
+    const auto offset = text.find(literal);
+    fail(offset == std::string_view::npos ? "number" : textPosition(text, offset),
+         "number " + literal + " is too large");
+  }
+
+  const json& field(const json& object, const std::string& name) const {
+    auto found = object.find(name);
+    if (found == object.end()) fail(name, "missing");
+    return *found;
+  }
+
+  void checkFormat(const json& document) const {
+    const json& format = field(document, "format");
+    if (!format.is_string() || format.get<std::string>() != designFormatName) {
+      fail("format", "must be \"" + std::string(designFormatName) + "\", not " + shown(format));
+    }
+    const json& version = field(document, "version");
+    if (!version.is_number_integer()) fail("version", "must be a whole number, not " + shown(version));
+    const bool newer = version.is_number_unsigned() ? version.get<std::uint64_t>() > designFormatVersion
+                                                    : version.get<std::int64_t>() > designFormatVersion;
+    if (newer) {
+      fail("version", "version " + shown(version) + " is newer than this program reads (" +
+                          std::to_string(designFormatVersion) + ")");
+    }
+    if (version.get<std::int64_t>() < 1) fail("version", "must be 1, not " + shown(version));
+  }
+
+  std::int16_t iterationCount(const json& value) const {
+    const std::string what = "must be a whole number from -32768 to 32767, not ";
+    if (!value.is_number_integer()) fail("iterationCount", what + shown(value));
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 32767) fail("iterationCount", what + shown(value));
+    const auto count = value.get<std::int64_t>();
+    if (count < -32768 || count > 32767) fail("iterationCount", what + shown(value));
+    return static_cast<std::int16_t>(count);
+  }
+
+  std::vector<VectorRec> vectors(const json& list, const std::string& name) const {
+    if (!list.is_array()) fail(name, "must be a list of vectors, not " + article(list));
+    if (list.size() > static_cast<std::size_t>(maxDesignVectors)) {
+      fail(name, "has " + std::to_string(list.size()) + " vectors; at most " +
+                     std::to_string(maxDesignVectors) + " fit");
+    }
+    std::vector<VectorRec> result;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      result.push_back(vector(list[i], name + "[" + std::to_string(i) + "]"));
+    }
+    return result;
+  }
+
+  VectorRec vector(const json& item, const std::string& where) const {
+    if (!item.is_array() || item.size() != 4) {
+      fail(where, "must be [x1, y1, x2, y2], not " + shown(item));
+    }
+    float values[4];
+    for (std::size_t i = 0; i < 4; ++i) values[i] = coordinate(item[i], where + "[" + std::to_string(i) + "]");
+    VectorRec vector{values[0], values[2], values[1], values[3]};
+    if (vector.x1 == vector.x2 && vector.y1 == vector.y2) fail(where, "start and end are the same point");
+    return vector;
+  }
+
+  float coordinate(const json& value, const std::string& where) const {
+    const std::string what = "must be a number from -32767 to 32767, not ";
+    if (!value.is_number()) fail(where, what + shown(value));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > maxDesignCoordinate) fail(where, what + shown(value));
+    return static_cast<float>(number);
+  }
+
+  const std::string& fileName_;
+};
+
+}  // namespace
+
+Design designFromJson(std::string_view text, const std::string& fileName) {
+  return Reader(fileName).read(text);
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,54 @@
+#include "app/design_history.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fraktalas {
+namespace {
+
+Design withElement(std::initializer_list<VectorRec> element) {
+  Design design;
+  design.element = element;
+  return design;
+}
+
+constexpr VectorRec a{10, 50, 10, 10}, b{50, 90, 10, 30};
+
+TEST(DesignHistory, UndoesAndRedoesInOrderAndANewChangeClearsTheRedo) {
+  DesignHistory history;
+  history.record(withElement({a}));
+  history.record(withElement({a}));  // no change, no step
+  history.record(withElement({a, b}));
+
+  auto undone = history.undo();
+  ASSERT_TRUE(undone);
+  EXPECT_EQ(undone->design, withElement({a}));
+  EXPECT_EQ(undone->change, "vector");
+  EXPECT_EQ(history.undo()->design, Design{});
+  EXPECT_FALSE(history.undo());
+
+  EXPECT_EQ(history.redo()->design, withElement({a}));
+  history.record(withElement({b}));
+  EXPECT_FALSE(history.redo());
+  EXPECT_EQ(history.undo()->design, withElement({a}));
+}
+
+TEST(DesignHistory, NamesEachKindOfChange) {
+  Design counted = withElement({a});
+  counted.iterationCount = 7;
+  Design contoured = withElement({a});
+  contoured.contour = {b};
+  const struct {
+    Design before, after;
+    std::string change;
+  } cases[] = {
+      {Design{}, withElement({a}), "vector"},
+      {withElement({a, a}), withElement({a, b}), "vector"},  // the 51st replaces the 50th
+      {withElement({a, b}), Design{}, "Is naujo"},
+      {withElement({a}), contoured, "initial contour"},
+      {withElement({a}), counted, "iteration count"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(describeChange(c.before, c.after), c.change) << c.change;
+}
+
+}  // namespace
+}  // namespace fraktalas

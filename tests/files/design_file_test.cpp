@@ -1,0 +1,214 @@
+#include "files/design_file.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fraktalas {
+namespace {
+
+namespace fs = std::filesystem;
+
+Design sampleDesign() {
+  Design design;
+  design.element = {{30, 150, 250, 250}, {150, 210, 250, 150}, {210, 450, 150, 450}};
+  design.contour = {{80, 580, 440, 50}};
+  design.iterationCount = 4;
+  return design;
+}
+
+std::string errorOf(std::string_view text) {
+  try {
+    designFromJson(text, "d.json");
+  } catch (const DesignFileError& error) {
+    return error.what();
+  }
+  return "(read without error)";
+}
+
+TEST(DesignJson, ReadsTheDocumentedExampleAsStoredVectors) {
+  const Design design = designFromJson(R"({
+      "format": "fraktalas-design", "version": 1, "iterationCount": 3,
+      "element": [[30, 250, 150, 250], [150, 250, 210, 150]],
+      "contour": [[80, 440, 580, 50]], "comment": "unknown fields are ignored"})",
+                                       "d.json");
+  ASSERT_EQ(design.element.size(), 2u);
+  EXPECT_EQ(design.element[1], (VectorRec{150, 210, 250, 150}));  // x1, x2, y1, y2
+  EXPECT_EQ(design.contour, std::vector<VectorRec>{defaultStartVector});
+  EXPECT_EQ(design.iterationCount, 3);
+}
+
+TEST(DesignJson, WritesOneVectorALineInThePointOrder) {
+  Design design;
+  design.element = {{30, 150, 250, 250}};
+  EXPECT_EQ(designToJson(design),
+            "{\n"
+            "  \"format\": \"fraktalas-design\",\n"
+            "  \"version\": 1,\n"
+            "  \"iterationCount\": 3,\n"
+            "  \"element\": [\n"
+            "    [30, 250, 150, 250]\n"
+            "  ],\n"
+            "  \"contour\": []\n"
+            "}\n");
+}
+
+bool sameBits(const std::vector<VectorRec>& a, const std::vector<VectorRec>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(VectorRec)) == 0;
+}
+
+TEST(DesignJson, EveryFloatReadsBackBitForBit) {
+  std::mt19937 random(12);
+  std::uniform_real_distribution<float> anywhere(-32767, 32767);
+  std::uniform_real_distribution<float> small(-1, 1);
+  Design design;
+  design.iterationCount = -32768;
+  for (int i = 0; i < maxDesignVectors; ++i) {
+    design.element.push_back({anywhere(random), anywhere(random), small(random), small(random)});
+    design.contour.push_back({std::nextafter(0.1f * i, 1.0f), -0.0f, 1e-30f * i, 32767});
+  }
+  for (int round = 0; round < 20; ++round) {
+    const Design back = designFromJson(designToJson(design), "d.json");
+    ASSERT_TRUE(sameBits(back.element, design.element)) << designToJson(design);
+    ASSERT_TRUE(sameBits(back.contour, design.contour)) << designToJson(design);
+    EXPECT_EQ(back.iterationCount, design.iterationCount);
+    for (auto& vector : design.element) vector = {anywhere(random), small(random), anywhere(random), small(random)};
+  }
+}
+
+std::string withField(const std::string& name, const std::string& value) {
+  std::string fields[][2] = {{"format", "\"fraktalas-design\""},
+                             {"version", "1"},
+                             {"iterationCount", "3"},
+                             {"element", "[[30, 250, 150, 250]]"},
+                             {"contour", "[]"}};
+  std::string text = "{";
+  for (auto& [field, fieldValue] : fields) {
+    if (field == name && value.empty()) continue;
+    if (text.size() > 1) text += ", ";
+    text += "\"" + field + "\": " + (field == name ? value : fieldValue);
+  }
+  return text + "}";
+}
+
+std::string manyVectors(int count) {
+  std::string list = "[";
+  for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + "[1, 2, 3, 4]";
+  return list + "]";
+}
+
+struct BadFile {
+  std::string text;
+  std::string message;
+};
+
+TEST(DesignJson, RefusesABadFileWithItsPlace) {
+  const BadFile cases[] = {
+      {"", "d.json: line 1, column 1: syntax error while parsing value - unexpected end of input; "
+           "expected '[', '{', or a literal"},
+      {"{\"format\": \"fraktalas-design\",\n  \"version\": 1,,}",
+       "d.json: line 2, column 16: syntax error while parsing object key - unexpected ','; expected string literal"},
+      {"{\"a\": \"\xff\"}", "d.json: line 1, column 8: syntax error while parsing value - invalid string: "
+                            "ill-formed UTF-8 byte"},
+      {"{\"a\":\n [1e400]}", "d.json: line 2, column 3: number 1e400 is too large"},
+      {std::string(100, '[') + std::string(100, ']'), "d.json: line 1, column 33: nested deeper than 32 levels"},
+      {"[]", "d.json: top level: must be an object, not an array"},
+      {withField("format", ""), "d.json: format: missing"},
+      {withField("format", "\"other\""), "d.json: format: must be \"fraktalas-design\", not \"other\""},
+      {withField("format", "7"), "d.json: format: must be \"fraktalas-design\", not 7"},
+      {withField("version", "2"), "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("version", "18446744073709551615"),
+       "d.json: version: version 18446744073709551615 is newer than this program reads (1)"},
+      {withField("version", "0"), "d.json: version: must be 1, not 0"},
+      {withField("version", "1.0"), "d.json: version: must be a whole number, not 1.0"},
+      {withField("iterationCount", ""), "d.json: iterationCount: missing"},
+      {withField("iterationCount", "\"3\""),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not \"3\""},
+      {withField("iterationCount", "32768"),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not 32768"},
+      {withField("iterationCount", "-32769"),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not -32769"},
+      {withField("iterationCount", "18446744073709551615"),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not 18446744073709551615"},
+      {withField("iterationCount", "2.5"),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not 2.5"},
+      {withField("element", ""), "d.json: element: missing"},
+      {withField("contour", "{}"), "d.json: contour: must be a list of vectors, not an object"},
+      {withField("element", manyVectors(51)), "d.json: element: has 51 vectors; at most 50 fit"},
+      {withField("contour", "[[1, 2, 3, 4], [1, 2, 3]]"), "d.json: contour[1]: must be [x1, y1, x2, y2], not [1,2,3]"},
+      {withField("element", "[5]"), "d.json: element[0]: must be [x1, y1, x2, y2], not 5"},
+      {withField("element", "[[1, 2, true, 4]]"),
+       "d.json: element[0][2]: must be a number from -32767 to 32767, not true"},
+      {withField("element", "[[1, 2, null, 4]]"),
+       "d.json: element[0][2]: must be a number from -32767 to 32767, not null"},
+      {withField("element", "[[1, 2, 3, 32767.5]]"),
+       "d.json: element[0][3]: must be a number from -32767 to 32767, not 32767.5"},
+      {withField("contour", "[[-1e300, 2, 3, 4]]"),
+       "d.json: contour[0][0]: must be a number from -32767 to 32767, not -1e+300"},
+      {withField("element", "[[10, 20, 10, 20]]"), "d.json: element[0]: start and end are the same point"},
+  };
+  for (const BadFile& bad : cases) EXPECT_EQ(errorOf(bad.text), bad.message) << bad.text;
+}
+
+TEST(DesignJson, TakesTheExtremesOfEveryRange) {
+  const Design design = designFromJson(
+      withField("element", manyVectors(50)).replace(0, 1, "{\"iterationCount\": -1, "), "d.json");
+  EXPECT_EQ(design.element.size(), 50u);
+  EXPECT_EQ(designFromJson(withField("iterationCount", "-32768"), "d.json").iterationCount, -32768);
+  EXPECT_EQ(designFromJson(withField("contour", "[[-32767, 0, 32767, 0.5]]"), "d.json").contour[0].x2, 32767);
+}
+
+class DesignFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("fraktalas-design-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  fs::path folder_;
+};
+
+TEST_F(DesignFile, WrittenThenReadGivesTheSameDesign) {
+  writeDesignFile(path("a.json"), sampleDesign());
+  EXPECT_EQ(readDesignFile(path("a.json")), sampleDesign());
+}
+
+std::string readError(const std::string& path) {
+  try {
+    readDesignFile(path);
+  } catch (const DesignFileError& error) {
+    return error.what();
+  }
+  return "(read without error)";
+}
+
+TEST_F(DesignFile, AFileThatCannotBeReadIsNamedWithTheReason) {
+  EXPECT_EQ(readError(path("missing.json")), path("missing.json") + ": cannot read: No such file or directory");
+  EXPECT_EQ(readError(folder_.string()), folder_.string() + ": cannot read: not a regular file");
+  std::ofstream(path("big.json")) << std::string((1 << 20) + 1, ' ');
+  EXPECT_EQ(readError(path("big.json")), path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
+}
+
+TEST_F(DesignFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {
+  writeDesignFile(path("a.json"), sampleDesign());
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  Design changed = sampleDesign();
+  changed.iterationCount = 9;
+  EXPECT_THROW(writeDesignFile(path("a.json"), changed), FileWriteError);
+  EXPECT_EQ(readDesignFile(path("a.json")), sampleDesign());
+}
+
+}  // namespace
+}  // namespace fraktalas
