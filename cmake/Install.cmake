@@ -65,7 +65,8 @@ foreach(size ${FRAKTALAS_ICON_SIZES})
   install(FILES "${data}/icons/fraktalas-${size}.png" RENAME fraktalas.png
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
-install(DIRECTORY demos/ DESTINATION "${CMAKE_INSTALL_DATADIR}/fraktalas/demos" FILES_MATCHING PATTERN "*.txt")
+install(DIRECTORY demos/ DESTINATION "${CMAKE_INSTALL_DATADIR}/fraktalas/demos" FILES_MATCHING
+        PATTERN "*.txt" PATTERN "*.json")
 
 install(SCRIPT cmake/RefreshCaches.cmake)
 

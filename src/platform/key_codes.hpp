@@ -30,7 +30,7 @@ constexpr char ctrlShiftZ = ctrl('Y');
 // unknown. "Ctrl+Break" and "Ctrl+C" are the break, not keys, and are not named here.
 std::optional<std::string> fromName(std::string_view name);
 
-// Every name that fromName knows beyond the single characters, in the order of a keyboard.
+// The named keys that fromName knows, Esc to F12 in the order of a keyboard; not the chords.
 std::vector<std::string_view> names();
 
 }  // namespace fraktalas::keys

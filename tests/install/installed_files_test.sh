@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An install into a DESTDIR writes exactly the expected files; from there the program tells its
-# version and plays a demo headless into a picture, each icon has its size, the MIME package
-# builds a database that tells design files by name and by content, and `make uninstall`'s
-# script removes it all again.
+# version, plays a demo headless into a picture and opens a demo design; each icon has its size,
+# the MIME package builds a database that tells design files by name and by content, and `make
+# uninstall`'s script removes it all again.
 # Usage: installed_files_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 app_id=$2 version=$3
@@ -24,6 +24,11 @@ diff -u "$work/expected" "$work/found" || fail "the installed files differ from 
 "$root/bin/fraktalas" --headless --script "$root/share/fraktalas/demos/tree.txt" \
   --screenshot "$work/tree.png" || fail "the installed program did not play the tree demo"
 [ "$(convert "$work/tree.png" -format '%wx%h' info:)" = 640x480 ] || fail "the demo's picture"
+echo "wait 1" >"$work/wait.txt"
+"$root/bin/fraktalas" --headless --verbose --script "$work/wait.txt" \
+  "$root/share/fraktalas/demos/snowflake.json" 2>"$work/titles" || fail "the snowflake's design"
+grep -q "element 4/50, contour 3, 4 passes - opened snowflake.json" "$work/titles" ||
+  fail "the installed program did not open the snowflake's design: $(cat "$work/titles")"
 
 for icon in "$root"/share/icons/hicolor/*/apps/fraktalas.png; do
   size=$(basename "$(dirname "$(dirname "$icon")")")

@@ -22,6 +22,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> otherName
     {"spacebar", "Space"},
 }};
 
+// The chords a script names: Ctrl+A..Ctrl+Z but Ctrl+C (the break), and Ctrl+Shift+Z.
+const std::vector<std::string>& chordNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> result;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      if (letter != 'C') result.push_back(std::string("Ctrl+") + letter);
+    result.push_back("Ctrl+Shift+Z");
+    return result;
+  }();
+  return names;
+}
+
 std::string lower(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -53,6 +65,7 @@ std::optional<std::string_view> suggestKeyName(std::string_view unknown) {
 
   std::vector<std::string_view> candidates = keys::names();
   candidates.push_back(breakName);
+  for (std::string_view chord : chordNames()) candidates.push_back(chord);
   std::optional<std::string_view> best;
   int bestDistance = farthest + 1;
   for (std::string_view name : candidates) {

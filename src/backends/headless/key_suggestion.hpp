@@ -8,7 +8,8 @@
 
 namespace fraktalas {
 
-// A name that a script's key line takes (a named key or Ctrl+Break), or nothing when none is near.
+// A name that a script's key line takes (a named key, a chord or Ctrl+Break), or nothing when
+// none is near.
 std::optional<std::string_view> suggestKeyName(std::string_view unknown);
 
 }  // namespace fraktalas
