@@ -1,11 +1,14 @@
-# The two commands of the README, `make run` and `make test`, and `make screenshot` and `make pictures`.
+# The two commands of the README, `make run` and `make test`; `make screenshot` and `make pictures`;
+# `make install` (PREFIX, DESTDIR), `make uninstall` and `make deb`; `make fuzz` and `make fuzz-run`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+DEB_DIR := build/deb
 
-.PHONY: run test deps release test-build bench screenshot pictures clean fuzz fuzz-run
+.PHONY: run test deps release test-build bench screenshot pictures install uninstall deb clean fuzz fuzz-run
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -17,7 +20,8 @@ deps:
 	@tools/ensure-deps.sh
 
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 test-build: deps
@@ -45,6 +49,22 @@ fuzz:
 
 fuzz-run: fuzz
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# DESTDIR, when set, is honoured by cmake --install (and by uninstall, which reads its manifest).
+install: release
+	cmake --install $(RELEASE_DIR)
+
+uninstall:
+	cmake --build $(RELEASE_DIR) --target uninstall
+
+# The Debian package, built for /usr with its dependencies found by dpkg-shlibdeps:
+# build/deb/fraktalas_VERSION_ARCH.deb.
+deb: deps
+	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+	@ls $(DEB_DIR)/fraktalas_*.deb
 
 clean:
 	rm -rf build
