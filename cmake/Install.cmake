@@ -1,7 +1,7 @@
 # What `make install` and `make deb` put on a machine: the program, its man page, its menu entry
 # with an icon grown by the program itself, the AppStream metainfo, the MIME type of design files
-# and the demos. The window module fraktalas-sdl.so is installed beside its target, into
-# FRAKTALAS_MODULE_DIR. A further target is installed by naming it to fraktalas_install_targets
+# and the demos. The modules fraktalas-sdl.so and fraktalas-export.so are installed beside their
+# targets, into FRAKTALAS_MODULE_DIR. A further target is installed by naming it to fraktalas_install_targets
 # below and listing its file in tests/install/expected_files.txt.
 include(GNUInstallDirs)
 

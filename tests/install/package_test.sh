@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # CPack makes a Debian package of the build: it holds the same files as an install, and its
-# dependencies, found by dpkg-shlibdeps, name the SDL2 and libpng libraries.
+# dependencies, found by dpkg-shlibdeps, name the SDL2, libpng, Cairo and giflib libraries.
 # Usage: package_test.sh BUILD_DIR APP_ID PREFIX
 set -euo pipefail
 build=$1 app_id=$2 prefix=$3
@@ -18,7 +18,7 @@ grep -v '^#' "$here/expected_files.txt" | sed "s/APP_ID/$app_id/" | LC_ALL=C sor
 diff -u "$work/expected" "$work/found" || fail "the package's files differ from expected_files.txt"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libsdl2-2.0-0 libpng16-16 libc6; do
+for library in libsdl2-2.0-0 libpng16-16 libcairo2 libgif7 libc6; do
   [[ "$depends" == *"$library"* ]] || fail "Depends: $depends names no $library"
 done
 [ "$(dpkg-deb -f "$package" Package)" = fraktalas ] || fail "the package's name"
