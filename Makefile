@@ -1,12 +1,15 @@
-# The two commands of the README, `make run` and `make test`, `make screenshot` and `make pictures`,
-# and the page: `make web` (build/web/) and `make serve-web`.
+# The two commands of the README, `make run` and `make test`; `make screenshot` and `make pictures`;
+# `make install` (PREFIX, DESTDIR), `make uninstall` and `make deb`; `make fuzz` and `make fuzz-run`.
+# `make web` (the page, in build/web/) and `make serve-web`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+DEB_DIR := build/deb
 
-.PHONY: run test deps release test-build bench screenshot pictures clean fuzz fuzz-run web serve-web
+.PHONY: run test deps release test-build bench screenshot pictures install uninstall deb clean fuzz fuzz-run web serve-web
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
@@ -18,7 +21,8 @@ deps:
 	@tools/ensure-deps.sh
 
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 test-build: deps
@@ -46,6 +50,22 @@ fuzz:
 
 fuzz-run: fuzz
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# DESTDIR, when set, is honoured by cmake --install (and by uninstall, which reads its manifest).
+install: release
+	cmake --install $(RELEASE_DIR)
+
+uninstall:
+	cmake --build $(RELEASE_DIR) --target uninstall
+
+# The Debian package, built for /usr with its dependencies found by dpkg-shlibdeps:
+# build/deb/fraktalas_VERSION_ARCH.deb.
+deb: deps
+	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+	@ls $(DEB_DIR)/fraktalas_*.deb
 
 # The page, built with emscripten; the glyph table comes from the native font converter.
 web: deps

@@ -18,7 +18,7 @@
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "backends/headless/script.hpp"
-#include "backends/sdl/sdl_backend.hpp"
+#include "backends/module/window_module.hpp"
 #include "platform/services.hpp"
 
 namespace {
@@ -45,7 +45,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   window.scale = options.scale;
   window.fullscreen = options.fullscreen;
   window.script = std::move(script);
-  return std::make_unique<SdlBackend>(screen, std::move(window));
+  return loadWindowBackend(screen, std::move(window));
 }
 
 int run(const Options& options, std::optional<Script> script, DesignSession& session) {

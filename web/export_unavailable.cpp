@@ -1,5 +1,6 @@
-// The page is built without Cairo and giflib (emscripten has neither): exporting a figure there
-// fails with a clear error, before anything is written, and the program goes on.
+// The page's writeCairoPicture and writeFigureGif, in place of the module that the program loads:
+// the page is built without Cairo and giflib (emscripten has neither), so exporting a figure
+// there fails with a clear error, nothing is written, and the program goes on.
 #include "files/figure_cairo.hpp"
 #include "files/figure_gif.hpp"
 

@@ -39,10 +39,10 @@ class Parser {
       name = argument.substr(0, equals);
       inlineValue_ = argument.substr(equals + 1);
     }
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       noValue(name);
       options_.action = Options::Action::help;
-    } else if (name == "--version") {
+    } else if (name == "--version" || name == "-V") {
       noValue(name);
       options_.action = Options::Action::version;
     } else if (name == "--headless") {
@@ -186,8 +186,9 @@ std::string usageText() {
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
-         "; default: the largest\n"
-         "                     that fits the desktop)\n"
+         ");\n"
+         "                     by default, or when N does not fit the desktop, the\n"
+         "                     largest that fits\n"
          "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
          "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"
          "                     real mouse and keyboard take over when it is used up\n"
@@ -198,10 +199,18 @@ std::string usageText() {
          "  --recover          open the newest design that a window run kept when it ended\n"
          "                     with unsaved changes\n"
          "  --verbose          print every new window title on standard error\n"
-         "  --help             show this help and exit\n"
-         "  --version          show the version and exit\n"
+         "  -h, --help         show this help and exit\n"
+         "  -V, --version      show the version and exit\n"
          "\n"
-         "Ctrl+Break or Ctrl+C ends the program.\n";
+         "Keys:\n"
+         "  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
+         "                          a (Apie...), y (Taisykles) or b (Baigti)\n"
+         "  a drag in the grid      draws a vector; the right button or any key leaves\n"
+         "                          the contour editor\n"
+         "  Esc                     asks whether to quit; t confirms\n"
+         "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
+         "  Alt+Enter               window / full screen\n"
+         "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }

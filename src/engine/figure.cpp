@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <atomic>
 
 #include "engine/engine.hpp"
 #include "engine/private/replacement.hpp"

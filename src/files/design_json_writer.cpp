@@ -23,30 +23,45 @@ std::string numberText(float value) {
   return text;
 }
 
-std::string vectorText(const VectorRec& vector) {
-  return "[" + numberText(vector.x1) + ", " + numberText(vector.y1) + ", " + numberText(vector.x2) + ", " +
-         numberText(vector.y2) + "]";
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
+void appendVector(std::string& text, const VectorRec& vector) {
+  text += '[';
+  for (float value : {vector.x1, vector.y1, vector.x2, vector.y2}) {
+    if (text.back() != '[') text += ", ";
+    text += numberText(value);
+  }
+  text += ']';
 }
 
-std::string listText(const std::vector<VectorRec>& vectors) {
-  if (vectors.empty()) return "[]";
-  std::string text = "[\n";
-  for (std::size_t i = 0; i < vectors.size(); ++i) {
-    text += "    " + vectorText(vectors[i]) + (i + 1 < vectors.size() ? ",\n" : "\n");
+void appendList(std::string& text, const std::vector<VectorRec>& vectors) {
+  if (vectors.empty()) {
+    text += "[]";
+    return;
   }
-  return text + "  ]";
+  text += "[\n";
+  for (std::size_t i = 0; i < vectors.size(); ++i) {
+    text += "    ";
+    appendVector(text, vectors[i]);
+    text += i + 1 < vectors.size() ? ",\n" : "\n";
+  }
+  text += "  ]";
 }
 
 }  // namespace
 
 std::string designToJson(const Design& design) {
-  return "{\n"
-         "  \"format\": \"" + std::string(designFormatName) + "\",\n"
-         "  \"version\": " + std::to_string(designFormatVersion) + ",\n"
-         "  \"iterationCount\": " + std::to_string(design.iterationCount) + ",\n"
-         "  \"element\": " + listText(design.element) + ",\n"
-         "  \"contour\": " + listText(design.contour) + "\n"
-         "}\n";
+  std::string text = "{\n  \"format\": \"";
+  text += designFormatName;
+  text += "\",\n  \"version\": ";
+  text += std::to_string(designFormatVersion);
+  text += ",\n  \"iterationCount\": ";
+  text += std::to_string(design.iterationCount);
+  text += ",\n  \"element\": ";
+  appendList(text, design.element);
+  text += ",\n  \"contour\": ";
+  appendList(text, design.contour);
+  text += "\n}\n";
+  return text;
 }
 
 }  // namespace fraktalas

@@ -44,4 +44,10 @@ std::optional<std::string> fromName(std::string_view name) {
   return ctrlFromName(name);
 }
 
+std::vector<std::string_view> names() {
+  std::vector<std::string_view> result;
+  for (const auto& entry : namedKeys()) result.push_back(entry.first);
+  return result;
+}
+
 }  // namespace fraktalas::keys

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fraktalas::keys {
 
@@ -28,5 +29,8 @@ constexpr char ctrlShiftZ = ctrl('Y');
 // The key named in a script ("Esc", "F5", "m", "Ctrl+S", ...), or nothing when the name is
 // unknown. "Ctrl+Break" and "Ctrl+C" are the break, not keys, and are not named here.
 std::optional<std::string> fromName(std::string_view name);
+
+// The named keys that fromName knows, Esc to F12 in the order of a keyboard; not the chords.
+std::vector<std::string_view> names();
 
 }  // namespace fraktalas::keys

@@ -21,10 +21,17 @@ std::string escapedText(std::string_view text) {
   return out;
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string in release builds.
 std::string quotedInput(std::string_view text) {
-  if (text.size() <= quotedInputLimit) return "'" + escapedText(text) + "'";
-  return "'" + escapedText(text.substr(0, quotedInputLimit)) + "'... (" + std::to_string(text.size()) +
-         " bytes)";
+  std::string out(1, '\'');
+  out += escapedText(text.substr(0, quotedInputLimit));
+  out += '\'';
+  if (text.size() > quotedInputLimit) {
+    out += "... (";
+    out += std::to_string(text.size());
+    out += " bytes)";
+  }
+  return out;
 }
 
 }  // namespace fraktalas

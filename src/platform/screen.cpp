@@ -1,6 +1,7 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -23,6 +24,16 @@ constexpr double hugeCoordinate = 1e300;
 constexpr double twoPi = 2 * std::numbers::pi;
 
 int attribute(int colour) { return colour & 15; }
+
+// roundHalfEven for a real within the safe range (so neither NaN nor large), with no branch.
+long roundSafe(double v) {
+#if FLT_EVAL_METHOD == 0
+  const double shift = std::copysign(4503599627370496.0, v);  // 2^52
+  return static_cast<long>((v + shift) - shift);
+#else
+  return roundHalfEven(v);
+#endif
+}
 
 // Rounds a finite or infinite real clamped to [-1, limit]: values outside round off the screen
 // either way, and the clamp keeps the conversion to an integer defined.
@@ -117,12 +128,6 @@ bool angleInArc(double angle, double start, double end) {
 
 }  // namespace
 
-long roundHalfEven(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double limit = 4e18;
-  return static_cast<long>(std::nearbyint(std::clamp(v, -limit, limit)));
-}
-
 Screen::Screen() { setGraphicsMode(); }
 
 void Screen::setGraphicsMode() {
@@ -142,11 +147,9 @@ void Screen::clearScreen() {
 void Screen::plot(long x, long y, int colour) {
   if (x < 0 || x >= width || y < 0 || y >= height) return;
   auto& pixel = pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-  auto value = static_cast<std::uint8_t>(attribute(colour));
-  if (pixel != value) {
-    pixel = value;
-    ++revision_;
-  }
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
+  revision_ += pixel != value;  // no branch: a figure's pixels change as good as at random
+  pixel = value;
 }
 
 // ---- Pixels, lines and boxes ----
@@ -168,9 +171,15 @@ int Screen::getPixel(double x, double y) const {
 void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
-  if (anyNaN({x1, y1, x2, y2})) return;
-  if (!allWithin({x1, y1, x2, y2}, safeCoordinate) && !clipSegment(x1, y1, x2, y2)) return;
-  rasterLine(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), colour);
+  if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
+    if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return;
+  }
+  const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
+  if (px1 == px2 && py1 == py2) {  // the commonest line of a fine figure
+    plot(px1, py1, colour);
+    return;
+  }
+  rasterLine(px1, py1, px2, py2, colour);
 }
 
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
@@ -180,10 +189,6 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
 void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
-  if (x1 == x2 && y1 == y2) {  // the commonest line of a fine figure
-    plot(x1, y1, colour);
-    return;
-  }
   const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
   long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
   long u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
@@ -251,14 +256,22 @@ void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
   currentY_ = y2;
   if (anyNaN({x1, y1, x2, y2})) return;
   const Corners box = orderedCorners(x1, y1, x2, y2), visible = clippedToScreen(box);
-  for (long x = visible.left; x <= visible.right; ++x) {
-    plot(x, box.top, colour);
-    plot(x, box.bottom, colour);
-  }
-  for (long y = visible.top; y <= visible.bottom; ++y) {
-    plot(box.left, y, colour);
-    plot(box.right, y, colour);
-  }
+  const auto value = static_cast<std::uint8_t>(attribute(colour));
+  std::uint64_t changed = 0;
+  // Each edge on the screen as a run of pixels a stride apart; a corner met twice changes once.
+  const auto run = [&](long first, long count, long stride) {
+    std::uint8_t* pixel = pixels_.data() + first;
+    for (long i = 0; i < count; ++i, pixel += stride) {
+      changed += *pixel != value;
+      *pixel = value;
+    }
+  };
+  const long across = visible.right - visible.left + 1, down = visible.bottom - visible.top + 1;
+  for (long y : {box.top, box.bottom})
+    if (y >= 0 && y < height && across > 0) run(y * width + visible.left, across, 1);
+  for (long x : {box.left, box.right})
+    if (x >= 0 && x < width && down > 0) run(visible.top * width + x, down, width);
+  revision_ += changed;
 }
 
 void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {

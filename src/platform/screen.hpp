@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -115,7 +117,26 @@ class Screen {
   std::uint64_t revision_ = 0;
 };
 
-// Rounds a real to the nearest integer, halves to even.
-long roundHalfEven(double v);
+// Rounds a real to the nearest integer, halves to even; NaN gives 0 and values beyond the range
+// of long are clamped into it. Inline and with no processor's rounding instruction: the line
+// rasteriser rounds four reals a line. Adding and taking away 2^52 with the sign of v leaves v
+// rounded to an integer by the addition itself (round to nearest, ties to even), where doubles
+// are evaluated in their own precision; elsewhere the remainder after truncation decides.
+inline long roundHalfEven(double v) {
+  if (v != v) return 0;
+  constexpr double limit = sizeof(long) >= 8 ? 4e18 : 2e9;
+  v = v < -limit ? -limit : (v > limit ? limit : v);
+#if FLT_EVAL_METHOD == 0
+  constexpr double fractionless = 4503599627370496.0;  // 2^52: from here on every double is whole
+  const double shift = std::copysign(fractionless, v);
+  return static_cast<long>(std::fabs(v) < fractionless ? (v + shift) - shift : v);
+#else
+  const long whole = static_cast<long>(v);
+  const double rest = v - static_cast<double>(whole);
+  const long odd = whole & 1;
+  return whole + (static_cast<long>(rest > 0.5) | (odd & static_cast<long>(rest == 0.5))) -
+         (static_cast<long>(rest < -0.5) | (odd & static_cast<long>(rest == -0.5)));
+#endif
+}
 
 }  // namespace fraktalas

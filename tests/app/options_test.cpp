@@ -40,10 +40,14 @@ TEST(Options, WindowTakesScaleFullscreenAndADemoScript) {
 
 TEST(Options, HelpAndVersionWinWhereTheyStand) {
   EXPECT_EQ(parse({"--help"}).action, Options::Action::help);
+  EXPECT_EQ(parse({"-h"}).action, Options::Action::help);
+  EXPECT_EQ(parse({"-V"}).action, Options::Action::version);
   EXPECT_EQ(parse({"--version", "--bogus"}).action, Options::Action::version);
   EXPECT_EQ(parse({"--scale", "2", "--help", "--headless"}).action, Options::Action::help);
   EXPECT_THROW(parse({"--bogus", "--help"}), OptionError);
-  EXPECT_NE(usageText().find("--screenshot"), std::string::npos);
+  for (const char* part : {"--screenshot", "Esc", "Alt+Enter", "Ctrl+Break", "Vykdyk"}) {
+    EXPECT_NE(usageText().find(part), std::string::npos) << part;
+  }
   EXPECT_EQ(versionText(), std::string("fraktalas ") + FRAKTALAS_VERSION + "\n");
 }
 
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
     ::testing::Values(
         BadCase{"UnknownLong", {"--bogus"}, "unknown option '--bogus'"},
-        BadCase{"UnknownShort", {"-h"}, "unknown option '-h'"},
+        BadCase{"UnknownShort", {"-x"}, "unknown option '-x'"},
         BadCase{"Positional", {"file.txt"}, "unexpected argument 'file.txt'"},
         BadCase{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script"},
         BadCase{"ScriptWithoutValue", {"--script"}, "--script needs a value"},

@@ -97,6 +97,7 @@ TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
       {"zigzag of 18 past the limit", zigzagElement(18), 3, 50, true},
       {"zigzag of 50 far past the limit", zigzagElement(50), 7, 7, true},
       {"unsettled, walked", unsettledElement(), 1000, 50, true},
+      {"unsettled, long walks", unsettledElement(), 32767, 5, true},
       {"unsettled, few passes", unsettledElement(), 3, 2, true},
       {"one vector, walked", {{0, 20, 0, -3}}, 500, 50, true},
       {"with a zero-length vector", {{0, 20, 0, -20}, {20, 20, -20, -20}, {20, 40, -20, 0}}, 5, 3, true},
@@ -121,8 +122,34 @@ TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
       prepare(concurrent.state(), t);
       drawFiguresConcurrently(*concurrent, workers);
       EXPECT_TRUE(sameOutcome(concurrent, expected)) << t.name << " with " << workers << " workers";
+      TestProgram decided;
+      prepare(decided.state(), t);
+      drawContourFigures(*decided, workers);
+      EXPECT_TRUE(sameOutcome(decided, expected)) << t.name << " with up to " << workers << " workers";
     }
   }
+}
+
+// Workers only for figures that take long to compute, never more than there are figures left,
+// and fewer for figures whose drawing would keep the workers waiting.
+TEST(ContourFigures, WorkersOnlyWhereTheyPay) {
+  ReplacementResult regular;  // a figure of 5094 vectors from three passes of 50
+  regular.finalCount = 5094;
+  regular.laidVectors = 5094 + 102 + 2;
+  ReplacementResult longWalks = regular;
+  longWalks.walkSteps = 2 * 32765;
+  EXPECT_EQ(workersWorthStarting(regular, 49, 16), 1);
+  EXPECT_EQ(workersWorthStarting(longWalks, 49, 1), 1);
+  EXPECT_EQ(workersWorthStarting(longWalks, 1, 16), 1);
+  EXPECT_EQ(workersWorthStarting(longWalks, 3, 16), 3);
+  EXPECT_EQ(workersWorthStarting(longWalks, 49, 8), 8);
+  ReplacementResult fewVectors = longWalks;  // drawn at once, so the workers' pace sets the time
+  fewVectors.finalCount = 2;
+  EXPECT_EQ(workersWorthStarting(fewVectors, 49, 64), 49);
+  ReplacementResult shorterWalks = regular;  // computed in the time of drawing it 8 times
+  shorterWalks.laidVectors = 0;
+  shorterWalks.walkSteps = 8 * 5094 * 15 / 60;
+  EXPECT_EQ(workersWorthStarting(shorterWalks, 49, 64), 8);
 }
 
 // The headless back end with a Ctrl+Break pressed at every pump that only keeps the window alive.

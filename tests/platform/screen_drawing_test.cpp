@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "platform/screen.hpp"
 
@@ -25,6 +27,27 @@ TEST(ScreenRounding, HalvesGoToEven) {
   Screen s;
   s.setPixel(2.5, 3.5, 9);
   EXPECT_EQ(s.at(2, 4), 9);
+}
+
+// The inline rounding against the library's round-to-nearest: halves, the neighbours of halves,
+// the edge where doubles stop having fractions, the clamp, and random reals of every size.
+TEST(ScreenRounding, MatchesTheLibraryRounding) {
+  const auto library = [](double v) {
+    if (std::isnan(v)) return 0L;
+    return static_cast<long>(std::nearbyint(std::clamp(v, -4e18, 4e18)));
+  };
+  std::vector<double> values{0.0, -0.0, 0.49999999999999994, -0.49999999999999994, 4503599627370495.5,
+                             4503599627370497.0, -4503599627370495.5, 9007199254740993.0, 4e18, 5e18, -1e300,
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN()};
+  for (int k = -1000; k <= 1000; ++k) {
+    const double half = k + 0.5;
+    values.insert(values.end(), {half, std::nextafter(half, 1e9), std::nextafter(half, -1e9)});
+  }
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> exponent(-4, 20), unit(-1, 1);
+  for (int i = 0; i < 100000; ++i) values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+  for (double v : values) ASSERT_EQ(roundHalfEven(v), library(v)) << std::hexfloat << v;
 }
 
 TEST(ScreenLine, BothEndPointsDrawnInEitherDirection) {

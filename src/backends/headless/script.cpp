@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "backends/headless/key_suggestion.hpp"
 #include "backends/headless/script_source.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/message_text.hpp"
@@ -93,7 +94,9 @@ class LineParser {
     const std::string_view name = words_[1];
     if (name == "Ctrl+Break" || name == "Ctrl+C") return ScriptBreak{};
     if (auto key = keys::fromName(name)) return ScriptKeys{{*key}};
-    throw "unknown key " + quoted(name);
+    std::string problem = "unknown key " + quoted(name);
+    if (auto near = suggestKeyName(name)) problem += " (did you mean " + std::string(*near) + "?)";
+    throw problem;
   }
 
   ScriptEvent parseWait() const {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -194,11 +195,12 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
 
-  int scale = options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, Screen::width, Screen::height};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    scale = view::fittingScale(usable.w, usable.h);
+  SDL_Rect usable{0, 0, Screen::width, Screen::height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  int scale = view::openingScale(options.scale, usable.w, usable.h);
+  if (scale < options.scale) {
+    std::cerr << "fraktalas: --scale " << options.scale << " does not fit the desktop (" << usable.w
+              << "x" << usable.h << "); using " << scale << "\n";
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -209,6 +211,7 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
+  SDL_SetWindowMinimumSize(window, Screen::width, Screen::height);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
     SDL_DestroyWindow(window);

@@ -33,6 +33,11 @@ int fittingScale(int width, int height) {
   return std::max(1, std::min(width / Screen::width, height / Screen::height));
 }
 
+int openingScale(int requested, int usableWidth, int usableHeight) {
+  int fitting = fittingScale(usableWidth, usableHeight);
+  return requested > 0 ? std::min(requested, fitting) : fitting;
+}
+
 Rect pictureRect(int outputWidth, int outputHeight) {
   int scale = std::min(outputWidth / Screen::width, outputHeight / Screen::height);
   Rect r;

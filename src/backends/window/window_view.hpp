@@ -29,6 +29,10 @@ using fraktalas::Rgb8;
 // The largest whole factor at which the picture fits the given area; at least 1.
 int fittingScale(int width, int height);
 
+// The scale a window opens at on a desktop with the given usable area: the one asked for while it
+// fits, else (and when none is asked for, 0) the largest that fits.
+int openingScale(int requested, int usableWidth, int usableHeight);
+
 // Where the picture goes in an output of the given size: the largest whole factor that fits,
 // centred; in an output smaller than the picture, as large as fits with its aspect kept.
 Rect pictureRect(int outputWidth, int outputHeight);

@@ -24,6 +24,17 @@ namespace fraktalas {
 
 namespace {
 
+// What computing and drawing a figure costs, in nanoseconds measured on a 2020s x86-64 core
+// (bench/vykdyk_bench.cpp): only their ratios to each other and to the cost of starting a worker
+// (about 0.1 ms with its arrays) matter.
+constexpr double nsPerLaidVector = 12;
+constexpr double nsPerWalkStep = 60;
+constexpr double nsPerDrawnVector = 15;
+// Figures cheaper than this are drawn in turn: a worker's start would eat what it saves.
+constexpr double longFigureNs = 500'000;
+// Each worker is given at least this much computing.
+constexpr double workWorthAWorkerNs = 2'000'000;
+
 // How long the program thread waits for a figure between keeping the window alive.
 constexpr std::chrono::milliseconds waitSlice{1};
 
@@ -132,6 +143,16 @@ void drawInColours(Screen& screen, const ReplacementResult& result, const Vector
   drawFigure(screen, result, contourVector, figure, colours);
 }
 
+// Computes and draws the figure of startContour slot s on the program's own arrays.
+ReplacementResult drawFigureInTurn(Program& program, int s, std::vector<int>& colours) {
+  ProgramState& state = program.state;
+  state.workContour[1] = state.startContour[s];
+  const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
+  const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
+  drawInColours(program.screen, result, state.workContour[1], figure, colours);
+  return result;
+}
+
 }  // namespace
 
 int figureWorkers() {
@@ -147,28 +168,36 @@ int figureWorkers() {
 }
 
 void drawContourFigures(Program& program, int workers) {
-  if (workers > 1 && program.state.startCount > 1) {
-    drawFiguresConcurrently(program, workers);
-  } else {
-    drawFiguresInTurn(program);
-  }
-}
-
-void drawFiguresInTurn(Program& program) {
-  ProgramState& state = program.state;
   std::vector<int> colours;
-  for (int s = 1; s <= state.startCount; ++s) {
-    state.workContour[1] = state.startContour[s];
-    const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
-    const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
-    drawInColours(program.screen, result, state.workContour[1], figure, colours);
+  for (int s = 1; s <= program.state.startCount; ++s) {
+    const ReplacementResult result = drawFigureInTurn(program, s, colours);
+    const int helpers = workersWorthStarting(result, program.state.startCount - s, workers);
+    if (helpers > 1) {
+      drawFiguresConcurrently(program, helpers, s + 1);
+      return;
+    }
   }
 }
 
-void drawFiguresConcurrently(Program& program, int workers) {
+int workersWorthStarting(const ReplacementResult& figure, int figuresLeft, int workers) {
+  const double computing = figure.laidVectors * nsPerLaidVector + figure.walkSteps * nsPerWalkStep;
+  if (figuresLeft < 2 || workers < 2 || computing < longFigureNs) return 1;
+  const double drawing = std::max(figure.finalCount * nsPerDrawnVector, 1.0);
+  const double byWork = figuresLeft * computing / workWorthAWorkerNs;
+  const double byDrawing = computing / drawing;  // more could not keep the drawing busy
+  const double wanted = std::min({byWork, byDrawing, double(workers), double(figuresLeft)});
+  return std::max(static_cast<int>(wanted), 1);
+}
+
+void drawFiguresInTurn(Program& program, int first) {
+  std::vector<int> colours;
+  for (int s = std::max(first, 1); s <= program.state.startCount; ++s) drawFigureInTurn(program, s, colours);
+}
+
+void drawFiguresConcurrently(Program& program, int workers, int first) {
   ProgramState& state = program.state;
   FigureJob job{state.element, state.elementCount, state.iterationCount, {}};
-  for (int s = 1; s <= state.startCount; ++s) job.contour.push_back(state.startContour[s]);
+  for (int s = std::max(first, 1); s <= state.startCount; ++s) job.contour.push_back(state.startContour[s]);
   const int count = static_cast<int>(job.contour.size());
   if (count == 0) return;
   std::vector<Figure> figures(static_cast<std::size_t>(count));
@@ -181,7 +210,7 @@ void drawFiguresConcurrently(Program& program, int workers) {
         group.start([&](const std::atomic<bool>& stop) { computeFigures(stop, job, figures, board); });
     } catch (const std::system_error&) {
       if (started == 0) {  // no thread to be had: work in turn
-        drawFiguresInTurn(program);
+        drawFiguresInTurn(program, first);
         return;
       }
     }

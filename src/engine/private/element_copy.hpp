@@ -60,16 +60,20 @@ inline float copyCoordinate(float p, float elementWidth, float length, float ori
   return static_cast<float>(std::clamp(offset + origin, -largest, largest));
 }
 
+// The copy of element point (ex, ey) laid onto the contour vector.
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,
+                            float& x, float& y) {
+  float p = 0, q = 0;
+  rotatePoint(ex, ey, turn.c, turn.s, p, q);
+  x = copyCoordinate(p, elementWidth, turn.length, contour.x1);
+  y = copyCoordinate(q, elementWidth, turn.length, contour.y1);
+}
+
 inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,
                                   float elementWidth) {
   VectorRec copy;
-  float p = 0, q = 0;
-  rotatePoint(e.x1, e.y1, turn.c, turn.s, p, q);
-  copy.x1 = copyCoordinate(p, elementWidth, turn.length, contour.x1);
-  copy.y1 = copyCoordinate(q, elementWidth, turn.length, contour.y1);
-  rotatePoint(e.x2, e.y2, turn.c, turn.s, p, q);
-  copy.x2 = copyCoordinate(p, elementWidth, turn.length, contour.x1);
-  copy.y2 = copyCoordinate(q, elementWidth, turn.length, contour.y1);
+  layElementPoint(contour, turn, e.x1, e.y1, elementWidth, copy.x1, copy.y1);
+  layElementPoint(contour, turn, e.x2, e.y2, elementWidth, copy.x2, copy.y2);
   return copy;
 }
 

@@ -18,6 +18,10 @@ struct ReplacementResult {
   std::int16_t finalCount = 0;
   bool drawAsContour = false;  // no pass ran: draw workContour slot 1 in colour 15
   float elementWidth = 0;
+  // What the computation did, for judging what a figure costs: vectors laid in the passes it
+  // computed in full, and steps of the walks through the passes it did not.
+  std::int32_t laidVectors = 0;
+  std::int32_t walkSteps = 0;
 };
 
 

@@ -119,6 +119,13 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
   VectorRec* work = &arrays.workContour[1] - 1;
   VectorRec* next = &arrays.nextContour[1] - 1;
 
+  // An element vector that starts, bit for bit, where the one before it ends: the start of its
+  // copy is the end of the copy before, the same operations on the same numbers.
+  std::array<bool, maxElementVectors + 1> joined{};
+  for (int k = 2; k <= elementCount; ++k)
+    joined[k] = bitCopy<std::uint32_t>(element[k].x1) == bitCopy<std::uint32_t>(element[k - 1].x2) &&
+                bitCopy<std::uint32_t>(element[k].y1) == bitCopy<std::uint32_t>(element[k - 1].y2);
+
   int count = 1;
   const int walkedPasses = std::max(passes - needed.depth(), 0);
   if (walkedPasses > 0) {
@@ -126,6 +133,7 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     ChainWalk last(work[1], element[elementCount], width, lastSlotNeeded ? walkedPasses : 0);
     while (!first.done() || !last.done()) {
       checkIn();
+      result.walkSteps += !first.done() + !last.done();
       if (!first.done()) first.step();
       if (!last.done()) last.step();
     }
@@ -137,11 +145,20 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
   for (int pass = walkedPasses + 1; pass <= passes; ++pass) {
     const int newCount = std::min(count * elementCount, limit);
     const int prefix = needed.prefix(passes - pass);
+    result.laidVectors += prefix;
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
       checkIn();
       const ContourTurn turn = turnOntoBase(work[j], width);
-      for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot)
-        next[slot] = layElementVector(work[j], turn, element[k], width);
+      for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot) {
+        VectorRec& copy = next[slot];
+        if (joined[k]) {
+          copy.x1 = next[slot - 1].x2;
+          copy.y1 = next[slot - 1].y2;
+        } else {
+          layElementPoint(work[j], turn, element[k].x1, element[k].y1, width, copy.x1, copy.y1);
+        }
+        layElementPoint(work[j], turn, element[k].x2, element[k].y2, width, copy.x2, copy.y2);
+      }
     }
     const bool withLast = (pass == passes || lastSlotNeeded) && newCount > prefix;
     if (withLast) {

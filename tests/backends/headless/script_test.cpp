@@ -95,7 +95,7 @@ TEST(ScriptReader, ReportsTheFileLineAndProblem) {
       {"key", "s:1: key needs one key"},
       {"key #", "s:1: key needs one key"},
       {"key Foo", "s:1: unknown key 'Foo'"},
-      {"key esc", "s:1: unknown key 'esc'"},
+      {"key esc", "s:1: unknown key 'esc' (did you mean Esc?)"},
       {"key a b", "s:1: too much after key: 'b'"},
       {"type", "s:1: type needs text after one space"},
       {"type ", "s:1: type needs text after one space"},

@@ -17,6 +17,15 @@ TEST(WindowView, FittingScaleIsTheLargestWholeFactorAndAtLeastOne) {
   }
 }
 
+TEST(WindowView, AScaleThatDoesNotFitTheDesktopIsLowered) {
+  struct Case { int requested, w, h, scale; };
+  for (Case c : {Case{3, 1920, 1050, 2}, Case{2, 1920, 1050, 2}, Case{1, 1920, 1050, 1},
+                 Case{0, 1920, 1050, 2}, Case{16, 3840, 2160, 4}, Case{2, 800, 600, 1},
+                 Case{3, 0, 0, 1}}) {
+    EXPECT_EQ(openingScale(c.requested, c.w, c.h), c.scale) << c.requested << " on " << c.w << "x" << c.h;
+  }
+}
+
 TEST(WindowView, PictureIsCentredAtAWholeFactorOrFittedWhenTheOutputIsSmaller) {
   struct Case { int w, h; Rect r; };
   for (Case c : {Case{640, 480, {0, 0, 640, 480}}, Case{1280, 960, {0, 0, 1280, 960}},

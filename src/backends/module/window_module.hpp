@@ -1,0 +1,24 @@
+// The SDL2 window back end lives in a module of its own, fraktalas-sdl.so, loaded only when a
+// window is asked for: a headless run (tests, screenshots, export) then never loads SDL and the
+// libraries it brings. The module is looked for next to the executable (the build tree), in
+// ../lib/fraktalas beside it, and in the directory it is installed to.
+#pragma once
+
+#include <memory>
+
+#include "backends/sdl/sdl_backend.hpp"
+#include "platform/backend.hpp"
+#include "platform/screen.hpp"
+
+namespace fraktalas {
+
+// The module's one entry point, by this name; it throws as SdlBackend's constructor does.
+using MakeWindowBackend = Backend*(const Screen& screen, WindowOptions&& options);
+inline constexpr const char* windowModuleFile = "fraktalas-sdl.so";
+inline constexpr const char* windowModuleEntry = "fraktalas_make_window_backend";
+
+// Throws std::runtime_error, naming the places looked in, when the module cannot be loaded, and
+// whatever the window's own start throws.
+std::unique_ptr<Backend> loadWindowBackend(const Screen& screen, WindowOptions options);
+
+}  // namespace fraktalas
