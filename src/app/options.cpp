@@ -209,6 +209,7 @@ std::string usageText() {
          "                          the contour editor\n"
          "  Esc                     asks whether to quit; t confirms\n"
          "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
+         "  Ctrl+E                  export the figure as SVG and PNG beside the design\n"
          "  Alt+Enter               window / full screen\n"
          "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }

@@ -119,7 +119,11 @@ Corners clippedToScreen(const Corners& c) {
 }
 
 // ceil(a / b) for b > 0.
-long ceilDivide(long a, long b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+// The line's products (2 du v, 2 i dv) reach about 1e13 for coordinates at the safe range: they are
+// carried in 64 bits wherever long is narrower.
+using Wide = std::int64_t;
+
+Wide ceilDivide(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
 bool angleInArc(double angle, double start, double end) {
   if (start <= end) return angle >= start && angle <= end;
@@ -189,27 +193,27 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
 void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
-  const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
-  long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
-  long u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+  const bool steep = std::abs(Wide{y2} - y1) > std::abs(Wide{x2} - x1);
+  Wide u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+  Wide u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
   if (u1 > u2 || (u1 == u2 && v1 > v2)) {
     std::swap(u1, u2);
     std::swap(v1, v2);
   }
-  const long du = u2 - u1;
-  const long dv = std::labs(v2 - v1);  // at most du
-  const long sv = v2 >= v1 ? 1 : -1;
-  const long majorLimit = steep ? height : width;
-  const long minorLimit = steep ? width : height;
-  long first = std::max(0L, -u1);
-  long last = std::min(du, majorLimit - 1 - u1);
+  const Wide du = u2 - u1;
+  const Wide dv = std::abs(v2 - v1);  // at most du
+  const Wide sv = v2 >= v1 ? 1 : -1;
+  const Wide majorLimit = steep ? height : width;
+  const Wide minorLimit = steep ? width : height;
+  Wide first = std::max(Wide{0}, -u1);
+  Wide last = std::min(du, majorLimit - 1 - u1);
   // q grows with i: q(i) >= t from i = ceil((2 du t - du) / (2 dv)) on, and q(i) <= t up to
   // i = ceil((2 du (t + 1) - du) / (2 dv)) - 1.
   if (dv == 0) {
     if (v1 < 0 || v1 >= minorLimit) return;
   } else {
-    const long lowest = sv > 0 ? -v1 : v1 - (minorLimit - 1);
-    const long highest = sv > 0 ? minorLimit - 1 - v1 : v1;
+    const Wide lowest = sv > 0 ? -v1 : v1 - (minorLimit - 1);
+    const Wide highest = sv > 0 ? minorLimit - 1 - v1 : v1;
     first = std::max(first, ceilDivide(2 * du * lowest - du, 2 * dv));
     last = std::min(last, ceilDivide(2 * du * (highest + 1) - du, 2 * dv) - 1);
   }
@@ -218,18 +222,18 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   // A longer run is drawn as two halves at once, which keeps the processor busy while each half
   // waits for its carry.
   struct Cursor {
-    long at, remainder;
+    Wide at, remainder;
     std::uint64_t changed = 0;
   };
-  const long divisor = std::max(2 * du, 1L);  // a single point when du is 0 (then dv is 0 too)
-  const long majorStride = steep ? width : 1, minorStride = steep ? 1 : width;
-  const auto cursorAt = [&](long i) {
-    const long n = 2 * i * dv + du;
-    const long quotient = i == 0 ? 0 : n / divisor, remainder = i == 0 ? du : n % divisor;
+  const Wide divisor = std::max(2 * du, Wide{1});  // a single point when du is 0 (then dv is 0 too)
+  const Wide majorStride = steep ? width : 1, minorStride = steep ? 1 : width;
+  const auto cursorAt = [&](Wide i) {
+    const Wide n = 2 * i * dv + du;
+    const Wide quotient = i == 0 ? 0 : n / divisor, remainder = i == 0 ? du : n % divisor;
     return Cursor{(u1 + i) * majorStride + (v1 + sv * quotient) * minorStride, remainder};
   };
   const auto value = static_cast<std::uint8_t>(attribute(colour));
-  const long minorStep = sv * minorStride;
+  const Wide minorStep = sv * minorStride;
   const auto plotAndStep = [&](Cursor& c) {
     std::uint8_t& pixel = pixels_[static_cast<std::size_t>(c.at)];
     c.changed += pixel != value;
@@ -239,15 +243,15 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
     c.remainder -= carry ? divisor : 0;
     c.at += majorStride + (carry ? minorStep : 0);
   };
-  constexpr long halvedFrom = 16;  // steps
-  const long steps = last - first + 1;
-  const long half = steps >= halvedFrom ? steps / 2 : 0;
+  constexpr Wide halvedFrom = 16;  // steps
+  const Wide steps = last - first + 1;
+  const Wide half = steps >= halvedFrom ? steps / 2 : 0;
   Cursor front = cursorAt(first), back = cursorAt(first + half);
-  for (long k = 0; k < half; ++k) {
+  for (Wide k = 0; k < half; ++k) {
     plotAndStep(front);
     plotAndStep(back);
   }
-  for (long k = 2 * half; k < steps; ++k) plotAndStep(back);
+  for (Wide k = 2 * half; k < steps; ++k) plotAndStep(back);
   revision_ += front.changed + back.changed;
 }
 

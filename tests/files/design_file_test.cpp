@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include "support/temp_folder.hpp"
+
 namespace fraktalas {
 namespace {
 
@@ -164,19 +166,9 @@ TEST(DesignJson, TakesTheExtremesOfEveryRange) {
 
 class DesignFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("fraktalas-design-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string path(const std::string& name) const { return folder_.file(name); }
 
-  fs::path folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(DesignFile, WrittenThenReadGivesTheSameDesign) {
@@ -195,14 +187,14 @@ std::string readError(const std::string& path) {
 
 TEST_F(DesignFile, AFileThatCannotBeReadIsNamedWithTheReason) {
   EXPECT_EQ(readError(path("missing.json")), path("missing.json") + ": cannot read: No such file or directory");
-  EXPECT_EQ(readError(folder_.string()), folder_.string() + ": cannot read: not a regular file");
+  EXPECT_EQ(readError(folder_.path().string()), folder_.path().string() + ": cannot read: not a regular file");
   std::ofstream(path("big.json")) << std::string((1 << 20) + 1, ' ');
   EXPECT_EQ(readError(path("big.json")), path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
 }
 
 TEST_F(DesignFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {
   writeDesignFile(path("a.json"), sampleDesign());
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   Design changed = sampleDesign();
   changed.iterationCount = 9;

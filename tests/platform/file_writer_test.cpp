@@ -5,37 +5,23 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string contents(const fs::path& path) { return testing::fileContents(path.string()); }
 
 class FileWriter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("fraktalas-writer-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  int filesInFolder() const { return static_cast<int>(std::distance(fs::directory_iterator(folder_), {})); }
+  int filesInFolder() const { return folder.fileCount(); }
 
-  fs::path folder_;
+  testing::TempFolder folder;
+  const fs::path& folder_ = folder.path();
 };
 
 TEST_F(FileWriter, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
