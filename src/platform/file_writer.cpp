@@ -15,7 +15,12 @@ namespace fraktalas {
 namespace {
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason) {
-  throw FileWriteError("cannot write " + escapedText(path) + ": " + reason);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+  std::string message = "cannot write ";
+  message += escapedText(path);
+  message += ": ";
+  message += reason;
+  throw FileWriteError(message);
 }
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }
@@ -50,7 +55,10 @@ class TemporaryFile {
  public:
   TemporaryFile(const std::string& path, const std::filesystem::path& target) : path_(path) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    name_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    name_ = (folder / hidden).string();
     const int fd = ::mkstemp(name_.data());
     if (fd < 0) failWithErrno(path_, errno);
     stream_ = ::fdopen(fd, "wb");
