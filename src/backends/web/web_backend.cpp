@@ -9,6 +9,7 @@
 #include "backends/web/browser_keys.hpp"
 #include "backends/web/web_pacer.hpp"
 #include "backends/web/web_canvas.hpp"
+#include "backends/window/button_latch.hpp"
 #include "backends/window/window_view.hpp"
 #include "platform/key_buffer.hpp"
 
@@ -110,8 +111,7 @@ struct WebBackend::Impl {
   KeyBuffer pendingKeys;
   bool breakRequested = false;
   view::Point livePointer{Screen::width / 2, Screen::height / 2};
-  int heldButtons = 0;
-  int pressedSinceReading = 0;
+  ButtonLatch buttons;
   PointerState reading;
 
   WebCanvas canvas;
@@ -169,10 +169,9 @@ void WebBackend::Impl::onMouse(int type, const EmscriptenMouseEvent& event) {
   livePointer = pagePointToPicture(event.clientX, event.clientY);
   int mask = buttonMask(event.button);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    heldButtons |= mask;
-    pressedSinceReading |= mask;
+    buttons.press(mask);
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
-    heldButtons &= ~mask;
+    buttons.release(mask);
   }
 }
 
@@ -192,7 +191,7 @@ void WebBackend::Impl::takeScriptOutput() {
 
 void WebBackend::Impl::scriptUsedUp() {
   usedUp = true;  // the real mouse takes over where the script left the pointer
-  heldButtons = pressedSinceReading = 0;
+  buttons.clear();
   announceScriptUsedUp();
 }
 
@@ -207,9 +206,7 @@ void WebBackend::Impl::readMouse() {
     }
     scriptUsedUp();
   }
-  // A press is seen by at least one reading, even when it was let go before it.
-  reading = {livePointer.x, livePointer.y, heldButtons | pressedSinceReading};
-  pressedSinceReading = 0;
+  reading = {livePointer.x, livePointer.y, buttons.read()};
 }
 
 void WebBackend::Impl::readScriptKeys() {
