@@ -18,6 +18,7 @@
 #include "backends/sdl/display_loss.hpp"
 #include "backends/window/button_latch.hpp"
 #include "backends/window/poll_pacer.hpp"
+#include "backends/window/scripted_input.hpp"
 #include "platform/run_ended.hpp"
 #include "backends/window/shown_picture.hpp"
 #include "backends/window/window_view.hpp"
@@ -138,8 +139,7 @@ struct SdlBackend::Impl {
   void handleText(const char* text);
   void readMouse();
   void readScriptKeys();
-  void takeScriptOutput();
-  bool scriptActive() const { return player.has_value() && !scriptUsedUp; }
+  bool scriptActive() const { return script.active(); }
   void toggleFullscreen();
   view::Point windowToPicture(int x, int y) const;
   void presentIfDue(bool shown);
@@ -153,8 +153,7 @@ struct SdlBackend::Impl {
   SDL_Window* window = nullptr;
   PollPacer pacer;
 
-  std::optional<ScriptPlayer> player;
-  bool scriptUsedUp = false;
+  ScriptedInput script;
 
   KeyBuffer pendingKeys;
   bool breakRequested = false;
@@ -179,7 +178,7 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
-  if (options.script) player.emplace(std::move(*options.script));
+  if (options.script) script.start(std::move(*options.script));
   reading.x = livePointer.x;
   reading.y = livePointer.y;
 
@@ -303,32 +302,20 @@ void SdlBackend::Impl::handleText(const char* text) {
   }
 }
 
-void SdlBackend::Impl::takeScriptOutput() {
-  for (const std::string& key : player->takeKeys()) pendingKeys.push(key);
-  if (player->takeBreak()) breakRequested = true;
-}
-
 void SdlBackend::Impl::readMouse() {
   if (scriptActive()) {
-    if (player->onMouseReading()) {
-      takeScriptOutput();
-      livePointer = {player->x(), player->y()};
-      reading = {player->x(), player->y(), player->buttons()};
+    if (const auto scripted = script.readMouse(pendingKeys, breakRequested)) {
+      livePointer = {scripted->x, scripted->y};
+      reading = *scripted;
       return;
     }
-    scriptUsedUp = true;  // the real mouse takes over where the script left the pointer
     buttons.clear();
   }
   reading = {livePointer.x, livePointer.y, buttons.read()};
 }
 
 void SdlBackend::Impl::readScriptKeys() {
-  if (!scriptActive() || !pendingKeys.empty()) return;
-  if (player->onEmptyKeyReading()) {
-    takeScriptOutput();
-  } else {
-    scriptUsedUp = true;
-  }
+  if (pendingKeys.empty()) script.readKeys(pendingKeys, breakRequested);
 }
 
 void SdlBackend::Impl::toggleFullscreen() {

@@ -10,6 +10,7 @@
 #include "backends/web/web_pacer.hpp"
 #include "backends/web/web_canvas.hpp"
 #include "backends/window/button_latch.hpp"
+#include "backends/window/scripted_input.hpp"
 #include "backends/window/window_view.hpp"
 #include "platform/key_buffer.hpp"
 
@@ -88,7 +89,7 @@ unsigned long mouseReadings = 0;  // for bench/web-page: the pace of the busy wa
 }  // namespace
 
 struct WebBackend::Impl {
-  Impl(const Screen& s, std::optional<Script> script);
+  Impl(const Screen& s, std::optional<Script> toPlay);
   ~Impl();
 
   void onKeyDown(const EmscriptenKeyboardEvent& event);
@@ -96,17 +97,15 @@ struct WebBackend::Impl {
   view::Point pagePointToPicture(double x, double y) const;
   void readMouse();
   void readScriptKeys();
-  void takeScriptOutput();
   void scriptUsedUp();
-  bool scriptActive() const { return player.has_value() && !usedUp; }
+  bool scriptActive() const { return script.active(); }
   bool idle(double now) const { return !scriptActive() && now - lastInput >= idleAfterMs; }
   void present(bool shown);
   void waitUntil(double until);
   void yieldFor(double ms);
 
   WebPacer pacer;
-  std::optional<ScriptPlayer> player;
-  bool usedUp = false;
+  ScriptedInput script;
 
   KeyBuffer pendingKeys;
   bool breakRequested = false;
@@ -134,8 +133,8 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
 
 }  // namespace
 
-WebBackend::Impl::Impl(const Screen& s, std::optional<Script> script) : canvas(s) {
-  if (script) player.emplace(std::move(*script));
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay) : canvas(s) {
+  if (toPlay) script.start(std::move(*toPlay));
   reading = {livePointer.x, livePointer.y, 0};
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
   emscripten_set_mousedown_callback(canvasTarget, this, true, mouseEvent);
@@ -184,13 +183,7 @@ view::Point WebBackend::Impl::pagePointToPicture(double x, double y) const {
                                   (y - bounds[1]) * Screen::height / bounds[3], picture);
 }
 
-void WebBackend::Impl::takeScriptOutput() {
-  for (const std::string& key : player->takeKeys()) pendingKeys.push(key);
-  if (player->takeBreak()) breakRequested = true;
-}
-
 void WebBackend::Impl::scriptUsedUp() {
-  usedUp = true;  // the real mouse takes over where the script left the pointer
   buttons.clear();
   announceScriptUsedUp();
 }
@@ -198,10 +191,9 @@ void WebBackend::Impl::scriptUsedUp() {
 void WebBackend::Impl::readMouse() {
   ++mouseReadings;
   if (scriptActive()) {
-    if (player->onMouseReading()) {
-      takeScriptOutput();
-      livePointer = {player->x(), player->y()};
-      reading = {player->x(), player->y(), player->buttons()};
+    if (const auto scripted = script.readMouse(pendingKeys, breakRequested)) {
+      livePointer = {scripted->x, scripted->y};
+      reading = *scripted;
       return;
     }
     scriptUsedUp();
@@ -211,11 +203,7 @@ void WebBackend::Impl::readMouse() {
 
 void WebBackend::Impl::readScriptKeys() {
   if (!scriptActive() || !pendingKeys.empty()) return;
-  if (player->onEmptyKeyReading()) {
-    takeScriptOutput();
-  } else {
-    scriptUsedUp();
-  }
+  if (!script.readKeys(pendingKeys, breakRequested)) scriptUsedUp();
 }
 
 void WebBackend::Impl::present(bool shown) {
