@@ -36,6 +36,15 @@ void rebuildWithFiftyArrows(benchmark::State& state) {
 }
 BENCHMARK(rebuildWithFiftyArrows)->Unit(benchmark::kMillisecond);
 
+// The field alone: 484 cells, each a fill, five scribbles and the rings.
+void elementGrid(benchmark::State& state) {
+  Editor editor("");
+  editor.program.state.cellSize = 20;
+  for (auto _ : state) drawElementGrid(editor.program);
+  benchmark::DoNotOptimize(editor.screen.pixels().data());
+}
+BENCHMARK(elementGrid)->Unit(benchmark::kMicrosecond);
+
 constexpr int pollsPerWait = 10000;
 
 // Without the back end's pacing: the program's own share of a poll.

@@ -1,6 +1,9 @@
 #include "editor/editor_field.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "ui/bevel_frame.hpp"
 
@@ -10,20 +13,50 @@ namespace {
 
 constexpr float fieldEnd = 450;
 constexpr int scribblesPerCell = 5;
+constexpr int fillColour = 7, ringColour = 2, borderColour = 8;
+static_assert(ringColour != fillColour && borderColour != fillColour, "the boxes are told from the fill by colour");
 
-void drawCell(Program& program, float cx, float cy, float h) {
+void drawCellBoxes(Screen& screen, float cx, float cy, float h) {
+  for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, ringColour);
+  screen.drawBox(cx - h, cy - h, cx + h, cy + h, borderColour);
+}
+
+// The boxes of a cell as a picture the size of the cell, see-through where the fill shows. Where
+// the cell's corners fall on whole pixels every cell's boxes are the same pixels, so they are
+// drawn once, where the first cell goes (its fill then covers them), and read back. A cell
+// narrower than the innermost box is left to drawCellBoxes.
+struct CellBoxes {
+  long columns = 0;
+  std::vector<std::uint8_t> picture;
+};
+
+std::optional<CellBoxes> cellBoxesPicture(Screen& screen, float cx, float cy, float h) {
+  const double left = cx - h, top = cy - h;
+  if (left != std::floor(left) || top != std::floor(top) || h != std::floor(h) || h < 5) return std::nullopt;
+  CellBoxes boxes{static_cast<long>(2 * h) + 1, {}};
+  if (left < 0 || top < 0 || left + boxes.columns > Screen::width || top + boxes.columns > Screen::height)
+    return std::nullopt;
+  screen.fillBox(cx - h, cy - h, cx + h, cy + h, fillColour);
+  drawCellBoxes(screen, cx, cy, h);
+  for (long y = 0; y < boxes.columns; ++y)
+    for (long x = 0; x < boxes.columns; ++x) boxes.picture.push_back(screen.at(int(left + x), int(top + y)));
+  return boxes;
+}
+
+void drawCell(Program& program, float cx, float cy, float h, const std::optional<CellBoxes>& boxes) {
   Screen& screen = program.screen;
   const float cellSize = program.state.cellSize;
   // The fill leaves the current point at its second corner, where the first scribble starts.
-  screen.fillBox(cx - h, cy - h, cx + h, cy + h, 7);
+  screen.fillBox(cx - h, cy - h, cx + h, cy + h, fillColour);
   for (int i = 0; i < scribblesPerCell; ++i) {
     const float r1 = program.services.randomUnit();
     const float r2 = program.services.randomUnit();
     const int colour = program.services.randomColour();
     screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
   }
-  for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
-  screen.drawBox(cx - h, cy - h, cx + h, cy + h, 8);
+  if (!boxes) return drawCellBoxes(screen, cx, cy, h);
+  screen.stamp(static_cast<long>(cx - h), static_cast<long>(cy - h), boxes->columns, boxes->picture, fillColour);
+  screen.moveTo(cx + h, cy + h);  // where the last box leaves it
 }
 
 }  // namespace
@@ -32,8 +65,10 @@ void drawElementGrid(Program& program) {
   const float cellSize = program.state.cellSize;
   if (!(cellSize > 0)) return;  // no field without a cell size
   const float h = cellSize / 2;
+  if (cellSize > fieldEnd) return drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
+  const std::optional<CellBoxes> boxes = cellBoxesPicture(program.screen, cellSize, cellSize, h);
   for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
-    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) drawCell(program, x, y, h);
+    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) drawCell(program, x, y, h, boxes);
   }
   drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
 }

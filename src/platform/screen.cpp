@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -125,6 +126,18 @@ using Wide = std::int64_t;
 
 Wide ceilDivide(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
+// Eight bytes a store, the last store overlapping the one before: the rows of the editor's small
+// boxes are a few dozen pixels, where a string instruction's start-up costs more than the row.
+void fillRun(std::uint8_t* out, std::size_t count, std::uint8_t value) {
+  if (count < 8) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = value;
+    return;
+  }
+  const std::uint64_t eight = 0x0101010101010101ULL * value;
+  for (std::size_t i = 0; i + 8 < count; i += 8) std::memcpy(out + i, &eight, 8);
+  std::memcpy(out + count - 8, &eight, 8);
+}
+
 bool angleInArc(double angle, double start, double end) {
   if (start <= end) return angle >= start && angle <= end;
   return angle >= start || angle <= end;
@@ -163,6 +176,29 @@ void Screen::setPixel(double x, double y, int colour) {
   currentY_ = y;
   if (anyNaN({x, y})) return;
   plot(clampRound(x, width), clampRound(y, height), colour);
+}
+
+void Screen::stamp(long left, long top, long columns, std::span<const std::uint8_t> picture,
+                   std::uint8_t seeThrough) {
+  if (columns <= 0) return;
+  const long rows = static_cast<long>(picture.size()) / columns;
+  const long firstColumn = std::max(0L, -left), endColumn = std::min(columns, long(width) - left);
+  std::uint8_t changed = 0;  // any bit of any pixel: the revision counts a stamp as one change
+  for (long row = std::max(0L, -top); row < rows && top + row < height; ++row) {
+    const std::uint8_t* in = picture.data() + row * columns + firstColumn;
+    std::uint8_t* out = pixels_.data() + (top + row) * width + left + firstColumn;
+    for (long i = 0; i < endColumn - firstColumn; ++i) {
+      const std::uint8_t value = in[i] == seeThrough ? out[i] : in[i];
+      changed |= out[i] ^ value;
+      out[i] = value;
+    }
+  }
+  revision_ += changed != 0;
+}
+
+void Screen::moveTo(double x, double y) {
+  currentX_ = x;
+  currentY_ = y;
 }
 
 int Screen::getPixel(double x, double y) const {
@@ -211,7 +247,7 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   // i = ceil((2 du (t + 1) - du) / (2 dv)) - 1.
   if (dv == 0) {
     if (v1 < 0 || v1 >= minorLimit) return;
-  } else {
+  } else if (std::min(v1, v2) < 0 || std::max(v1, v2) >= minorLimit) {  // else every step is on it
     const Wide lowest = sv > 0 ? -v1 : v1 - (minorLimit - 1);
     const Wide highest = sv > 0 ? minorLimit - 1 - v1 : v1;
     first = std::max(first, ceilDivide(2 * du * lowest - du, 2 * dv));
@@ -285,10 +321,8 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   const Corners box = clippedToScreen(orderedCorners(x1, y1, x2, y2));
   if (box.left > box.right || box.top > box.bottom) return;
   const auto value = static_cast<std::uint8_t>(attribute(colour));
-  for (long y = box.top; y <= box.bottom; ++y) {
-    auto row = pixels_.begin() + y * width;
-    std::fill(row + box.left, row + box.right + 1, value);
-  }
+  const auto across = static_cast<std::size_t>(box.right - box.left + 1);
+  for (long y = box.top; y <= box.bottom; ++y) fillRun(pixels_.data() + y * width + box.left, across, value);
   ++revision_;
 }
 

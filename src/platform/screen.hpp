@@ -54,6 +54,10 @@ class Screen {
   void drawBox(double x1, double y1, double x2, double y2, int colour);   // corners included
   void fillBox(double x1, double y1, double x2, double y2, int colour);
   void setPixel(double x, double y, int colour);
+  // Copies a picture of attributes, rows of `columns` pixels, with its top-left at (left, top);
+  // where it holds `seeThrough`, and off the screen, the screen keeps its pixels.
+  void stamp(long left, long top, long columns, std::span<const std::uint8_t> picture, std::uint8_t seeThrough);
+  void moveTo(double x, double y);
   int getPixel(double x, double y) const;  // 0..15, or -1 outside the screen
 
   // Circle, arc (start/end in radians, |angle| <= 2 pi, counter-clockwise on the screen,

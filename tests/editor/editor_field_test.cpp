@@ -4,6 +4,7 @@
 
 #include "app/editor_screen.hpp"
 #include "support/test_program.hpp"
+#include "ui/bevel_frame.hpp"
 
 namespace fraktalas {
 namespace {
@@ -48,6 +49,43 @@ TEST(ElementGrid, TakesFifteenRandomNumbersPerCell) {
   t->services.seedRandom(5);
   for (int i = 0; i < 22 * 22 * 15; ++i) t->services.randomUnit();
   EXPECT_EQ(t->services.randomUnit(), next);
+}
+
+// Each cell drawn whole with the screen's primitives: the fill, five scribbles, six rings and the border.
+void drawGridCellByCell(Program& program) {
+  Screen& screen = program.screen;
+  const float size = program.state.cellSize, h = size / 2;
+  for (float cx = size; cx <= 450; cx = cx + size) {
+    for (float cy = size; cy <= 450; cy = cy + size) {
+      screen.fillBox(cx - h, cy - h, cx + h, cy + h, 7);
+      for (int i = 0; i < 5; ++i) {
+        const float r1 = program.services.randomUnit(), r2 = program.services.randomUnit();
+        screen.drawLineTo(cx - h + r1 * (size - 2.0), cy - h + r2 * (size - 2.0), program.services.randomColour());
+      }
+      for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
+      screen.drawBox(cx - h, cy - h, cx + h, cy + h, 8);
+    }
+  }
+  drawBevelFrame(screen, h, h, 450, 450);
+}
+
+TEST(ElementGrid, EqualsEveryCellDrawnWholeForEachCellSize) {
+  // 20 and 10 are the editors' cells; 15 and 9 have corners between pixels, 6 is narrower than
+  // the rings, 300 has one cell and 460 none.
+  for (const float size : {20.0f, 10.0f, 15.0f, 9.0f, 6.0f, 300.0f, 460.0f}) {
+    testing::TestProgram grid, model;
+    for (testing::TestProgram* t : {&grid, &model}) {
+      t->services.seedRandom(3);
+      t->state().cellSize = size;
+      t->screen.fillBox(0, 0, 639, 479, 4);
+    }
+    drawElementGrid(*grid);
+    drawGridCellByCell(*model);
+    ASSERT_EQ(grid.screen.pixels(), model.screen.pixels()) << "cell size " << size;
+    EXPECT_EQ(grid.screen.currentX(), model.screen.currentX()) << "cell size " << size;
+    EXPECT_EQ(grid.screen.currentY(), model.screen.currentY()) << "cell size " << size;
+    EXPECT_EQ(grid->services.randomUnit(), model->services.randomUnit()) << "cell size " << size;
+  }
 }
 
 TEST(VectorArrow, ShortVectorHeadAndEndMarks) {

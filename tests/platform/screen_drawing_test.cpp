@@ -162,6 +162,43 @@ TEST(ScreenBox, CornersIncludedInEitherOrder) {
   EXPECT_EQ(countColour(s, 3), 4 * 3);
 }
 
+TEST(ScreenBox, FillsRowsOfEveryWidthExactly) {
+  for (const int across : {1, 7, 8, 9, 15, 16, 17, 21, 640}) {
+    Screen s;
+    s.fillBox(0, 9, 639, 11, 1);
+    const int left = across == 640 ? 0 : 300;
+    s.fillBox(left, 10, left + across - 1, 10, 6);
+    for (int x = 0; x < Screen::width; ++x)
+      ASSERT_EQ(s.at(x, 10), x >= left && x < left + across ? 6 : 1) << "width " << across << " at " << x;
+    EXPECT_EQ(countColour(s, 1), 2 * 640 + 640 - across) << "width " << across;
+  }
+}
+
+TEST(ScreenStamp, ShowsAllButTheSeeThroughPixelsAndClipsToTheScreen) {
+  // Three rows of four: 9 is see-through.
+  const std::vector<std::uint8_t> picture = {1, 9, 2, 9,  //
+                                             9, 9, 9, 3,  //
+                                             4, 5, 9, 6};
+  struct Case { long left, top; };
+  for (const Case c : {Case{100, 100}, Case{-1, -2}, Case{638, 478}, Case{-4, 0}, Case{640, 10}, Case{5, 480}}) {
+    Screen s;
+    s.fillBox(0, 0, 639, 479, 7);
+    const std::uint64_t before = s.revision();
+    s.stamp(c.left, c.top, 4, picture, 9);
+    bool changed = false;
+    for (int y = 0; y < Screen::height; ++y) {
+      for (int x = 0; x < Screen::width; ++x) {
+        const long column = x - c.left, row = y - c.top;
+        const bool inside = column >= 0 && column < 4 && row >= 0 && row < 3;
+        const std::uint8_t shown = inside ? picture[static_cast<std::size_t>(row * 4 + column)] : 9;
+        ASSERT_EQ(s.at(x, y), shown == 9 ? 7 : shown) << c.left << "," << c.top << " at " << x << "," << y;
+        changed = changed || shown != 9;
+      }
+    }
+    EXPECT_EQ(s.revision() > before, changed) << c.left << "," << c.top;
+  }
+}
+
 TEST(ScreenBox, CurrentPointIsSecondCorner) {
   Screen s;
   s.fillBox(100 - 2, 50 - 2, 100 + 2, 50 + 2, 5);
