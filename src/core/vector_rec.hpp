@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 
 namespace fraktalas {
@@ -13,21 +14,46 @@ struct VectorRec {
   bool operator==(const VectorRec&) const = default;
 };
 
-// Slots 1..Capacity; every slot starts at 0 and keeps its last contents past the count.
+// Slots 1..Capacity; every slot starts at 0 and keeps its last contents past the count. The
+// slots are allocated at the first access that may change them: a run that never uses a large
+// array never touches its memory.
 template <std::size_t Capacity>
 class VectorArray {
  public:
   static constexpr int capacity = static_cast<int>(Capacity);
 
-  VectorRec& operator[](int slot) { return slots_[checked(slot)]; }
-  const VectorRec& operator[](int slot) const { return slots_[checked(slot)]; }
+  VectorArray() = default;
+  VectorArray(const VectorArray& other) { *this = other; }
+  VectorArray& operator=(const VectorArray& other) {
+    if (this == &other) return *this;
+    if (!other.slots_) {
+      slots_.reset();
+    } else {
+      if (!slots_) slots_ = std::make_unique<Slots>();
+      *slots_ = *other.slots_;
+    }
+    return *this;
+  }
+
+  VectorRec& operator[](int slot) {
+    const std::size_t index = checked(slot);
+    if (!slots_) slots_ = std::make_unique<Slots>();
+    return (*slots_)[index];
+  }
+  const VectorRec& operator[](int slot) const {
+    static constexpr VectorRec unused{};
+    const std::size_t index = checked(slot);
+    return slots_ ? (*slots_)[index] : unused;
+  }
 
  private:
+  using Slots = std::array<VectorRec, Capacity + 1>;
+
   static std::size_t checked(int slot) {
     if (slot < 1 || slot > capacity) throw std::out_of_range("vector slot out of range");
     return static_cast<std::size_t>(slot);
   }
-  std::array<VectorRec, Capacity + 1> slots_{};
+  std::unique_ptr<Slots> slots_;
 };
 
 }  // namespace fraktalas

@@ -23,8 +23,8 @@ void drawCellBoxes(Screen& screen, float cx, float cy, float h) {
 
 // The boxes of a cell as a picture the size of the cell, see-through where the fill shows. Where
 // the cell's corners fall on whole pixels every cell's boxes are the same pixels, so they are
-// drawn once, where the first cell goes (its fill then covers them), and read back. A cell
-// narrower than the innermost box is left to drawCellBoxes.
+// drawn once, where the first cell goes, and read back. A cell narrower than the innermost box
+// is left to drawCellBoxes.
 struct CellBoxes {
   long columns = 0;
   std::vector<std::uint8_t> picture;
@@ -43,20 +43,47 @@ std::optional<CellBoxes> cellBoxesPicture(Screen& screen, float cx, float cy, fl
   return boxes;
 }
 
-void drawCell(Program& program, float cx, float cy, float h, const std::optional<CellBoxes>& boxes) {
-  Screen& screen = program.screen;
+void drawScribbles(Program& program, float cx, float cy, float h) {
   const float cellSize = program.state.cellSize;
-  // The fill leaves the current point at its second corner, where the first scribble starts.
-  screen.fillBox(cx - h, cy - h, cx + h, cy + h, fillColour);
   for (int i = 0; i < scribblesPerCell; ++i) {
     const float r1 = program.services.randomUnit();
     const float r2 = program.services.randomUnit();
     const int colour = program.services.randomColour();
-    screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
+    program.screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
   }
-  if (!boxes) return drawCellBoxes(screen, cx, cy, h);
-  screen.stamp(static_cast<long>(cx - h), static_cast<long>(cy - h), boxes->columns, boxes->picture, fillColour);
-  screen.moveTo(cx + h, cy + h);  // where the last box leaves it
+}
+
+// Each cell filled, scribbled on and boxed in turn.
+void drawCellByCell(Program& program, float h) {
+  Screen& screen = program.screen;
+  const float cellSize = program.state.cellSize;
+  for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
+    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) {
+      // The fill leaves the current point at its second corner, where the first scribble starts.
+      screen.fillBox(x - h, y - h, x + h, y + h, fillColour);
+      drawScribbles(program, x, y, h);
+      drawCellBoxes(screen, x, y, h);
+    }
+  }
+}
+
+// The same picture as drawCellByCell. The cells overlap only along their borders, which every
+// cell boxes in the same colour, so the fill of each cell's inside can be done for all of them at
+// once; each cell is then scribbled on from its fill's second corner and stamped with its boxes.
+void drawStampedCells(Program& program, float h, const CellBoxes& boxes) {
+  Screen& screen = program.screen;
+  const float cellSize = program.state.cellSize;
+  float lastCentre = cellSize;
+  while (lastCentre + cellSize <= fieldEnd) lastCentre = lastCentre + cellSize;
+  screen.fillBox(cellSize - h, cellSize - h, lastCentre + h, lastCentre + h, fillColour);
+  for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
+    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) {
+      screen.moveTo(x + h, y + h);
+      drawScribbles(program, x, y, h);
+      screen.stamp(static_cast<long>(x - h), static_cast<long>(y - h), boxes.columns, boxes.picture, fillColour);
+    }
+  }
+  screen.moveTo(lastCentre + h, lastCentre + h);  // where the last box leaves it
 }
 
 }  // namespace
@@ -66,9 +93,10 @@ void drawElementGrid(Program& program) {
   if (!(cellSize > 0)) return;  // no field without a cell size
   const float h = cellSize / 2;
   if (cellSize > fieldEnd) return drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
-  const std::optional<CellBoxes> boxes = cellBoxesPicture(program.screen, cellSize, cellSize, h);
-  for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
-    for (float y = cellSize; y <= fieldEnd; y = y + cellSize) drawCell(program, x, y, h, boxes);
+  if (const std::optional<CellBoxes> boxes = cellBoxesPicture(program.screen, cellSize, cellSize, h)) {
+    drawStampedCells(program, h, *boxes);
+  } else {
+    drawCellByCell(program, h);
   }
   drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -145,7 +146,31 @@ bool angleInArc(double angle, double start, double end) {
 
 }  // namespace
 
-Screen::Screen() { setGraphicsMode(); }
+Screen::Pixels* Screen::blankPixels() {
+  auto* pixels = static_cast<Pixels*>(std::calloc(1, sizeof(Pixels)));
+  if (pixels == nullptr) throw std::bad_alloc();
+  return pixels;
+}
+
+Screen::Screen() : pixels_(blankPixels()) { setGraphicsMode(); }
+
+Screen::Screen(const Screen& other) : pixels_(blankPixels()) { *this = other; }
+
+Screen& Screen::operator=(const Screen& other) {
+  if (this == &other) return *this;
+  *pixels_ = *other.pixels_;
+  wrapPending_ = other.wrapPending_;
+  palette_ = other.palette_;
+  textRow_ = other.textRow_;
+  textColumn_ = other.textColumn_;
+  textColour_ = other.textColour_;
+  currentX_ = other.currentX_;
+  currentY_ = other.currentY_;
+  revision_ = other.revision_;
+  paletteChanges_ = other.paletteChanges_;
+  blankAt_ = other.blankAt_;
+  return *this;
+}
 
 void Screen::setGraphicsMode() {
   clearScreen();
@@ -154,8 +179,11 @@ void Screen::setGraphicsMode() {
 }
 
 void Screen::clearScreen() {
-  pixels_.fill(0);
-  ++revision_;
+  if (!blank()) {
+    pixels_->fill(0);
+    ++revision_;
+    blankAt_ = revision_ - paletteChanges_;
+  }
   textRow_ = 1;
   textColumn_ = 1;
   wrapPending_ = false;
@@ -163,7 +191,7 @@ void Screen::clearScreen() {
 
 void Screen::plot(long x, long y, int colour) {
   if (x < 0 || x >= width || y < 0 || y >= height) return;
-  auto& pixel = pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+  auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   revision_ += pixel != value;  // no branch: a figure's pixels change as good as at random
   pixel = value;
@@ -186,7 +214,7 @@ void Screen::stamp(long left, long top, long columns, std::span<const std::uint8
   std::uint8_t changed = 0;  // any bit of any pixel: the revision counts a stamp as one change
   for (long row = std::max(0L, -top); row < rows && top + row < height; ++row) {
     const std::uint8_t* in = picture.data() + row * columns + firstColumn;
-    std::uint8_t* out = pixels_.data() + (top + row) * width + left + firstColumn;
+    std::uint8_t* out = pixels_->data() + (top + row) * width + left + firstColumn;
     for (long i = 0; i < endColumn - firstColumn; ++i) {
       const std::uint8_t value = in[i] == seeThrough ? out[i] : in[i];
       changed |= out[i] ^ value;
@@ -271,7 +299,7 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   const Wide minorStep = sv * minorStride;
   const auto plotAndStep = [&](Cursor& c) {
-    std::uint8_t& pixel = pixels_[static_cast<std::size_t>(c.at)];
+    std::uint8_t& pixel = (*pixels_)[static_cast<std::size_t>(c.at)];
     c.changed += pixel != value;
     pixel = value;
     c.remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
@@ -300,7 +328,7 @@ void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {
   std::uint64_t changed = 0;
   // Each edge on the screen as a run of pixels a stride apart; a corner met twice changes once.
   const auto run = [&](long first, long count, long stride) {
-    std::uint8_t* pixel = pixels_.data() + first;
+    std::uint8_t* pixel = pixels_->data() + first;
     for (long i = 0; i < count; ++i, pixel += stride) {
       changed += *pixel != value;
       *pixel = value;
@@ -322,7 +350,7 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   if (box.left > box.right || box.top > box.bottom) return;
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   const auto across = static_cast<std::size_t>(box.right - box.left + 1);
-  for (long y = box.top; y <= box.bottom; ++y) fillRun(pixels_.data() + y * width + box.left, across, value);
+  for (long y = box.top; y <= box.bottom; ++y) fillRun(pixels_->data() + y * width + box.left, across, value);
   ++revision_;
 }
 
@@ -460,6 +488,7 @@ const std::array<Rgb6, 16>& Screen::defaultPalette() {
 void Screen::resetPalette() {
   palette_ = defaultPalette();
   ++revision_;
+  ++paletteChanges_;
 }
 
 void Screen::setPaletteEntry(int attributeIndex, long colour) {
@@ -469,6 +498,7 @@ void Screen::setPaletteEntry(int attributeIndex, long colour) {
   };
   palette_[static_cast<std::size_t>(attributeIndex)] = Rgb6{component(0), component(8), component(16)};
   ++revision_;
+  ++paletteChanges_;
 }
 
 // ---- Text ----
@@ -504,7 +534,7 @@ void Screen::printCharacter(char c) {
   const int left = (textColumn_ - 1) * cellWidth, top = (textRow_ - 1) * cellHeight;
   const auto ink = static_cast<std::uint8_t>(textColour_);
   for (int row = 0; row < cellHeight; ++row) {
-    std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(top + row) * width + left;
+    std::uint8_t* line = pixels_->data() + static_cast<std::size_t>(top + row) * width + left;
     for (int column = 0; column < cellWidth; ++column) {
       line[column] = (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) ? ink : 0;
     }
@@ -529,8 +559,8 @@ void Screen::newLine() {
 
 void Screen::scrollUp() {
   const std::size_t rowPixels = static_cast<std::size_t>(cellHeight) * width;
-  std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(rowPixels), pixels_.end(), pixels_.begin());
-  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_.end(), std::uint8_t{0});
+  std::copy(pixels_->begin() + static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(), pixels_->begin());
+  std::fill(pixels_->end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(), std::uint8_t{0});
   ++revision_;
 }
 

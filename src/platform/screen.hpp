@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,11 +34,16 @@ class Screen {
   static constexpr int cellWidth = 8;
   static constexpr int cellHeight = 16;
 
+  using Pixels = std::array<std::uint8_t, width * height>;
+
   Screen();
+  Screen(const Screen& other);
+  Screen& operator=(const Screen& other);
 
   // Graphics mode: all black, default palette, text cursor home, text colour 15.
   void setGraphicsMode();
-  // All pixels 0; text cursor to row 1, column 1.
+  // All pixels 0; text cursor to row 1, column 1. Costs nothing when no pixel changed since the
+  // screen was last all 0.
   void clearScreen();
 
   void setTextColour(int colour);
@@ -87,8 +94,8 @@ class Screen {
   static const std::array<Rgb6, 16>& defaultPalette();
 
   // Read-only views for back ends and tests.
-  std::uint8_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width + x]; }
-  const std::array<std::uint8_t, width * height>& pixels() const { return pixels_; }
+  std::uint8_t at(int x, int y) const { return (*pixels_)[static_cast<std::size_t>(y) * width + x]; }
+  const Pixels& pixels() const { return *pixels_; }
   const std::array<Rgb6, 16>& palette() const { return palette_; }
   int textRow() const { return textRow_; }
   int textColumn() const { return textColumn_; }
@@ -111,7 +118,15 @@ class Screen {
   // just ends this one.
   bool wrapPending_ = false;
 
-  std::array<std::uint8_t, width * height> pixels_{};
+  struct FreePixels {
+    void operator()(Pixels* pixels) const { std::free(pixels); }
+  };
+  static Pixels* blankPixels();
+  bool blank() const { return revision_ - paletteChanges_ == blankAt_; }
+
+  // From calloc, which creates them all 0 without writing them: a page of the picture is first
+  // touched where something is drawn on it.
+  std::unique_ptr<Pixels, FreePixels> pixels_;
   std::array<Rgb6, 16> palette_{};
   int textRow_ = 1;
   int textColumn_ = 1;
@@ -119,6 +134,8 @@ class Screen {
   double currentX_ = 0;
   double currentY_ = 0;
   std::uint64_t revision_ = 0;
+  std::uint64_t paletteChanges_ = 0;  // of the revision: the rest counts changes of pixels
+  std::uint64_t blankAt_ = 0;         // changes of pixels when all pixels were last 0
 };
 
 // Rounds a real to the nearest integer, halves to even; NaN gives 0 and values beyond the range

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 #include "platform/screen.hpp"
 
 namespace fraktalas {
@@ -36,6 +41,38 @@ TEST(ScreenPalette, ColoursAreMaskedToFourBits) {
   EXPECT_EQ(s.at(1, 1), 1);
   EXPECT_EQ(s.at(2, 1), 15);
   EXPECT_EQ(s.textColour(), 14);
+}
+
+TEST(ScreenClear, AfterEveryKindOfDrawingTheScreenIsBlack) {
+  const std::vector<std::uint8_t> dot = {5};
+  const std::vector<std::function<void(Screen&)>> drawings = {
+      [](Screen& s) { s.setPixel(3, 3, 5); },
+      [](Screen& s) { s.drawLine(0, 0, 639, 479, 1); },
+      [](Screen& s) { s.drawBox(10, 10, 20, 20, 2); },
+      [](Screen& s) { s.fillBox(10, 10, 20, 20, 3); },
+      [](Screen& s) { s.printAt(1, 1, "text"); },
+      [](Screen& s) { s.printAt(30, 1, "rows scroll"); s.printText("", true); },
+      [](Screen& s) { s.drawCircle(100, 100, 10, 4); },
+      [&dot](Screen& s) { s.stamp(7, 7, 1, dot, 0); },
+      [](Screen& s) {
+        std::vector<std::byte> saved(Screen::rectBytes(2, 2), std::byte{0xFF});
+        saved[0] = std::byte{2}, saved[1] = std::byte{0}, saved[2] = std::byte{2}, saved[3] = std::byte{0};
+        s.putRect(50, 50, saved, PutMode::replace);
+      },
+  };
+  for (std::size_t k = 0; k < drawings.size(); ++k) {
+    Screen s;
+    s.setPaletteEntry(3, 63);
+    s.clearScreen();  // already black: nothing to do
+    drawings[k](s);
+    ASSERT_NE(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height) << k;
+    const Screen copy = s;
+    s.setPaletteEntry(4, 63);
+    s.clearScreen();
+    EXPECT_EQ(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height) << k;
+    EXPECT_EQ(copy.pixels(), Screen(copy).pixels()) << k;
+    EXPECT_NE(std::count(copy.pixels().begin(), copy.pixels().end(), 0), Screen::width * Screen::height) << k;
+  }
 }
 
 TEST(ScreenPalette, RevisionCountsChangesOfPixelsAndPalette) {
