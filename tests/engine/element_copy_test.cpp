@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -46,6 +48,39 @@ TEST(TurnOntoBase, IsTheGeneralTurnBitForBit) {
   }
   for (float width : {20.0f, 37.5f, 1000.0f, 1e-3f, 1e20f})
     for (const VectorRec& v : vectors) expectSameTurn(v, width);
+}
+
+// One coordinate of a copy, one scalar operation after another.
+float scalarCoordinate(float p, float elementWidth, float length, float origin) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  const double offset = p == 0 ? static_cast<double>(p) : static_cast<double>(p) / elementWidth * length;
+  return static_cast<float>(std::clamp(offset + origin, -largest, largest));
+}
+
+TEST(ElementCopy, BothCoordinatesAsTheScalarOperationsGiveThemBitForBit) {
+  constexpr float inf = std::numeric_limits<float>::infinity(), big = std::numeric_limits<float>::max();
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> unit(-1, 1), coordinate(-700, 700), exponent(-30, 38);
+  const float specials[] = {0.0f, -0.0f, 1e-30f, -1e-30f, big, -big, 3e38f, inf};
+  for (int n = 0; n < 200000; ++n) {
+    const bool special = n % 10 == 0;
+    const VectorRec contour{coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+    ContourTurn turn;
+    turn.length = special ? specials[static_cast<std::size_t>(n / 10) % std::size(specials)]
+                          : std::pow(10.0f, exponent(random) / 10);
+    turn.c = unit(random);
+    turn.s = unit(random);
+    const float width = n % 3 == 0 ? 20.0f : std::abs(coordinate(random)) + 1e-3f;
+    const float ex = n % 7 == 0 ? 0.0f : coordinate(random), ey = n % 11 == 0 ? 0.0f : coordinate(random);
+    float x = 0, y = 0;
+    layElementPoint(contour, turn, ex, ey, width, x, y);
+    float p = 0, q = 0;
+    rotatePoint(ex, ey, turn.c, turn.s, p, q);
+    ASSERT_EQ(bitCopy<std::uint32_t>(x), bitCopy<std::uint32_t>(scalarCoordinate(p, width, turn.length, contour.x1)))
+        << n;
+    ASSERT_EQ(bitCopy<std::uint32_t>(y), bitCopy<std::uint32_t>(scalarCoordinate(q, width, turn.length, contour.y1)))
+        << n;
+  }
 }
 
 }  // namespace

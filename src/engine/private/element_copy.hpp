@@ -50,13 +50,13 @@ inline ContourTurn turnOntoBase(const VectorRec& v, float elementWidth) {
   return turn;
 }
 
-// A coordinate of a copy: the turned element point p, scaled from the base onto the contour
-// vector and offset from its start. A point on the base's start stays on the vector's start even
-// when the length has overflowed; a coordinate that overflows stays at the largest finite value,
-// so that later passes never compute with infinities.
-inline float copyCoordinate(float p, float elementWidth, float length, float origin) {
+// A coordinate of a copy: the turned element point p, already scaled from the base onto the
+// contour vector, offset from its start. A point on the base's start stays on the vector's start
+// even when the length has overflowed; a coordinate that overflows stays at the largest finite
+// value, so that later passes never compute with infinities.
+inline float placeCoordinate(float p, double scaled, float origin) {
   constexpr double largest = std::numeric_limits<float>::max();
-  const double offset = p == 0 ? static_cast<double>(p) : static_cast<double>(p) / elementWidth * length;
+  const double offset = p == 0 ? static_cast<double>(p) : scaled;
   return static_cast<float>(std::clamp(offset + origin, -largest, largest));
 }
 
@@ -65,8 +65,12 @@ inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, f
                             float& x, float& y) {
   float p = 0, q = 0;
   rotatePoint(ex, ey, turn.c, turn.s, p, q);
-  x = copyCoordinate(p, elementWidth, turn.length, contour.x1);
-  y = copyCoordinate(q, elementWidth, turn.length, contour.y1);
+  // Both coordinates scaled at once: the pair's divisions and products are the scalar ones, lane
+  // by lane, and a processor with paired doubles does them in one instruction each.
+  using Pair = double __attribute__((vector_size(16)));
+  const Pair scaled = Pair{p, q} / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
+  x = placeCoordinate(p, scaled[0], contour.x1);
+  y = placeCoordinate(q, scaled[1], contour.y1);
 }
 
 inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,
