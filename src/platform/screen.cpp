@@ -189,12 +189,15 @@ void Screen::clearScreen() {
   wrapPending_ = false;
 }
 
-void Screen::plot(long x, long y, int colour) {
-  if (x < 0 || x >= width || y < 0 || y >= height) return;
+void Screen::plot(long x, long y, int colour) { revision_ += plotChanges(x, y, colour); }
+
+std::uint64_t Screen::plotChanges(long x, long y, int colour) {
+  if (x < 0 || x >= width || y < 0 || y >= height) return 0;
   auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
   const auto value = static_cast<std::uint8_t>(attribute(colour));
-  revision_ += pixel != value;  // no branch: a figure's pixels change as good as at random
+  const std::uint64_t changed = pixel != value;  // no branch: a figure's pixels change as good as at random
   pixel = value;
+  return changed;
 }
 
 // ---- Pixels, lines and boxes ----
@@ -239,15 +242,16 @@ int Screen::getPixel(double x, double y) const {
 void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
+  revision_ += lineChanges(x1, y1, x2, y2, colour);
+}
+
+std::uint64_t Screen::lineChanges(double x1, double y1, double x2, double y2, int colour) {
   if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
-    if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return;
+    if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
   }
   const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
-  if (px1 == px2 && py1 == py2) {  // the commonest line of a fine figure
-    plot(px1, py1, colour);
-    return;
-  }
-  rasterLine(px1, py1, px2, py2, colour);
+  if (px1 == px2 && py1 == py2) return plotChanges(px1, py1, colour);  // the commonest line of a fine figure
+  return rasterLine(px1, py1, px2, py2, colour);
 }
 
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
@@ -256,7 +260,7 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // exact line: v1 + sv x q(i) at step i, q(i) = floor((2 i dv + du) / (2 du)), carried from step
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
-void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
+std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   const bool steep = std::abs(Wide{y2} - y1) > std::abs(Wide{x2} - x1);
   Wide u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
   Wide u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
@@ -274,14 +278,14 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   // q grows with i: q(i) >= t from i = ceil((2 du t - du) / (2 dv)) on, and q(i) <= t up to
   // i = ceil((2 du (t + 1) - du) / (2 dv)) - 1.
   if (dv == 0) {
-    if (v1 < 0 || v1 >= minorLimit) return;
+    if (v1 < 0 || v1 >= minorLimit) return 0;
   } else if (std::min(v1, v2) < 0 || std::max(v1, v2) >= minorLimit) {  // else every step is on it
     const Wide lowest = sv > 0 ? -v1 : v1 - (minorLimit - 1);
     const Wide highest = sv > 0 ? minorLimit - 1 - v1 : v1;
     first = std::max(first, ceilDivide(2 * du * lowest - du, 2 * dv));
     last = std::min(last, ceilDivide(2 * du * (highest + 1) - du, 2 * dv) - 1);
   }
-  if (first > last) return;
+  if (first > last) return 0;
 
   // A longer run is drawn as two halves at once, which keeps the processor busy while each half
   // waits for its carry.
@@ -316,7 +320,7 @@ void Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
     plotAndStep(back);
   }
   for (Wide k = 2 * half; k < steps; ++k) plotAndStep(back);
-  revision_ += front.changed + back.changed;
+  return front.changed + back.changed;
 }
 
 void Screen::drawBox(double x1, double y1, double x2, double y2, int colour) {

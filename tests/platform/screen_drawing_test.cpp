@@ -153,6 +153,36 @@ TEST(ScreenLine, RandomLinesMatchThePlainFormula) {
   }
 }
 
+TEST(ScreenLine, ManyLinesAtOnceLeaveWhatEachInTurnLeaves) {
+  struct Segment { float x1, x2, y1, y2; };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> coordinate(-50, 700);
+  std::vector<Segment> segments;
+  std::vector<int> colours;
+  for (int i = 0; i < 3000; ++i) {
+    const float x = coordinate(random), y = coordinate(random);
+    const float dx = i % 2 ? coordinate(random) / 100 : coordinate(random) - x;
+    segments.push_back({x, x + dx, y, y + (i % 3 ? 0.4f : coordinate(random) - y)});
+    colours.push_back(i % 17);
+  }
+  segments.push_back({std::numeric_limits<float>::quiet_NaN(), 3, 4, 5});
+  colours.push_back(9);
+  segments.push_back({1e30f, -1e30f, 240, 240});
+  colours.push_back(10);
+  Screen atOnce, inTurn;
+  atOnce.drawLines(std::span<const Segment>(segments), std::span<const int>(colours));
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    inTurn.drawLine(segments[i].x1, segments[i].y1, segments[i].x2, segments[i].y2, colours[i]);
+  EXPECT_EQ(atOnce.pixels(), inTurn.pixels());
+  EXPECT_EQ(atOnce.revision(), inTurn.revision());
+  EXPECT_EQ(atOnce.currentX(), inTurn.currentX());
+  EXPECT_EQ(atOnce.currentY(), inTurn.currentY());
+
+  atOnce.drawLines(std::span<const Segment>(), std::span<const int>());
+  EXPECT_EQ(atOnce.currentX(), inTurn.currentX());
+  EXPECT_EQ(atOnce.revision(), inTurn.revision());
+}
+
 TEST(ScreenBox, CornersIncludedInEitherOrder) {
   Screen s;
   s.drawBox(30, 20, 10, 40, 2);

@@ -51,10 +51,8 @@ void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec
     screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2, 15);
     return;
   }
-  for (std::size_t i = 0; i < static_cast<std::size_t>(result.finalCount); ++i) {
-    const VectorRec& v = figure[i];
-    screen.drawLine(v.x1, v.y1, v.x2, v.y2, colours[i]);
-  }
+  const auto count = static_cast<std::size_t>(std::max<int>(result.finalCount, 0));
+  screen.drawLines(figure.first(count), colours.first(count));
 }
 
 void drawReplacement(Program& program, const ReplacementResult& result) {
