@@ -189,13 +189,15 @@ void Screen::clearScreen() {
   wrapPending_ = false;
 }
 
-void Screen::plot(long x, long y, int colour) { revision_ += plotChanges(x, y, colour); }
+void Screen::plot(long x, long y, int colour) { revision_ += plotChanges<Counting::changes>(x, y, colour); }
 
+template <Screen::Counting counting>
 std::uint64_t Screen::plotChanges(long x, long y, int colour) {
   if (x < 0 || x >= width || y < 0 || y >= height) return 0;
   auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
   const auto value = static_cast<std::uint8_t>(attribute(colour));
-  const std::uint64_t changed = pixel != value;  // no branch: a figure's pixels change as good as at random
+  std::uint64_t changed = 1;
+  if constexpr (counting == Counting::changes) changed = pixel != value;  // no branch: a figure's pixels change as good as at random
   pixel = value;
   return changed;
 }
@@ -242,17 +244,19 @@ int Screen::getPixel(double x, double y) const {
 void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   currentX_ = x2;
   currentY_ = y2;
-  revision_ += lineChanges(x1, y1, x2, y2, colour);
+  revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour);
 }
 
+template <Screen::Counting counting>
 std::uint64_t Screen::lineChanges(double x1, double y1, double x2, double y2, int colour) {
   if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
     if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
   }
   const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
-  if (px1 == px2 && py1 == py2) return plotChanges(px1, py1, colour);  // the commonest line of a fine figure
-  return rasterLine(px1, py1, px2, py2, colour);
+  if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
+  return rasterLine<counting>(px1, py1, px2, py2, colour);
 }
+
 
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
 
@@ -260,6 +264,7 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // exact line: v1 + sv x q(i) at step i, q(i) = floor((2 i dv + du) / (2 du)), carried from step
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
+template <Screen::Counting counting>
 std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
   const bool steep = std::abs(Wide{y2} - y1) > std::abs(Wide{x2} - x1);
   Wide u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
@@ -304,7 +309,11 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour)
   const Wide minorStep = sv * minorStride;
   const auto plotAndStep = [&](Cursor& c) {
     std::uint8_t& pixel = (*pixels_)[static_cast<std::size_t>(c.at)];
-    c.changed += pixel != value;
+    if constexpr (counting == Counting::changes) {
+      c.changed += pixel != value;
+    } else {
+      ++c.changed;
+    }
     pixel = value;
     c.remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
     const bool carry = c.remainder >= divisor;
@@ -567,5 +576,8 @@ void Screen::scrollUp() {
   std::fill(pixels_->end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(), std::uint8_t{0});
   ++revision_;
 }
+
+// drawLines, inline in the header, draws through this one.
+template std::uint64_t Screen::lineChanges<Screen::Counting::writes>(double, double, double, double, int);
 
 }  // namespace fraktalas

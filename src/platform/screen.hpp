@@ -59,19 +59,19 @@ class Screen {
 
   void drawLine(double x1, double y1, double x2, double y2, int colour);  // both end points
   void drawLineTo(double x2, double y2, int colour);  // from the current graphics point
-  // Lines one after another, line i in colours[i] (as many colours as lines): the pixels, the
-  // revision and the current point that drawLine for each in turn would leave, without keeping
-  // them up to date after every one of a figure's thousands of short lines.
+  // Lines one after another, line i in colours[i] (as many colours as lines): the pixels and the
+  // current point that drawLine for each in turn would leave. For a figure's thousands of short
+  // lines the revision counts the pixels written, changed or not, which spares reading each one.
   template <class Segment>
   void drawLines(std::span<const Segment> segments, std::span<const int> colours) {
     const std::size_t count = std::min(segments.size(), colours.size());
-    std::uint64_t changed = 0;
+    std::uint64_t written = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Segment& line = segments[i];
-      changed += lineChanges(line.x1, line.y1, line.x2, line.y2, colours[i]);
+      written += lineChanges<Counting::writes>(line.x1, line.y1, line.x2, line.y2, colours[i]);
     }
     if (count > 0) moveTo(segments[count - 1].x2, segments[count - 1].y2);
-    revision_ += changed;
+    revision_ += written;
   }
   void drawBox(double x1, double y1, double x2, double y2, int colour);   // corners included
   void fillBox(double x1, double y1, double x2, double y2, int colour);
@@ -122,12 +122,16 @@ class Screen {
 
  private:
   void plot(long x, long y, int colour);
-  // drawLine without the current point: gives the number of pixels changed.
+  enum class Counting { changes, writes };
+  // drawLine without the current point: gives the number of pixels changed, or written.
+  template <Counting counting>
   std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour);
+  template <Counting counting>
   std::uint64_t plotChanges(long x, long y, int colour);
   void printCharacter(char c);
   void newLine();
   void scrollUp();
+  template <Counting counting>
   std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour);
   void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
                     double start, double end, int colour);

@@ -174,13 +174,19 @@ TEST(ScreenLine, ManyLinesAtOnceLeaveWhatEachInTurnLeaves) {
   for (std::size_t i = 0; i < segments.size(); ++i)
     inTurn.drawLine(segments[i].x1, segments[i].y1, segments[i].x2, segments[i].y2, colours[i]);
   EXPECT_EQ(atOnce.pixels(), inTurn.pixels());
-  EXPECT_EQ(atOnce.revision(), inTurn.revision());
+  EXPECT_GE(atOnce.revision(), inTurn.revision());  // every pixel written counts, changed or not
   EXPECT_EQ(atOnce.currentX(), inTurn.currentX());
   EXPECT_EQ(atOnce.currentY(), inTurn.currentY());
 
+  const std::uint64_t revision = atOnce.revision();
   atOnce.drawLines(std::span<const Segment>(), std::span<const int>());
   EXPECT_EQ(atOnce.currentX(), inTurn.currentX());
-  EXPECT_EQ(atOnce.revision(), inTurn.revision());
+  EXPECT_EQ(atOnce.revision(), revision);
+  const Segment offScreen[] = {{-5, -9, 3, 7}, {700, 800, 10, 10}};
+  const int twoColours[] = {1, 2};
+  atOnce.drawLines(std::span<const Segment>(offScreen), std::span<const int>(twoColours));
+  EXPECT_EQ(atOnce.revision(), revision);  // nothing written
+  EXPECT_EQ(atOnce.currentX(), 800);
 }
 
 TEST(ScreenBox, CornersIncludedInEitherOrder) {
