@@ -17,9 +17,7 @@ namespace fraktalas {
 
 namespace {
 
-// End points within this range are rasterised as they are; beyond it the real segment is first
-// clipped to a box a little larger than the screen.
-constexpr double safeCoordinate = 1e6;
+constexpr double safeCoordinate = Screen::safeCoordinate;
 constexpr double clipMargin = 2;
 // Large enough to lie far off the screen, small enough that differences stay finite.
 constexpr double hugeCoordinate = 1e300;
@@ -27,26 +25,12 @@ constexpr double twoPi = 2 * std::numbers::pi;
 
 int attribute(int colour) { return colour & 15; }
 
-// roundHalfEven for a real within the safe range (so neither NaN nor large), with no branch.
-long roundSafe(double v) {
-#if FLT_EVAL_METHOD == 0
-  const double shift = std::copysign(4503599627370496.0, v);  // 2^52
-  return static_cast<long>((v + shift) - shift);
-#else
-  return roundHalfEven(v);
-#endif
-}
-
 // Rounds a finite or infinite real clamped to [-1, limit]: values outside round off the screen
 // either way, and the clamp keeps the conversion to an integer defined.
 long clampRound(double v, int limit) { return roundHalfEven(std::clamp(v, -1.0, double(limit))); }
 
 bool anyNaN(std::initializer_list<double> values) {
   return std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
-}
-
-bool allWithin(std::initializer_list<double> values, double limit) {
-  return std::all_of(values.begin(), values.end(), [limit](double v) { return std::fabs(v) <= limit; });
 }
 
 // Liang-Barsky clip of the segment (x1, y1)-(x2, y2) to [-margin, width - 1 + margin] x
@@ -191,17 +175,6 @@ void Screen::clearScreen() {
 
 void Screen::plot(long x, long y, int colour) { revision_ += plotChanges<Counting::changes>(x, y, colour); }
 
-template <Screen::Counting counting>
-std::uint64_t Screen::plotChanges(long x, long y, int colour) {
-  if (x < 0 || x >= width || y < 0 || y >= height) return 0;
-  auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-  const auto value = static_cast<std::uint8_t>(attribute(colour));
-  std::uint64_t changed = 1;
-  if constexpr (counting == Counting::changes) changed = pixel != value;  // no branch: a figure's pixels change as good as at random
-  pixel = value;
-  return changed;
-}
-
 // ---- Pixels, lines and boxes ----
 
 void Screen::setPixel(double x, double y, int colour) {
@@ -248,13 +221,9 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
 }
 
 template <Screen::Counting counting>
-std::uint64_t Screen::lineChanges(double x1, double y1, double x2, double y2, int colour) {
-  if (!allWithin({x1, y1, x2, y2}, safeCoordinate)) {  // also when any is NaN
-    if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
-  }
-  const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
-  if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
-  return rasterLine<counting>(px1, py1, px2, py2, colour);
+std::uint64_t Screen::clippedLineChanges(double x1, double y1, double x2, double y2, int colour) {
+  if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
+  return roundedLineChanges<counting>(x1, y1, x2, y2, colour);
 }
 
 
@@ -577,7 +546,10 @@ void Screen::scrollUp() {
   ++revision_;
 }
 
-// drawLines, inline in the header, draws through this one.
-template std::uint64_t Screen::lineChanges<Screen::Counting::writes>(double, double, double, double, int);
+// The header's inline line drawing goes on here.
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double, double, int);
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int);
+template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int);
 
 }  // namespace fraktalas

@@ -24,6 +24,8 @@ struct Rgb6 {
   bool operator==(const Rgb6&) const = default;
 };
 
+long roundHalfEven(double v);
+
 enum class PutMode { replace, invertedReplace, andMode, orMode, xorMode };
 
 class Screen {
@@ -34,6 +36,9 @@ class Screen {
   static constexpr int textRows = 30;
   static constexpr int cellWidth = 8;
   static constexpr int cellHeight = 16;
+  // Line end points within this range are rasterised as they are; beyond it the real segment is
+  // first clipped to a box a little larger than the screen.
+  static constexpr double safeCoordinate = 1e6;
 
   using Pixels = std::array<std::uint8_t, width * height>;
 
@@ -123,11 +128,42 @@ class Screen {
  private:
   void plot(long x, long y, int colour);
   enum class Counting { changes, writes };
-  // drawLine without the current point: gives the number of pixels changed, or written.
+  // drawLine without the current point: gives the number of pixels changed, or written. Inline,
+  // for the one-pixel lines that make up most of a fine figure.
   template <Counting counting>
-  std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour);
+  std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour) {
+    const bool safe = std::fabs(x1) <= safeCoordinate && std::fabs(y1) <= safeCoordinate &&
+                      std::fabs(x2) <= safeCoordinate && std::fabs(y2) <= safeCoordinate;  // false for NaN
+    if (!safe) return clippedLineChanges<counting>(x1, y1, x2, y2, colour);
+    return roundedLineChanges<counting>(x1, y1, x2, y2, colour);
+  }
   template <Counting counting>
-  std::uint64_t plotChanges(long x, long y, int colour);
+  std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour);
+  template <Counting counting>
+  std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour) {
+    const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
+    if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
+    return rasterLine<counting>(px1, py1, px2, py2, colour);
+  }
+  template <Counting counting>
+  std::uint64_t plotChanges(long x, long y, int colour) {
+    if (x < 0 || x >= width || y < 0 || y >= height) return 0;
+    auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    std::uint64_t changed = 1;
+    if constexpr (counting == Counting::changes) changed = pixel != value;  // no branch: a figure's pixels change as good as at random
+    pixel = value;
+    return changed;
+  }
+  // roundHalfEven for a real within the safe range (so neither NaN nor large), with no branch.
+  static long roundSafe(double v) {
+#if FLT_EVAL_METHOD == 0
+    const double shift = std::copysign(4503599627370496.0, v);  // 2^52
+    return static_cast<long>((v + shift) - shift);
+#else
+    return roundHalfEven(v);
+#endif
+  }
   void printCharacter(char c);
   void newLine();
   void scrollUp();
