@@ -24,7 +24,7 @@ struct Rgb6 {
   bool operator==(const Rgb6&) const = default;
 };
 
-long roundHalfEven(double v);
+inline long roundHalfEven(double v);
 
 enum class PutMode { replace, invertedReplace, andMode, orMode, xorMode };
 
