@@ -17,13 +17,10 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double safeCoordinate = Screen::safeCoordinate;
 constexpr double clipMargin = 2;
 // Large enough to lie far off the screen, small enough that differences stay finite.
 constexpr double hugeCoordinate = 1e300;
 constexpr double twoPi = 2 * std::numbers::pi;
-
-int attribute(int colour) { return colour & 15; }
 
 // Rounds a finite or infinite real clamped to [-1, limit]: values outside round off the screen
 // either way, and the clamp keeps the conversion to an integer defined.
@@ -130,31 +127,11 @@ bool angleInArc(double angle, double start, double end) {
 
 }  // namespace
 
-Screen::Pixels* Screen::blankPixels() {
-  auto* pixels = static_cast<Pixels*>(std::calloc(1, sizeof(Pixels)));
-  if (pixels == nullptr) throw std::bad_alloc();
-  return pixels;
+Screen::PixelStore::PixelStore() : memory_(static_cast<Pixels*>(std::calloc(1, sizeof(Pixels)))) {
+  if (!memory_) throw std::bad_alloc();
 }
 
-Screen::Screen() : pixels_(blankPixels()) { setGraphicsMode(); }
-
-Screen::Screen(const Screen& other) : pixels_(blankPixels()) { *this = other; }
-
-Screen& Screen::operator=(const Screen& other) {
-  if (this == &other) return *this;
-  *pixels_ = *other.pixels_;
-  wrapPending_ = other.wrapPending_;
-  palette_ = other.palette_;
-  textRow_ = other.textRow_;
-  textColumn_ = other.textColumn_;
-  textColour_ = other.textColour_;
-  currentX_ = other.currentX_;
-  currentY_ = other.currentY_;
-  revision_ = other.revision_;
-  paletteChanges_ = other.paletteChanges_;
-  blankAt_ = other.blankAt_;
-  return *this;
-}
+Screen::Screen() { setGraphicsMode(); }
 
 void Screen::setGraphicsMode() {
   clearScreen();

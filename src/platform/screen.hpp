@@ -43,8 +43,6 @@ class Screen {
   using Pixels = std::array<std::uint8_t, width * height>;
 
   Screen();
-  Screen(const Screen& other);
-  Screen& operator=(const Screen& other);
 
   // Graphics mode: all black, default palette, text cursor home, text colour 15.
   void setGraphicsMode();
@@ -149,7 +147,7 @@ class Screen {
   std::uint64_t plotChanges(long x, long y, int colour) {
     if (x < 0 || x >= width || y < 0 || y >= height) return 0;
     auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-    const auto value = static_cast<std::uint8_t>(colour & 15);
+    const auto value = static_cast<std::uint8_t>(attribute(colour));
     std::uint64_t changed = 1;
     if constexpr (counting == Counting::changes) changed = pixel != value;  // no branch: a figure's pixels change as good as at random
     pixel = value;
@@ -176,15 +174,30 @@ class Screen {
   // just ends this one.
   bool wrapPending_ = false;
 
-  struct FreePixels {
-    void operator()(Pixels* pixels) const { std::free(pixels); }
-  };
-  static Pixels* blankPixels();
-  bool blank() const { return revision_ - paletteChanges_ == blankAt_; }
+  // The picture from calloc, which creates it all 0 without writing it: a page is first touched
+  // where something is drawn on it. Copies copy the picture.
+  class PixelStore {
+   public:
+    PixelStore();
+    PixelStore(const PixelStore& other) : PixelStore() { *memory_ = *other.memory_; }
+    PixelStore& operator=(const PixelStore& other) {
+      *memory_ = *other.memory_;
+      return *this;
+    }
+    Pixels& operator*() const { return *memory_; }
+    Pixels* operator->() const { return memory_.get(); }
 
-  // From calloc, which creates them all 0 without writing them: a page of the picture is first
-  // touched where something is drawn on it.
-  std::unique_ptr<Pixels, FreePixels> pixels_;
+   private:
+    struct Free {
+      void operator()(Pixels* pixels) const { std::free(pixels); }
+    };
+    std::unique_ptr<Pixels, Free> memory_;
+  };
+
+  bool blank() const { return revision_ - paletteChanges_ == blankAt_; }
+  static constexpr int attribute(int colour) { return colour & 15; }
+
+  PixelStore pixels_;
   std::array<Rgb6, 16> palette_{};
   int textRow_ = 1;
   int textColumn_ = 1;
