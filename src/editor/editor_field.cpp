@@ -1,5 +1,6 @@
 #include "editor/editor_field.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -43,13 +44,19 @@ std::optional<CellBoxes> cellBoxesPicture(Screen& screen, float cx, float cy, fl
   return boxes;
 }
 
-void drawScribbles(Program& program, float cx, float cy, float h) {
+// The five scribbles of a cell, from the current point on; a stencil keeps pixels out of them.
+void drawScribbles(Program& program, float cx, float cy, float h, const Screen::Stencil* stencil = nullptr) {
   const float cellSize = program.state.cellSize;
   for (int i = 0; i < scribblesPerCell; ++i) {
     const float r1 = program.services.randomUnit();
     const float r2 = program.services.randomUnit();
     const int colour = program.services.randomColour();
-    program.screen.drawLineTo(cx - h + r1 * (cellSize - 2.0), cy - h + r2 * (cellSize - 2.0), colour);
+    const double x = cx - h + r1 * (cellSize - 2.0), y = cy - h + r2 * (cellSize - 2.0);
+    if (stencil) {
+      program.screen.drawLineToThrough(x, y, colour, *stencil);
+    } else {
+      program.screen.drawLineTo(x, y, colour);
+    }
   }
 }
 
@@ -68,19 +75,31 @@ void drawCellByCell(Program& program, float h) {
 }
 
 // The same picture as drawCellByCell. The cells overlap only along their borders, which every
-// cell boxes in the same colour, so the fill of each cell's inside can be done for all of them at
-// once; each cell is then scribbled on from its fill's second corner and stamped with its boxes.
-void drawStampedCells(Program& program, float h, const CellBoxes& boxes) {
+// cell boxes in the same colour, and each cell's scribbles stay inside it, under its boxes where
+// they cross them. So the filled and boxed cells are laid over the whole field at once, as a tile
+// one cell step wide, and each cell is then scribbled on, from its fill's second corner, through
+// a stencil of the boxes along its row of cells.
+void drawTiledCells(Program& program, float h, const CellBoxes& boxes) {
   Screen& screen = program.screen;
   const float cellSize = program.state.cellSize;
   float lastCentre = cellSize;
   while (lastCentre + cellSize <= fieldEnd) lastCentre = lastCentre + cellSize;
-  screen.fillBox(cellSize - h, cellSize - h, lastCentre + h, lastCentre + h, fillColour);
+  const long step = boxes.columns - 1;  // the next cell's border is this cell's far border
+  const auto first = static_cast<long>(cellSize - h), end = static_cast<long>(lastCentre + h);
+  std::vector<std::uint8_t> tile;
+  for (long y = 0; y < step; ++y)
+    for (long x = 0; x < step; ++x) tile.push_back(boxes.picture[static_cast<std::size_t>(y * boxes.columns + x)]);
+  screen.fillTiled(first, first, end, end, step, tile);
+
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(boxes.columns * Screen::width), fillColour);
+  for (long y = 0; y < boxes.columns; ++y)
+    for (long left = first; left < end; left += step)
+      std::copy_n(boxes.picture.begin() + y * boxes.columns, boxes.columns, band.begin() + y * Screen::width + left);
   for (float x = cellSize; x <= fieldEnd; x = x + cellSize) {
     for (float y = cellSize; y <= fieldEnd; y = y + cellSize) {
+      const Screen::Stencil stencil{static_cast<long>(y - h), band, fillColour};
       screen.moveTo(x + h, y + h);
-      drawScribbles(program, x, y, h);
-      screen.stamp(static_cast<long>(x - h), static_cast<long>(y - h), boxes.columns, boxes.picture, fillColour);
+      drawScribbles(program, x, y, h, &stencil);
     }
   }
   screen.moveTo(lastCentre + h, lastCentre + h);  // where the last box leaves it
@@ -94,7 +113,7 @@ void drawElementGrid(Program& program) {
   const float h = cellSize / 2;
   if (cellSize > fieldEnd) return drawBevelFrame(program.screen, h, h, fieldEnd, fieldEnd);
   if (const std::optional<CellBoxes> boxes = cellBoxesPicture(program.screen, cellSize, cellSize, h)) {
-    drawStampedCells(program, h, *boxes);
+    drawTiledCells(program, h, *boxes);
   } else {
     drawCellByCell(program, h);
   }

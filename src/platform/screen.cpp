@@ -108,6 +108,9 @@ using Wide = std::int64_t;
 
 Wide ceilDivide(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
+// (at - from) mod period, in 0..period - 1, for any two longs.
+long tileOffset(long at, long from, long period) { return ((at % period) - (from % period) + period) % period; }
+
 // Eight bytes a store, the last store overlapping the one before: the rows of the editor's small
 // boxes are a few dozen pixels, where a string instruction's start-up costs more than the row.
 void fillRun(std::uint8_t* out, std::size_t count, std::uint8_t value) {
@@ -161,22 +164,42 @@ void Screen::setPixel(double x, double y, int colour) {
   plot(clampRound(x, width), clampRound(y, height), colour);
 }
 
-void Screen::stamp(long left, long top, long columns, std::span<const std::uint8_t> picture,
-                   std::uint8_t seeThrough) {
-  if (columns <= 0) return;
-  const long rows = static_cast<long>(picture.size()) / columns;
-  const long firstColumn = std::max(0L, -left), endColumn = std::min(columns, long(width) - left);
-  std::uint8_t changed = 0;  // any bit of any pixel: the revision counts a stamp as one change
-  for (long row = std::max(0L, -top); row < rows && top + row < height; ++row) {
-    const std::uint8_t* in = picture.data() + row * columns + firstColumn;
-    std::uint8_t* out = pixels_->data() + (top + row) * width + left + firstColumn;
-    for (long i = 0; i < endColumn - firstColumn; ++i) {
-      const std::uint8_t value = in[i] == seeThrough ? out[i] : in[i];
-      changed |= out[i] ^ value;
-      out[i] = value;
+void Screen::fillTiled(long left, long top, long right, long bottom, long columns,
+                       std::span<const std::uint8_t> tile) {
+  if (columns <= 0 || tile.size() < static_cast<std::size_t>(columns)) return;
+  const long rows = static_cast<long>(tile.size()) / columns;
+  const long x0 = std::max(left, 0L), x1 = std::min(right, long(width) - 1);
+  const long y0 = std::max(top, 0L), y1 = std::min(bottom, long(height) - 1);
+  if (x0 > x1 || y0 > y1) return;
+  const auto across = static_cast<std::size_t>(x1 - x0 + 1);
+  for (long y = y0; y <= y1; ++y) {
+    std::uint8_t* out = pixels_->data() + y * width + x0;
+    if (y - rows >= y0) {  // the row a tile higher is this row already laid
+      std::memcpy(out, out - rows * width, across);
+      continue;
+    }
+    const std::uint8_t* row = tile.data() + tileOffset(y, top, rows) * columns;
+    for (long x = x0, column = tileOffset(x0, left, columns); x <= x1; column = 0) {
+      const long run = std::min(columns - column, x1 - x + 1);
+      std::memcpy(out + (x - x0), row + column, static_cast<std::size_t>(run));
+      x += run;
     }
   }
-  revision_ += changed != 0;
+  ++revision_;
+}
+
+void Screen::drawLineToThrough(double x2, double y2, int colour, const Stencil& stencil) {
+  double x1 = currentX_, y1 = currentY_;
+  moveTo(x2, y2);
+  if (!withinSafeRange(x1, y1, x2, y2) && (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2))) return;
+  const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
+  const auto rows = static_cast<long>((stencil.picture.size() + width - 1) / width);
+  if (stencil.top >= height || stencil.top + rows <= 0) {
+    revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour);
+    return;
+  }
+  const StencilGate gate{stencil, stencil.top * width};
+  revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour, gate);
 }
 
 void Screen::moveTo(double x, double y) {
@@ -210,8 +233,8 @@ void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, 
 // exact line: v1 + sv x q(i) at step i, q(i) = floor((2 i dv + du) / (2 du)), carried from step
 // to step as a quotient and a remainder. The pixels do not depend on the direction in which the
 // line is given. Only the steps that land on the screen are visited.
-template <Screen::Counting counting>
-std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
+template <Screen::Counting counting, class Gate>
+std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour, Gate gate) {
   const bool steep = std::abs(Wide{y2} - y1) > std::abs(Wide{x2} - x1);
   Wide u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
   Wide u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
@@ -255,12 +278,17 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour)
   const Wide minorStep = sv * minorStride;
   const auto plotAndStep = [&](Cursor& c) {
     std::uint8_t& pixel = (*pixels_)[static_cast<std::size_t>(c.at)];
+    std::uint8_t shown = value;
+    if constexpr (!Gate::all) {
+      const auto keep = static_cast<std::uint8_t>(gate.open(static_cast<long>(c.at)) - 1);  // all ones where closed
+      shown = static_cast<std::uint8_t>((value & ~keep) | (pixel & keep));
+    }
     if constexpr (counting == Counting::changes) {
-      c.changed += pixel != value;
+      c.changed += pixel != shown;
     } else {
       ++c.changed;
     }
-    pixel = value;
+    pixel = shown;
     c.remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
     const bool carry = c.remainder >= divisor;
     c.remainder -= carry ? divisor : 0;
@@ -526,7 +554,9 @@ void Screen::scrollUp() {
 // The header's inline line drawing goes on here.
 template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double, double, int);
 template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int);
-template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int);
-template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int);
+template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int, EveryPixel);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int, EveryPixel);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes, Screen::StencilGate>(long, long, long, long, int,
+                                                                                           StencilGate);
 
 }  // namespace fraktalas

@@ -79,9 +79,19 @@ class Screen {
   void drawBox(double x1, double y1, double x2, double y2, int colour);   // corners included
   void fillBox(double x1, double y1, double x2, double y2, int colour);
   void setPixel(double x, double y, int colour);
-  // Copies a picture of attributes, rows of `columns` pixels, with its top-left at (left, top);
-  // where it holds `seeThrough`, and off the screen, the screen keeps its pixels.
-  void stamp(long left, long top, long columns, std::span<const std::uint8_t> picture, std::uint8_t seeThrough);
+  // Fills (left, top)-(right, bottom), corners included, with a tile of attributes (rows of
+  // `columns` pixels) laid again and again from (left, top) on.
+  void fillTiled(long left, long top, long right, long bottom, long columns, std::span<const std::uint8_t> tile);
+  // The pixels that a line drawn through it leaves as they are: those of a band of whole screen
+  // rows from row `top` down (the picture, `width` attributes a row) that do not hold `open`.
+  // Off the band every pixel is drawn.
+  struct Stencil {
+    long top = 0;
+    std::span<const std::uint8_t> picture;
+    std::uint8_t open = 0;
+  };
+  // drawLineTo, but the pixels that the stencil covers keep what they hold.
+  void drawLineToThrough(double x2, double y2, int colour, const Stencil& stencil);
   void moveTo(double x, double y);
   int getPixel(double x, double y) const;  // 0..15, or -1 outside the screen
 
@@ -130,10 +140,12 @@ class Screen {
   // for the one-pixel lines that make up most of a fine figure.
   template <Counting counting>
   std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour) {
-    const bool safe = std::fabs(x1) <= safeCoordinate && std::fabs(y1) <= safeCoordinate &&
-                      std::fabs(x2) <= safeCoordinate && std::fabs(y2) <= safeCoordinate;  // false for NaN
-    if (!safe) return clippedLineChanges<counting>(x1, y1, x2, y2, colour);
+    if (!withinSafeRange(x1, y1, x2, y2)) return clippedLineChanges<counting>(x1, y1, x2, y2, colour);
     return roundedLineChanges<counting>(x1, y1, x2, y2, colour);
+  }
+  static bool withinSafeRange(double x1, double y1, double x2, double y2) {  // false for NaN
+    return std::fabs(x1) <= safeCoordinate && std::fabs(y1) <= safeCoordinate && std::fabs(x2) <= safeCoordinate &&
+           std::fabs(y2) <= safeCoordinate;
   }
   template <Counting counting>
   std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour);
@@ -165,8 +177,23 @@ class Screen {
   void printCharacter(char c);
   void newLine();
   void scrollUp();
-  template <Counting counting>
-  std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour);
+  // Which pixels a line may write: all of them, or those a stencil leaves open.
+  struct EveryPixel {
+    static constexpr bool all = true;
+    bool open(long) const { return true; }
+  };
+  struct StencilGate {
+    static constexpr bool all = false;
+    const Stencil& stencil;
+    long first;  // the screen offset of the band's first pixel
+    bool open(long at) const {  // with no branch: along a cell's boxes it changes every other pixel
+      const auto inBand = static_cast<unsigned long>(at - first);
+      const std::uint8_t* held = inBand < stencil.picture.size() ? stencil.picture.data() + inBand : &stencil.open;
+      return *held == stencil.open;
+    }
+  };
+  template <Counting counting, class Gate = EveryPixel>
+  std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour, Gate gate = {});
   void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
                     double start, double end, int colour);
 

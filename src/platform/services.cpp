@@ -133,10 +133,6 @@ std::string Services::timeOfDay() {
 
 void Services::seedRandom(float seed) { random_.seed(bitCopy<std::uint32_t>(seed)); }
 
-int Services::randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
-
-float Services::randomUnit() { return random_.next(); }
-
 std::int16_t Services::inputInteger(std::string_view prompt) {
   for (;;) {
     bool wrapped = false;

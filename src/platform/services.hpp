@@ -47,10 +47,10 @@ class Services {
 
   // Same seed, same sequence (RandomUnits seeded with the seed's bit pattern).
   void seedRandom(float seed);
-  float randomUnit();
+  float randomUnit() { return random_.next(); }  // inline: the editor's grid takes thousands
   // A colour 1..15 from the next random value: round(randomUnit x 14 + 1), halves to even, so 1
   // and 15 come up half as often as the others.
-  int randomColour();
+  int randomColour() { return static_cast<int>(roundHalfEven(double{randomUnit()} * 14 + 1)); }
 
   // Prints the prompt as it is, reads a line of at most 255 characters with echo and an
   // underscore cursor (Backspace edits, Enter ends the line; other keys are ignored). A number

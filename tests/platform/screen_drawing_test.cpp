@@ -210,29 +210,75 @@ TEST(ScreenBox, FillsRowsOfEveryWidthExactly) {
   }
 }
 
-TEST(ScreenStamp, ShowsAllButTheSeeThroughPixelsAndClipsToTheScreen) {
-  // Three rows of four: 9 is see-through.
-  const std::vector<std::uint8_t> picture = {1, 9, 2, 9,  //
-                                             9, 9, 9, 3,  //
-                                             4, 5, 9, 6};
-  struct Case { long left, top; };
-  for (const Case c : {Case{100, 100}, Case{-1, -2}, Case{638, 478}, Case{-4, 0}, Case{640, 10}, Case{5, 480}}) {
+TEST(ScreenTile, LaysTheTileFromItsCornerAndClipsToTheScreen) {
+  // Two rows of three.
+  const std::vector<std::uint8_t> tile = {1, 2, 3,  //
+                                          4, 5, 6};
+  constexpr long most = std::numeric_limits<long>::max(), least = std::numeric_limits<long>::min();
+  struct Case { long left, top, right, bottom; };
+  for (const Case c : {Case{100, 100, 110, 104}, Case{-7, -5, 4, 3}, Case{630, 470, 700, 500}, Case{0, 0, 639, 479},
+                       Case{least, least, most, most}, Case{5, 5, 5, 5}, Case{9, 9, 3, 3}, Case{640, 0, 700, 9}}) {
     Screen s;
-    s.fillBox(0, 0, 639, 479, 7);
-    const std::uint64_t before = s.revision();
-    s.stamp(c.left, c.top, 4, picture, 9);
-    bool changed = false;
-    for (int y = 0; y < Screen::height; ++y) {
-      for (int x = 0; x < Screen::width; ++x) {
-        const long column = x - c.left, row = y - c.top;
-        const bool inside = column >= 0 && column < 4 && row >= 0 && row < 3;
-        const std::uint8_t shown = inside ? picture[static_cast<std::size_t>(row * 4 + column)] : 9;
-        ASSERT_EQ(s.at(x, y), shown == 9 ? 7 : shown) << c.left << "," << c.top << " at " << x << "," << y;
-        changed = changed || shown != 9;
+    s.fillBox(0, 0, 639, 479, 9);
+    s.fillTiled(c.left, c.top, c.right, c.bottom, 3, tile);
+    for (long y = 0; y < Screen::height; ++y) {
+      for (long x = 0; x < Screen::width; ++x) {
+        const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+        const auto column = static_cast<std::size_t>(((x % 3) - (c.left % 3) + 3) % 3);
+        const auto row = static_cast<std::size_t>(((y % 2) - (c.top % 2) + 2) % 2);
+        ASSERT_EQ(s.at(int(x), int(y)), inside ? tile[row * 3 + column] : 9)
+            << c.left << "," << c.top << " at " << x << "," << y;
       }
     }
-    EXPECT_EQ(s.revision() > before, changed) << c.left << "," << c.top;
   }
+  Screen s;
+  const std::uint64_t before = s.revision();
+  s.fillTiled(0, 0, 9, 9, 0, tile);   // no columns
+  s.fillTiled(0, 0, 9, 9, 7, tile);   // less than one row
+  EXPECT_EQ(s.revision(), before);
+  EXPECT_EQ(countColour(s, 0), Screen::width * Screen::height);
+}
+
+TEST(ScreenLine, ThroughAStencilLeavesWhatItCoversAndDrawsTheRest) {
+  // Bands of rows whose pixels are open (0) or covered (1) in a pattern: on the screen, partly
+  // above it, and one ending in a part row at the bottom.
+  std::vector<std::uint8_t> band(3 * Screen::width + 100);
+  for (std::size_t i = 0; i < band.size(); ++i) band[i] = (i * 7 / 3) % 2;
+  std::mt19937 random(8);
+  std::uniform_real_distribution<double> across(-20, 660), near(-4, 6);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const long top : {100L, -2L, 476L}) {
+    const Screen::Stencil stencil{top, band, 0};
+    for (int i = 0; i < 300; ++i) {
+      double x1 = across(random), y1 = top + near(random), x2 = across(random), y2 = top + near(random);
+      if (i == 0) x2 = 1e30, y2 = -1e30;  // clipped on its way off the screen
+      if (i == 1) x1 = nan;
+      if (i == 2) x1 = x2 = 30.5, y1 = y2 = top + 1.5;  // a single point, halves to even
+      Screen through;
+      through.fillBox(0, 0, 639, 479, 7);
+      Screen drawn = through;
+      through.moveTo(x1, y1);
+      through.drawLineToThrough(x2, y2, 12, stencil);
+      drawn.drawLine(x1, y1, x2, y2, 12);
+      Screen::Pixels expected = drawn.pixels();
+      for (std::size_t k = 0; k < band.size(); ++k) {
+        const long at = top * Screen::width + static_cast<long>(k);
+        if (band[k] != 0 && at >= 0 && at < Screen::width * Screen::height) expected[std::size_t(at)] = 7;
+      }
+      ASSERT_EQ(through.pixels(), expected) << "line " << i << " by the band at " << top;
+      ASSERT_EQ(through.currentX(), drawn.currentX()) << i;
+      ASSERT_EQ(through.currentY(), drawn.currentY()) << i;
+    }
+  }
+  Screen open, plain;  // a stencil off the screen, or with no picture, covers nothing
+  open.moveTo(3, 4);
+  open.drawLineToThrough(300, 200, 5, {});
+  open.drawLineToThrough(9, 400, 6, {-5, band, 0});
+  open.drawLineToThrough(600, 5, 3, {480, band, 0});
+  plain.drawLine(3, 4, 300, 200, 5);
+  plain.drawLine(300, 200, 9, 400, 6);
+  plain.drawLine(9, 400, 600, 5, 3);
+  EXPECT_EQ(open.pixels(), plain.pixels());
 }
 
 TEST(ScreenBox, CurrentPointIsSecondCorner) {

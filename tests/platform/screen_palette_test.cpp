@@ -53,7 +53,8 @@ TEST(ScreenClear, AfterEveryKindOfDrawingTheScreenIsBlack) {
       [](Screen& s) { s.printAt(1, 1, "text"); },
       [](Screen& s) { s.printAt(30, 1, "rows scroll"); s.printText("", true); },
       [](Screen& s) { s.drawCircle(100, 100, 10, 4); },
-      [&dot](Screen& s) { s.stamp(7, 7, 1, dot, 0); },
+      [&dot](Screen& s) { s.fillTiled(7, 7, 9, 9, 1, dot); },
+      [&dot](Screen& s) { s.drawLineToThrough(30, 40, 6, {0, dot, 5}); },
       [](Screen& s) {
         std::vector<std::byte> saved(Screen::rectBytes(2, 2), std::byte{0xFF});
         saved[0] = std::byte{2}, saved[1] = std::byte{0}, saved[2] = std::byte{2}, saved[3] = std::byte{0};
