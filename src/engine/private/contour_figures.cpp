@@ -143,13 +143,16 @@ void drawInColours(Screen& screen, const ReplacementResult& result, const Vector
   drawFigure(screen, result, contourVector, figure, colours);
 }
 
-// Computes and draws the figure of startContour slot s on the program's own arrays.
+// Computes and draws the figure of startContour slot s on the program's own arrays. Every figure
+// of a run writes the same slots, so only the last one's final pass needs copying into
+// workContour.
 ReplacementResult drawFigureInTurn(Program& program, int s, std::vector<int>& colours) {
   ProgramState& state = program.state;
   state.workContour[1] = state.startContour[s];
-  const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount);
+  const bool last = s == state.startCount;
+  const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount, last);
   const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
-  drawInColours(program.screen, result, state.workContour[1], figure, colours);
+  drawInColours(program.screen, result, state.startContour[s], figure, colours);
   return result;
 }
 

@@ -44,9 +44,13 @@ struct ReplacementStopped {};
 // The passes, computing only the products that survive into the final contour: the same
 // nextContour and workContour (slots 1 to finalCount), counts and overflowFlag as the reference,
 // at a cost that grows with the size of the result and the number of passes, not their product.
-ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
+// With finalIntoWork false the final pass is not copied into workContour, which keeps what the
+// last pass read: for the figures of one run before the last, whose slots the next overwrites.
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount,
+                                     bool finalIntoWork = true);
 // The same computation on other arrays, for a worker thread: it calls no services and looks at
-// `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set.
+// `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set. The
+// final pass stays in nextContour alone.
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
                                      std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop);
 // The passes done in full: every product of every pass is computed and written, those past the

@@ -104,7 +104,8 @@ class ChainWalk {
 // program thread it keeps the window alive, on a worker it looks for a stop.
 template <class CheckIn>
 ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& elementArray, ContourArrays arrays,
-                                   std::int16_t elementCount, std::int16_t iterationCount, CheckIn&& checkIn) {
+                                   std::int16_t elementCount, std::int16_t iterationCount, bool finalIntoWork,
+                                   CheckIn&& checkIn) {
   ReplacementResult result;
   if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result)) return result;
 
@@ -165,9 +166,10 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
       const ContourTurn turn = turnOntoBase(work[count], width);
       next[newCount] = layElementVector(work[count], turn, element[elementCount], width);
     }
+    count = newCount;
+    if (pass == passes && !finalIntoWork) break;
     std::copy(next + 1, next + prefix + 1, work + 1);
     if (withLast) work[newCount] = next[newCount];
-    count = newCount;
   }
   arrays.overflowFlag = final.overflow ? 1 : 0;
   result.finalCount = static_cast<std::int16_t>(count);
@@ -176,17 +178,18 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
 
 }  // namespace
 
-ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount,
+                                     bool finalIntoWork) {
   ProgramState& state = program.state;
   return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag}, elementCount,
-                          iterationCount, [&] { program.services.keepAlive(); });
+                          iterationCount, finalIntoWork, [&] { program.services.keepAlive(); });
 }
 
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
                                      std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop) {
   constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
   unsigned calls = 0;
-  return computeSurvivors(element, arrays, elementCount, iterationCount, [&] {
+  return computeSurvivors(element, arrays, elementCount, iterationCount, false, [&] {
     if (++calls % stride == 0 && stop.load(std::memory_order_relaxed)) throw ReplacementStopped{};
   });
 }
