@@ -5,17 +5,22 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+RELEASE_TEST_DIR := build/release-test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 DEB_DIR := build/deb
 
-.PHONY: run test deps release test-build bench screenshot pictures install uninstall deb clean fuzz fuzz-run web serve-web
+.PHONY: run test deps release test-build release-test-build bench screenshot pictures install uninstall deb clean fuzz fuzz-run web serve-web
 
 run: release
 	./$(RELEASE_DIR)/fraktalas $(ARGS)
 
-test: test-build
+# Every test on the sanitized build, then the unit tests again on an optimised build without
+# sanitizers: the optimiser has changed floating-point results before where the sanitizers'
+# instrumentation hid the change.
+test: test-build release-test-build
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	./$(RELEASE_TEST_DIR)/tests/fraktalas_tests --gtest_brief=1
 
 deps:
 	@tools/ensure-deps.sh
@@ -28,6 +33,10 @@ release: deps
 test-build: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+release-test-build: deps
+	cmake -S . -B $(RELEASE_TEST_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=ON -DFRAKTALAS_BENCH=OFF
+	cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
 
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release

@@ -51,6 +51,13 @@ TEST(TurnOntoBase, IsTheGeneralTurnBitForBit) {
 }
 
 // One coordinate of a copy, one scalar operation after another.
+// Out of line, as in the passes: inlined beside the scalar formulas, GCC 12 compiled the pair
+// correctly where it left a rounding out of the passes' copy.
+[[gnu::noinline]] void layOutOfLine(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float width,
+                                    float& x, float& y) {
+  layElementPoint(contour, turn, ex, ey, width, x, y);
+}
+
 float scalarCoordinate(float p, float elementWidth, float length, float origin) {
   constexpr double largest = std::numeric_limits<float>::max();
   const double offset = p == 0 ? static_cast<double>(p) : static_cast<double>(p) / elementWidth * length;
@@ -73,7 +80,7 @@ TEST(ElementCopy, BothCoordinatesAsTheScalarOperationsGiveThemBitForBit) {
     const float width = n % 3 == 0 ? 20.0f : std::abs(coordinate(random)) + 1e-3f;
     const float ex = n % 7 == 0 ? 0.0f : coordinate(random), ey = n % 11 == 0 ? 0.0f : coordinate(random);
     float x = 0, y = 0;
-    layElementPoint(contour, turn, ex, ey, width, x, y);
+    layOutOfLine(contour, turn, ex, ey, width, x, y);
     float p = 0, q = 0;
     rotatePoint(ex, ey, turn.c, turn.s, p, q);
     ASSERT_EQ(bitCopy<std::uint32_t>(x), bitCopy<std::uint32_t>(scalarCoordinate(p, width, turn.length, contour.x1)))

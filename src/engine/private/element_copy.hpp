@@ -60,17 +60,21 @@ inline float placeCoordinate(float p, double scaled, float origin) {
   return static_cast<float>(std::clamp(offset + origin, -largest, largest));
 }
 
-// The copy of element point (ex, ey) laid onto the contour vector.
+// The copy of element point (ex, ey) laid onto the contour vector: rotatePoint, then the scaling
+// of placeCoordinate, for both coordinates at once as a pair of doubles (a GCC and Clang vector
+// extension). Lane by lane these are the scalar operations, so the results are the same bits,
+// and a processor with paired doubles does each in one instruction. The turned point is rounded
+// to single precision, as rotatePoint stores it, by converting the pair as a whole: GCC 12 at
+// -O2 leaves that rounding out of a pair built from two floats rounded one by one.
 inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,
                             float& x, float& y) {
-  float p = 0, q = 0;
-  rotatePoint(ex, ey, turn.c, turn.s, p, q);
-  // Both coordinates scaled at once: the pair's divisions and products are the scalar ones, lane
-  // by lane, and a processor with paired doubles does them in one instruction each.
   using Pair = double __attribute__((vector_size(16)));
-  const Pair scaled = Pair{p, q} / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
-  x = placeCoordinate(p, scaled[0], contour.x1);
-  y = placeCoordinate(q, scaled[1], contour.y1);
+  using FloatPair = float __attribute__((vector_size(8)));
+  const Pair turned = Pair{ex, ey} * static_cast<double>(turn.c) + Pair{ey, -ex} * static_cast<double>(turn.s);
+  const Pair rounded = __builtin_convertvector(__builtin_convertvector(turned, FloatPair), Pair);
+  const Pair scaled = rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
+  x = placeCoordinate(static_cast<float>(rounded[0]), scaled[0], contour.x1);
+  y = placeCoordinate(static_cast<float>(rounded[1]), scaled[1], contour.y1);
 }
 
 inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,
