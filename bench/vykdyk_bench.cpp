@@ -7,6 +7,7 @@
 // computing alone, the drawing alone) beside it. Wall-clock time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -129,11 +130,27 @@ void BM_RegularBresenhamFloor(benchmark::State& state) {
   state.counters["vectors"] = static_cast<double>(figures.total);
 }
 
-BENCHMARK(BM_RegularBresenhamFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_VykdykRegular)->Arg(1)->Arg(0)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RegularComputingAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RegularDrawingAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_VykdykLongWalks)->Arg(1)->Arg(0)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
+// Beside the mean and median of repetitions, the best: on a shared machine other work only ever
+// adds time, so the best repetition is the closest to what the code itself costs.
+double best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+BENCHMARK(BM_RegularBresenhamFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
+BENCHMARK(BM_VykdykRegular)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("workers")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("best", best);
+BENCHMARK(BM_RegularComputingAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
+BENCHMARK(BM_RegularDrawingAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
+BENCHMARK(BM_VykdykLongWalks)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("workers")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("best", best);
 
 }  // namespace
 }  // namespace fraktalas::bench
