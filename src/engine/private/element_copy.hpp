@@ -60,21 +60,37 @@ inline float placeCoordinate(float p, double scaled, float origin) {
   return static_cast<float>(std::clamp(offset + origin, -largest, largest));
 }
 
-// The copy of element point (ex, ey) laid onto the contour vector: rotatePoint, then the scaling
-// of placeCoordinate, for both coordinates at once as a pair of doubles (a GCC and Clang vector
-// extension). Lane by lane these are the scalar operations, so the results are the same bits,
-// and a processor with paired doubles does each in one instruction. The turned point is rounded
-// to single precision, as rotatePoint stores it, by converting the pair as a whole: GCC 12 at
-// -O2 leaves that rounding out of a pair built from two floats rounded one by one.
-inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,
-                            float& x, float& y) {
-  using Pair = double __attribute__((vector_size(16)));
+// Both coordinates of a point as one pair of doubles (a GCC and Clang vector extension): lane by
+// lane the operations are the scalar ones, so the results are the same bits, and a processor with
+// paired doubles does each in one instruction.
+using CoordinatePair = double __attribute__((vector_size(16)));
+
+// An element point as the two pairs that turning it takes, (ex, ey) and (ey, -ex): worked out
+// once for all the contour vectors of a pass.
+struct ElementPointPairs {
+  CoordinatePair along, across;
+};
+
+inline ElementPointPairs pointPairs(float ex, float ey) { return {CoordinatePair{ex, ey}, CoordinatePair{ey, -ex}}; }
+
+// The copy of an element point laid onto the contour vector: rotatePoint, then the scaling of
+// placeCoordinate, both coordinates at once. The turned point is rounded to single precision, as
+// rotatePoint stores it, by converting the pair as a whole: GCC 12 at -O2 leaves that rounding
+// out of a pair built from two floats rounded one by one.
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, const ElementPointPairs& point,
+                            float elementWidth, float& x, float& y) {
   using FloatPair = float __attribute__((vector_size(8)));
-  const Pair turned = Pair{ex, ey} * static_cast<double>(turn.c) + Pair{ey, -ex} * static_cast<double>(turn.s);
-  const Pair rounded = __builtin_convertvector(__builtin_convertvector(turned, FloatPair), Pair);
-  const Pair scaled = rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
+  const CoordinatePair turned =
+      point.along * static_cast<double>(turn.c) + point.across * static_cast<double>(turn.s);
+  const CoordinatePair rounded = __builtin_convertvector(__builtin_convertvector(turned, FloatPair), CoordinatePair);
+  const CoordinatePair scaled = rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
   x = placeCoordinate(static_cast<float>(rounded[0]), scaled[0], contour.x1);
   y = placeCoordinate(static_cast<float>(rounded[1]), scaled[1], contour.y1);
+}
+
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,
+                            float& x, float& y) {
+  layElementPoint(contour, turn, pointPairs(ex, ey), elementWidth, x, y);
 }
 
 inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,

@@ -127,6 +127,12 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     joined[k] = bitCopy<std::uint32_t>(element[k].x1) == bitCopy<std::uint32_t>(element[k - 1].x2) &&
                 bitCopy<std::uint32_t>(element[k].y1) == bitCopy<std::uint32_t>(element[k - 1].y2);
 
+  std::array<ElementPointPairs, maxElementVectors + 1> starts{}, ends{};
+  for (int k = 1; k <= elementCount; ++k) {
+    starts[k] = pointPairs(element[k].x1, element[k].y1);
+    ends[k] = pointPairs(element[k].x2, element[k].y2);
+  }
+
   int count = 1;
   const int walkedPasses = std::max(passes - needed.depth(), 0);
   if (walkedPasses > 0) {
@@ -149,16 +155,17 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     result.laidVectors += prefix;
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
       checkIn();
-      const ContourTurn turn = turnOntoBase(work[j], width);
+      const VectorRec base = work[j];  // a copy, which the compiler knows the stores into next leave alone
+      const ContourTurn turn = turnOntoBase(base, width);
       for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot) {
         VectorRec& copy = next[slot];
         if (joined[k]) {
           copy.x1 = next[slot - 1].x2;
           copy.y1 = next[slot - 1].y2;
         } else {
-          layElementPoint(work[j], turn, element[k].x1, element[k].y1, width, copy.x1, copy.y1);
+          layElementPoint(base, turn, starts[k], width, copy.x1, copy.y1);
         }
-        layElementPoint(work[j], turn, element[k].x2, element[k].y2, width, copy.x2, copy.y2);
+        layElementPoint(base, turn, ends[k], width, copy.x2, copy.y2);
       }
     }
     const bool withLast = (pass == passes || lastSlotNeeded) && newCount > prefix;
