@@ -27,7 +27,10 @@ TEST(MessageText, CutsALongPieceWithAMarkAndItsSize) {
   EXPECT_EQ(quotedInput(std::string(quotedInputLimit, 'x')), "'" + std::string(quotedInputLimit, 'x') + "'");
   const std::string huge(10'000'000, '\x1b');
   const std::string quoted = quotedInput(huge);
-  EXPECT_EQ(quoted.rfind("'" + escapedText(huge.substr(0, quotedInputLimit)) + "'... (10000000 bytes)", 0), 0u);
+  std::string start = "'";  // built by appending: GCC 12 at -O2 warns wrongly of "'" + text
+  start += escapedText(huge.substr(0, quotedInputLimit));
+  start += "'... (10000000 bytes)";
+  EXPECT_EQ(quoted.rfind(start, 0), 0u);
   EXPECT_LT(quoted.size(), 4 * quotedInputLimit + 30);
 }
 
