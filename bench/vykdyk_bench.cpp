@@ -64,7 +64,11 @@ void vykdyk(benchmark::State& state, void (*set)(ProgramState&)) {
     benchmark::DoNotOptimize(b.screen.pixels().data());
   }
   state.counters["workers"] = workers;
-  state.counters["vectors"] = static_cast<double>(computeAll(b).total);
+  const ComputedFigures figures = computeAll(b);
+  state.counters["vectors"] = static_cast<double>(figures.total);
+  // The threads that the first figure's work is worth (1: the figures are drawn in turn).
+  state.counters["threads"] =
+      workersWorthStarting(figures.results.front(), b.state().startCount - 1, workers);
 }
 
 void BM_VykdykRegular(benchmark::State& state) { vykdyk(state, setRegular); }
