@@ -157,16 +157,22 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
       checkIn();
       const VectorRec base = work[j];  // a copy, which the compiler knows the stores into next leave alone
       const ContourTurn turn = turnOntoBase(base, width);
-      for (int k = 1; k <= elementCount && slot <= prefix; ++k, ++slot) {
-        VectorRec& copy = next[slot];
+      const int copies = std::min<int>(elementCount, prefix - slot + 1);
+      VectorRec* copy = next + slot - 1;  // copy[k] is slot - 1 + k
+      float endX = 0, endY = 0;           // the end of copy k - 1; read only where k joins it
+#pragma GCC unroll 2
+      for (int k = 1; k <= copies; ++k) {
         if (joined[k]) {
-          copy.x1 = next[slot - 1].x2;
-          copy.y1 = next[slot - 1].y2;
+          copy[k].x1 = endX;
+          copy[k].y1 = endY;
         } else {
-          layElementPoint(base, turn, starts[k], width, copy.x1, copy.y1);
+          layElementPoint(base, turn, starts[k], width, copy[k].x1, copy[k].y1);
         }
-        layElementPoint(base, turn, ends[k], width, copy.x2, copy.y2);
+        layElementPoint(base, turn, ends[k], width, endX, endY);
+        copy[k].x2 = endX;
+        copy[k].y2 = endY;
       }
+      slot += copies;
     }
     const bool withLast = (pass == passes || lastSlotNeeded) && newCount > prefix;
     if (withLast) {
