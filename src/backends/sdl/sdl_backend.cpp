@@ -221,6 +221,7 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   present(false);
+  pacer.frameSlotFreed();  // the blank first frame does not hold back the program's first picture
 }
 
 SdlBackend::Impl::~Impl() {

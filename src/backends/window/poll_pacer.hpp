@@ -26,6 +26,8 @@ class PollPacer {
     return !lastFrame_ || now - *lastFrame_ >= frameInterval;
   }
   void framePresented(Clock::time_point now) { lastFrame_ = now; }
+  // The next frame is due at once, as if none had been shown.
+  void frameSlotFreed() { lastFrame_.reset(); }
 
  private:
   std::optional<Clock::time_point> lastMouse_;

@@ -68,6 +68,9 @@ TEST(PollPacer, FramesComeAtMostSixtyTimesASecond) {
   pacer.framePresented(t);
   EXPECT_FALSE(pacer.frameDue(t + 16ms));
   EXPECT_TRUE(pacer.frameDue(t + 17ms));
+  pacer.framePresented(t + 17ms);
+  pacer.frameSlotFreed();  // as after the window's blank first frame
+  EXPECT_TRUE(pacer.frameDue(t + 18ms));
 }
 
 }  // namespace
