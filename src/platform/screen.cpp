@@ -198,7 +198,7 @@ void Screen::drawLineToThrough(double x2, double y2, int colour, const Stencil& 
     revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour);
     return;
   }
-  const StencilGate gate{stencil, stencil.top * width};
+  const StencilGate gate{stencil.picture.data(), stencil.picture.size(), stencil.top * width, stencil.open};
   revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour, gate);
 }
 
@@ -276,8 +276,11 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour,
   };
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   const Wide minorStep = sv * minorStride;
+  // Held apart from the screen: a byte written through a pointer could be any other object's, so
+  // what is read through the screen would be read again after every pixel.
+  std::uint8_t* const picture = pixels_->data();
   const auto plotAndStep = [&](Cursor& c) {
-    std::uint8_t& pixel = (*pixels_)[static_cast<std::size_t>(c.at)];
+    std::uint8_t& pixel = picture[c.at];
     std::uint8_t shown = value;
     if constexpr (!Gate::all) {
       const auto keep = static_cast<std::uint8_t>(gate.open(static_cast<long>(c.at)) - 1);  // all ones where closed
@@ -290,9 +293,9 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour,
     }
     pixel = shown;
     c.remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
-    const bool carry = c.remainder >= divisor;
-    c.remainder -= carry ? divisor : 0;
-    c.at += majorStride + (carry ? minorStep : 0);
+    const Wide carry = -static_cast<Wide>(c.remainder >= divisor);  // all ones or none: no branch to mispredict
+    c.remainder -= divisor & carry;
+    c.at += majorStride + (minorStep & carry);
   };
   constexpr Wide halvedFrom = 16;  // steps
   const Wide steps = last - first + 1;

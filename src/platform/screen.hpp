@@ -182,14 +182,15 @@ class Screen {
     static constexpr bool all = true;
     bool open(long) const { return true; }
   };
-  struct StencilGate {
+  struct StencilGate {  // the stencil's parts by value, so that they stay in registers
     static constexpr bool all = false;
-    const Stencil& stencil;
+    const std::uint8_t* picture;
+    unsigned long size;
     long first;  // the screen offset of the band's first pixel
+    std::uint8_t openValue;
     bool open(long at) const {  // with no branch: along a cell's boxes it changes every other pixel
       const auto inBand = static_cast<unsigned long>(at - first);
-      const std::uint8_t* held = inBand < stencil.picture.size() ? stencil.picture.data() + inBand : &stencil.open;
-      return *held == stencil.open;
+      return (inBand < size ? picture[inBand] : openValue) == openValue;
     }
   };
   template <Counting counting, class Gate = EveryPixel>
