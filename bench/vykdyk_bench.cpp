@@ -138,23 +138,17 @@ void BM_RegularBresenhamFloor(benchmark::State& state) {
 // adds time, so the best repetition is the closest to what the code itself costs.
 double best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-BENCHMARK(BM_RegularBresenhamFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
-BENCHMARK(BM_VykdykRegular)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("workers")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("best", best);
-BENCHMARK(BM_RegularComputingAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
-BENCHMARK(BM_RegularDrawingAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
-BENCHMARK(BM_VykdykLongWalks)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("workers")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("best", best);
+void timed(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
+}
+// On one thread, and with every processor the program may take.
+void onOneAndOnAll(benchmark::internal::Benchmark* b) { timed(b->Arg(1)->Arg(0)->ArgName("workers")); }
+
+BENCHMARK(BM_RegularBresenhamFloor)->Apply(timed);
+BENCHMARK(BM_VykdykRegular)->Apply(onOneAndOnAll);
+BENCHMARK(BM_RegularComputingAlone)->Apply(timed);
+BENCHMARK(BM_RegularDrawingAlone)->Apply(timed);
+BENCHMARK(BM_VykdykLongWalks)->Apply(onOneAndOnAll);
 
 }  // namespace
 }  // namespace fraktalas::bench
