@@ -189,17 +189,15 @@ void Screen::fillTiled(long left, long top, long right, long bottom, long column
 }
 
 void Screen::drawLineToThrough(double x2, double y2, int colour, const Stencil& stencil) {
-  double x1 = currentX_, y1 = currentY_;
+  const double x1 = currentX_, y1 = currentY_;
   moveTo(x2, y2);
-  if (!withinSafeRange(x1, y1, x2, y2) && (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2))) return;
-  const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
   const auto rows = static_cast<long>((stencil.picture.size() + width - 1) / width);
-  if (stencil.top >= height || stencil.top + rows <= 0) {
-    revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour);
+  if (stencil.top >= height || stencil.top + rows <= 0) {  // the band covers nothing on the screen
+    revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour);
     return;
   }
   const StencilGate gate{stencil.picture.data(), stencil.picture.size(), stencil.top * width, stencil.open};
-  revision_ += rasterLine<Counting::changes>(px1, py1, px2, py2, colour, gate);
+  revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour, gate);
 }
 
 void Screen::moveTo(double x, double y) {
@@ -220,12 +218,11 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
   revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour);
 }
 
-template <Screen::Counting counting>
-std::uint64_t Screen::clippedLineChanges(double x1, double y1, double x2, double y2, int colour) {
+template <Screen::Counting counting, class Gate>
+std::uint64_t Screen::clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
   if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
-  return roundedLineChanges<counting>(x1, y1, x2, y2, colour);
+  return roundedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
 }
-
 
 void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
 
@@ -555,11 +552,14 @@ void Screen::scrollUp() {
 }
 
 // The header's inline line drawing goes on here.
-template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double, double, int);
-template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int);
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double, double, int,
+                                                                            EveryPixel);
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int,
+                                                                             EveryPixel);
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int,
+                                                                             StencilGate);
 template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int, EveryPixel);
 template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int, EveryPixel);
-template std::uint64_t Screen::rasterLine<Screen::Counting::changes, Screen::StencilGate>(long, long, long, long, int,
-                                                                                           StencilGate);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int, StencilGate);
 
 }  // namespace fraktalas

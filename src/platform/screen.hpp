@@ -136,24 +136,42 @@ class Screen {
  private:
   void plot(long x, long y, int colour);
   enum class Counting { changes, writes };
-  // drawLine without the current point: gives the number of pixels changed, or written. Inline,
-  // for the one-pixel lines that make up most of a fine figure.
-  template <Counting counting>
-  std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour) {
-    if (!withinSafeRange(x1, y1, x2, y2)) return clippedLineChanges<counting>(x1, y1, x2, y2, colour);
-    return roundedLineChanges<counting>(x1, y1, x2, y2, colour);
+  // Which pixels a line may write: all of them, or those a stencil leaves open.
+  struct EveryPixel {
+    static constexpr bool all = true;
+  };
+  struct StencilGate {  // the stencil's parts by value, so that they stay in registers
+    static constexpr bool all = false;
+    const std::uint8_t* picture;
+    unsigned long size;
+    long first;  // the screen offset of the band's first pixel
+    std::uint8_t openValue;
+    bool open(long at) const {  // with no branch: along a cell's boxes it changes every other pixel
+      const auto inBand = static_cast<unsigned long>(at - first);
+      return (inBand < size ? picture[inBand] : openValue) == openValue;
+    }
+  };
+  // drawLine without the current point, writing the pixels that the gate leaves open: gives the
+  // number of pixels changed, or written. Inline, for the one-pixel lines that make up most of a
+  // fine figure.
+  template <Counting counting, class Gate = EveryPixel>
+  std::uint64_t lineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate = {}) {
+    if (!withinSafeRange(x1, y1, x2, y2)) return clippedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
+    return roundedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
   }
   static bool withinSafeRange(double x1, double y1, double x2, double y2) {  // false for NaN
     return std::fabs(x1) <= safeCoordinate && std::fabs(y1) <= safeCoordinate && std::fabs(x2) <= safeCoordinate &&
            std::fabs(y2) <= safeCoordinate;
   }
-  template <Counting counting>
-  std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour);
-  template <Counting counting>
-  std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour) {
+  template <Counting counting, class Gate>
+  std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate);
+  template <Counting counting, class Gate>
+  std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
     const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
-    if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
-    return rasterLine<counting>(px1, py1, px2, py2, colour);
+    if constexpr (Gate::all) {
+      if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
+    }
+    return rasterLine<counting>(px1, py1, px2, py2, colour, gate);
   }
   template <Counting counting>
   std::uint64_t plotChanges(long x, long y, int colour) {
@@ -177,24 +195,8 @@ class Screen {
   void printCharacter(char c);
   void newLine();
   void scrollUp();
-  // Which pixels a line may write: all of them, or those a stencil leaves open.
-  struct EveryPixel {
-    static constexpr bool all = true;
-    bool open(long) const { return true; }
-  };
-  struct StencilGate {  // the stencil's parts by value, so that they stay in registers
-    static constexpr bool all = false;
-    const std::uint8_t* picture;
-    unsigned long size;
-    long first;  // the screen offset of the band's first pixel
-    std::uint8_t openValue;
-    bool open(long at) const {  // with no branch: along a cell's boxes it changes every other pixel
-      const auto inBand = static_cast<unsigned long>(at - first);
-      return (inBand < size ? picture[inBand] : openValue) == openValue;
-    }
-  };
-  template <Counting counting, class Gate = EveryPixel>
-  std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour, Gate gate = {});
+  template <Counting counting, class Gate>
+  std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour, Gate gate);
   void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
                     double start, double end, int colour);
 
