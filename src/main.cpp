@@ -1,6 +1,5 @@
 // fraktalas: the options, the choice of back end, the run and its exit code.
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/recovery_files.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/png/png_writer.hpp"
+#include "platform/console.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "backends/headless/script.hpp"
@@ -29,11 +29,11 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 void printLine(const std::string& text) {
-  std::cerr << text;
-  if (!text.ends_with('\n')) std::cerr << '\n';
+  writeToError(text);
+  if (!text.ends_with('\n')) writeToError("\n");
 }
 
-void printError(const std::exception& error) { printLine(std::string("fraktalas: ") + error.what()); }
+void printError(const std::exception& error) { reportError(error.what()); }
 
 std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& screen,
                                      std::optional<Script> script) {
@@ -94,15 +94,16 @@ int main(int argc, char** argv) {
   try {
     options = parseOptions(arguments);
   } catch (const OptionError& error) {
-    std::cerr << "fraktalas: " << error.what() << "\nTry 'fraktalas --help' for the options.\n";
+    reportError(error.what());
+    writeToError("Try 'fraktalas --help' for the options.\n");
     return exitUsage;
   }
   if (options.action == Options::Action::help) {
-    std::cout << usageText() << exportUsageText();
+    writeToOutput(usageText() + exportUsageText());
     return 0;
   }
   if (options.action == Options::Action::version) {
-    std::cout << versionText();
+    writeToOutput(versionText());
     return 0;
   }
 

@@ -1,12 +1,11 @@
 #include "app/design_session.hpp"
 
-#include <iostream>
-
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "files/design_file.hpp"
+#include "platform/console.hpp"
 #include "platform/key_codes.hpp"
 
 namespace fraktalas {
@@ -134,7 +133,7 @@ void DesignSession::save(Program& program) {
     saved_ = design;
     event_ = "saved " + fileName(path);
   } catch (const FileWriteError& error) {
-    std::cerr << "fraktalas: " << error.what() << '\n';
+    reportError(error.what());
     event_ = "not saved: " + writeFailure(error, path);
   }
   (void)program;
@@ -168,10 +167,9 @@ void DesignSession::keepIfUnsaved(const Program& program) noexcept {
     const Design design = designNow(program);
     if (!unsaved(design)) return;
     const fs::path kept = keepRecoveryFile(*start_.recoveryFolder, design);
-    std::cerr << "fraktalas: the unsaved design is kept in " << kept.string()
-              << "; fraktalas --recover opens it\n";
+    reportError("the unsaved design is kept in " + kept.string() + "; fraktalas --recover opens it");
   } catch (const std::exception& error) {
-    std::cerr << "fraktalas: the unsaved design could not be kept: " << error.what() << '\n';
+    reportError(std::string("the unsaved design could not be kept: ") + error.what());
   }
 }
 
@@ -187,7 +185,7 @@ void DesignSession::showTitle(Program& program, TitlePlace place) {
   if (text == shownTitle_) return;
   shownTitle_ = text;
   program.services.setTitle(text);
-  if (start_.verbose) std::cerr << "fraktalas: title: " << text << '\n';
+  if (start_.verbose) reportError("title: " + text);
 }
 
 }  // namespace fraktalas

@@ -1,13 +1,13 @@
 #include "app/export_command.hpp"
 
 #include <charconv>
-#include <iostream>
 #include <limits>
 #include <optional>
 
 #include "app/options.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
+#include "platform/console.hpp"
 #include "platform/file_writer.hpp"
 
 namespace fraktalas {
@@ -123,7 +123,7 @@ class ExportParser {
 };
 
 int fail(int code, const std::string& message) {
-  std::cerr << "fraktalas: " << message << '\n';
+  reportError(message);
   return code;
 }
 

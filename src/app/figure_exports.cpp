@@ -1,10 +1,10 @@
 #include "app/figure_exports.hpp"
 
 #include <filesystem>
-#include <iostream>
 
 #include "engine/engine.hpp"
 #include "files/figure_export.hpp"
+#include "platform/console.hpp"
 #include "platform/file_writer.hpp"
 
 namespace fraktalas {
@@ -66,7 +66,7 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
     try {
       fraktalas::exportFigure(figure, path, {});
     } catch (const std::exception& error) {
-      std::cerr << "fraktalas: " << error.what() << '\n';
+      reportError(error.what());
       return "not exported: " + failure(path, error);
     }
     written_.insert(path);

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/console.hpp"
 #include "platform/key_buffer.hpp"
 #include "platform/key_codes.hpp"
 #include "backends/sdl/display_loss.hpp"
@@ -198,8 +198,8 @@ SdlBackend::Impl::Impl(const Screen& s, WindowOptions options) : screen(s) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   int scale = view::openingScale(options.scale, usable.w, usable.h);
   if (scale < options.scale) {
-    std::cerr << "fraktalas: --scale " << options.scale << " does not fit the desktop (" << usable.w
-              << "x" << usable.h << "); using " << scale << "\n";
+    reportError("--scale " + std::to_string(options.scale) + " does not fit the desktop (" + std::to_string(usable.w) +
+                "x" + std::to_string(usable.h) + "); using " + std::to_string(scale));
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -1,0 +1,17 @@
+// Messages for the person at the terminal. They go through C's stdio: the C++ standard streams
+// set themselves and their locales up in every run that links them, which costs about a tenth of
+// a headless start here.
+#pragma once
+
+#include <string_view>
+
+namespace fraktalas {
+
+// The text as it stands, to standard output or to standard error.
+void writeToOutput(std::string_view text);
+void writeToError(std::string_view text);
+
+// "fraktalas: TEXT" on a line of its own, to standard error.
+void reportError(std::string_view text);
+
+}  // namespace fraktalas
