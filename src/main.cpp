@@ -1,4 +1,6 @@
 // fraktalas: the options, the choice of back end, the run and its exit code.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -34,6 +36,13 @@ void printLine(const std::string& text) {
 }
 
 void printError(const std::exception& error) { reportError(error.what()); }
+
+// The help or the version: success only when it reached standard output.
+int printOutput(const std::string& text) {
+  if (writeToOutput(text)) return 0;
+  reportError(std::string("cannot write to standard output: ") + std::strerror(errno));
+  return exitFailure;
+}
 
 std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& screen,
                                      std::optional<Script> script) {
@@ -99,12 +108,10 @@ int main(int argc, char** argv) {
     return exitUsage;
   }
   if (options.action == Options::Action::help) {
-    writeToOutput(usageText() + exportUsageText());
-    return 0;
+    return printOutput(usageText() + exportUsageText());
   }
   if (options.action == Options::Action::version) {
-    writeToOutput(versionText());
-    return 0;
+    return printOutput(versionText());
   }
 
   std::optional<Script> script;

@@ -6,11 +6,13 @@ namespace fraktalas {
 
 namespace {
 
-void write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+bool write(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
 
 }  // namespace
 
-void writeToOutput(std::string_view text) { write(stdout, text); }
+bool writeToOutput(std::string_view text) { return write(stdout, text) && std::fflush(stdout) == 0; }
 
 void writeToError(std::string_view text) { write(stderr, text); }
 

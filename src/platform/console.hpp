@@ -7,8 +7,9 @@
 
 namespace fraktalas {
 
-// The text as it stands, to standard output or to standard error.
-void writeToOutput(std::string_view text);
+// The text as it stands, to standard output or to standard error. Standard output is flushed:
+// false when the text did not all get there (a full disk, a closed pipe).
+bool writeToOutput(std::string_view text);
 void writeToError(std::string_view text);
 
 // "fraktalas: TEXT" on a line of its own, to standard error.

@@ -2,8 +2,9 @@
 # --screenshot onto targets that cannot be replaced: the run says why and ends with exit code 1,
 # whatever was at the target stays as it was, and no temporary file is left beside it. Missing
 # folder, read-only folder, full disk (a small tmpfs), a device node, a pipe, a link to a file on
-# the full disk, a link to standard output on the full disk. The tmpfs cases run in a private
-# mount namespace (as root, or as a user where user namespaces are allowed), else are skipped.
+# the full disk, a link to standard output on the full disk; and the help and the version onto a
+# full device. The tmpfs cases run in a private mount namespace (as root, or as a user where user
+# namespaces are allowed), else are skipped.
 # Usage: write_failures_test.sh PATH_TO_fraktalas
 if [ -z "${FRAKTALAS_PRIVATE_MOUNTS:-}" ]; then
   for flags in --mount "--mount --map-root-user"; do
@@ -86,6 +87,15 @@ if [ -n "$tmpfs_ok" ]; then
 else
   skipped+=("full disk" "links onto the full disk")
 fi
+
+# The help and the version onto a full device: the run says so and fails.
+for option in --help --version; do
+  code=0
+  timeout 20 "$program" "$option" >/dev/full 2>"$work/stderr" || code=$?
+  expect_code 1 "$option onto /dev/full"
+  expect_message "cannot write to standard output: No space left on device" "$option onto /dev/full"
+  echo "ok: $option onto /dev/full"
+done
 
 # And where there is room the picture replaces the old file, through a link too.
 echo "old picture" >"$work/room/b.png"
