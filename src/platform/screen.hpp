@@ -16,6 +16,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/bit_copy.hpp"
 
 namespace fraktalas {
 
@@ -64,14 +67,32 @@ class Screen {
   void drawLineTo(double x2, double y2, int colour);  // from the current graphics point
   // Lines one after another, line i in colours[i] (as many colours as lines): the pixels and the
   // current point that drawLine for each in turn would leave. For a figure's thousands of short
-  // lines the revision counts the pixels written, changed or not, which spares reading each one.
+  // lines the revision counts the pixels written, changed or not, which spares reading each one,
+  // and a line that starts, bit for bit, at the last end rounded (as a figure's lines mostly start
+  // where the line before ends) takes that rounding.
   template <class Segment>
   void drawLines(std::span<const Segment> segments, std::span<const int> colours) {
+    static_assert(std::is_same_v<decltype(Segment::x1), float> && std::is_same_v<decltype(Segment::y2), float>,
+                  "ends compared as floats");
     const std::size_t count = std::min(segments.size(), colours.size());
     std::uint64_t written = 0;
+    float endX = 0, endY = 0;  // the last end within the safe range, and its rounding
+    long roundedX = 0, roundedY = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Segment& line = segments[i];
-      written += lineChanges<Counting::writes>(line.x1, line.y1, line.x2, line.y2, colours[i]);
+      const bool joined = sameBits(line.x1, endX) && sameBits(line.y1, endY);
+      if (!withinSafeRange(line.x2, line.y2) || !(joined || withinSafeRange(line.x1, line.y1))) {
+        written += lineChanges<Counting::writes>(line.x1, line.y1, line.x2, line.y2, colours[i]);
+        continue;
+      }
+      const long px1 = joined ? roundedX : roundSafe(line.x1), py1 = joined ? roundedY : roundSafe(line.y1);
+      endX = line.x2;
+      endY = line.y2;
+      roundedX = roundSafe(endX);
+      roundedY = roundSafe(endY);
+      written += px1 == roundedX && py1 == roundedY
+                     ? plotChanges<Counting::writes>(px1, py1, colours[i])
+                     : rasterLine<Counting::writes>(px1, py1, roundedX, roundedY, colours[i], EveryPixel{});
     }
     if (count > 0) moveTo(segments[count - 1].x2, segments[count - 1].y2);
     revision_ += written;
@@ -160,9 +181,10 @@ class Screen {
     return roundedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
   }
   static bool withinSafeRange(double x1, double y1, double x2, double y2) {  // false for NaN
-    return std::fabs(x1) <= safeCoordinate && std::fabs(y1) <= safeCoordinate && std::fabs(x2) <= safeCoordinate &&
-           std::fabs(y2) <= safeCoordinate;
+    return withinSafeRange(x1, y1) && withinSafeRange(x2, y2);
   }
+  static bool withinSafeRange(double x, double y) { return std::fabs(x) <= safeCoordinate && std::fabs(y) <= safeCoordinate; }
+  static bool sameBits(float a, float b) { return bitCopy<std::uint32_t>(a) == bitCopy<std::uint32_t>(b); }
   template <Counting counting, class Gate>
   std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate);
   template <Counting counting, class Gate>

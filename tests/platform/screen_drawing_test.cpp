@@ -160,15 +160,20 @@ TEST(ScreenLine, ManyLinesAtOnceLeaveWhatEachInTurnLeaves) {
   std::vector<Segment> segments;
   std::vector<int> colours;
   for (int i = 0; i < 3000; ++i) {
-    const float x = coordinate(random), y = coordinate(random);
+    float x = coordinate(random), y = coordinate(random);
+    if (i % 5 != 0 && !segments.empty()) x = segments.back().x2, y = segments.back().y2;  // chains, as in a figure
     const float dx = i % 2 ? coordinate(random) / 100 : coordinate(random) - x;
     segments.push_back({x, x + dx, y, y + (i % 3 ? 0.4f : coordinate(random) - y)});
     colours.push_back(i % 17);
   }
-  segments.push_back({std::numeric_limits<float>::quiet_NaN(), 3, 4, 5});
-  colours.push_back(9);
-  segments.push_back({1e30f, -1e30f, 240, 240});
-  colours.push_back(10);
+  // Chains through ends that are not a number or far off: each line is drawn as it stands.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Segment line : {Segment{nan, 3, 4, 5}, {3, 30, 5, 40}, {30, nan, 40, 2}, {nan, 7, 2, 9},
+                             {1e30f, -1e30f, 240, 240}, {-1e30f, 20, 240, 30}, {20, 21, 30, 31}, {21, 21, 31, 31},
+                             {21, 25, 0, 4}, {5, 6, 4, 8}}) {  // the start shares one coordinate with the end before
+    segments.push_back(line);
+    colours.push_back(static_cast<int>(segments.size()) % 16);
+  }
   Screen atOnce, inTurn;
   atOnce.drawLines(std::span<const Segment>(segments), std::span<const int>(colours));
   for (std::size_t i = 0; i < segments.size(); ++i)
