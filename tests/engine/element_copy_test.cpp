@@ -58,20 +58,33 @@ TEST(TurnOntoBase, IsTheGeneralTurnBitForBit) {
   layElementPoint(contour, turn, ex, ey, width, x, y);
 }
 
+[[gnu::noinline]] void layTameOutOfLine(const VectorRec& contour, const ContourTurn& turn, float ex, float ey,
+                                        float width, float& x, float& y) {
+  layTameElementPoint(originPair(contour), turn, pointPairs(ex, ey), width, x, y);
+}
+
 float scalarCoordinate(float p, float elementWidth, float length, float origin) {
   constexpr double largest = std::numeric_limits<float>::max();
   const double offset = p == 0 ? static_cast<double>(p) : static_cast<double>(p) / elementWidth * length;
   return static_cast<float>(std::clamp(offset + origin, -largest, largest));
 }
 
+// Both ways of laying a point, each against the scalar operations: layElementPoint everywhere,
+// layTameElementPoint wherever staysFinite lets it (most cases, but not those near the largest
+// float: huge lengths and far starts).
 TEST(ElementCopy, BothCoordinatesAsTheScalarOperationsGiveThemBitForBit) {
   constexpr float inf = std::numeric_limits<float>::infinity(), big = std::numeric_limits<float>::max();
   std::mt19937 random(17);
   std::uniform_real_distribution<float> unit(-1, 1), coordinate(-700, 700), exponent(-30, 38);
-  const float specials[] = {0.0f, -0.0f, 1e-30f, -1e-30f, big, -big, 3e38f, inf};
+  const float specials[] = {0.0f, -0.0f, 1e-30f, -1e-30f, big, -big, 3e38f, inf, 2.5e36f};
+  const float farStarts[] = {9e37f, -9.9e37f, 2e38f, -3e38f, big};
+  std::uniform_int_distribution<std::size_t> farStart(0, std::size(farStarts) - 1);
+  int tame = 0;
   for (int n = 0; n < 200000; ++n) {
     const bool special = n % 10 == 0;
-    const VectorRec contour{coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+    VectorRec contour{coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+    if (n % 13 == 0) contour.x1 = farStarts[farStart(random)];
+    if (n % 17 == 0) contour.y1 = -farStarts[farStart(random)];
     ContourTurn turn;
     turn.length = special ? specials[static_cast<std::size_t>(n / 10) % std::size(specials)]
                           : std::pow(10.0f, exponent(random) / 10);
@@ -87,7 +100,16 @@ TEST(ElementCopy, BothCoordinatesAsTheScalarOperationsGiveThemBitForBit) {
         << n;
     ASSERT_EQ(bitCopy<std::uint32_t>(y), bitCopy<std::uint32_t>(scalarCoordinate(q, width, turn.length, contour.y1)))
         << n;
+    if (!staysFinite(contour, turn, std::fabs(ex) + std::fabs(ey), width)) continue;
+    ++tame;
+    layTameOutOfLine(contour, turn, ex, ey, width, x, y);
+    ASSERT_EQ(bitCopy<std::uint32_t>(x), bitCopy<std::uint32_t>(scalarCoordinate(p, width, turn.length, contour.x1)))
+        << "tame " << n;
+    ASSERT_EQ(bitCopy<std::uint32_t>(y), bitCopy<std::uint32_t>(scalarCoordinate(q, width, turn.length, contour.y1)))
+        << "tame " << n;
   }
+  EXPECT_GT(tame, 100000);
+  EXPECT_LT(tame, 190000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "core/vector_rec.hpp"
 #include "engine/vector_geometry.hpp"
@@ -73,19 +74,61 @@ struct ElementPointPairs {
 
 inline ElementPointPairs pointPairs(float ex, float ey) { return {CoordinatePair{ex, ey}, CoordinatePair{ey, -ex}}; }
 
-// The copy of an element point laid onto the contour vector: rotatePoint, then the scaling of
-// placeCoordinate, both coordinates at once. The turned point is rounded to single precision, as
-// rotatePoint stores it, by converting the pair as a whole: GCC 12 at -O2 leaves that rounding
-// out of a pair built from two floats rounded one by one.
-inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, const ElementPointPairs& point,
-                            float elementWidth, float& x, float& y) {
-  using FloatPair = float __attribute__((vector_size(8)));
+using FloatPair = float __attribute__((vector_size(8)));
+
+// The element point turned by rotatePoint and scaled from the base onto the contour vector, both
+// coordinates at once: the turned point as rotatePoint stores it, and its scaling. The turned
+// point is rounded to single precision by converting the pair as a whole: GCC 12 at -O2 leaves
+// that rounding out of a pair built from two floats rounded one by one.
+struct ScaledPoint {
+  CoordinatePair rounded, scaled;
+};
+
+inline ScaledPoint scaledPoint(const ContourTurn& turn, const ElementPointPairs& point, float elementWidth) {
   const CoordinatePair turned =
       point.along * static_cast<double>(turn.c) + point.across * static_cast<double>(turn.s);
   const CoordinatePair rounded = __builtin_convertvector(__builtin_convertvector(turned, FloatPair), CoordinatePair);
-  const CoordinatePair scaled = rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length);
-  x = placeCoordinate(static_cast<float>(rounded[0]), scaled[0], contour.x1);
-  y = placeCoordinate(static_cast<float>(rounded[1]), scaled[1], contour.y1);
+  return {rounded, rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length)};
+}
+
+// The copy of an element point laid onto the contour vector: scaledPoint, then placeCoordinate.
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, const ElementPointPairs& point,
+                            float elementWidth, float& x, float& y) {
+  const ScaledPoint p = scaledPoint(turn, point, elementWidth);
+  x = placeCoordinate(static_cast<float>(p.rounded[0]), p.scaled[0], contour.x1);
+  y = placeCoordinate(static_cast<float>(p.rounded[1]), p.scaled[1], contour.y1);
+}
+
+// The largest |x| + |y| of the element's points: no point turned about the origin reaches
+// further along either axis.
+inline double elementReach(std::span<const ElementPointPairs> points) {
+  double reach = 0;
+  for (const ElementPointPairs& p : points) reach = std::max(reach, std::fabs(p.along[0]) + std::fabs(p.along[1]));
+  return reach;
+}
+
+// Whether every copy of an element of that reach laid onto the contour vector stays far inside
+// the finite floats (false for infinities and NaN, and for a length with its sign bit set, which
+// a norm never has). Then the clamp of placeCoordinate never acts, and a point on the base's
+// start, a zero scaled by a finite length, stays a zero of its sign: layTameElementPoint gives
+// the bits of layElementPoint.
+inline bool staysFinite(const VectorRec& contour, const ContourTurn& turn, double reach, float elementWidth) {
+  constexpr double bound = 1e38;  // a third of the largest float: far above the roundings here
+  return !std::signbit(turn.length) &&
+         reach / elementWidth * turn.length + std::max(std::fabs(contour.x1), std::fabs(contour.y1)) <= bound;
+}
+
+// The contour vector's start as a pair, for layTameElementPoint.
+inline CoordinatePair originPair(const VectorRec& contour) {
+  return __builtin_convertvector((FloatPair{contour.x1, contour.y1}), CoordinatePair);
+}
+
+// layElementPoint for a contour vector whose copies staysFinite, both coordinates placed at once.
+inline void layTameElementPoint(CoordinatePair origin, const ContourTurn& turn, const ElementPointPairs& point,
+                                float elementWidth, float& x, float& y) {
+  const FloatPair placed = __builtin_convertvector(scaledPoint(turn, point, elementWidth).scaled + origin, FloatPair);
+  x = placed[0];
+  y = placed[1];
 }
 
 inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,

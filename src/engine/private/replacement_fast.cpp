@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 #include "engine/private/element_copy.hpp"
 #include "engine/private/replacement.hpp"
@@ -132,6 +133,8 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     starts[k] = pointPairs(element[k].x1, element[k].y1);
     ends[k] = pointPairs(element[k].x2, element[k].y2);
   }
+  const double reach = std::max(elementReach(std::span(starts).subspan(1, static_cast<std::size_t>(elementCount))),
+                                elementReach(std::span(ends).subspan(1, static_cast<std::size_t>(elementCount))));
 
   int count = 1;
   const int walkedPasses = std::max(passes - needed.depth(), 0);
@@ -159,18 +162,35 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
       const ContourTurn turn = turnOntoBase(base, width);
       const int copies = std::min<int>(elementCount, prefix - slot + 1);
       VectorRec* copy = next + slot - 1;  // copy[k] is slot - 1 + k
-      float endX = 0, endY = 0;           // the end of copy k - 1; read only where k joins it
+      const auto layCopies = [&]<bool tame>() {
+        const CoordinatePair origin = originPair(base);
+        const auto lay = [&](const ElementPointPairs& point, float& x, float& y) {
+          if constexpr (tame) {
+            layTameElementPoint(origin, turn, point, width, x, y);
+          } else {
+            layElementPoint(base, turn, point, width, x, y);
+          }
+        };
+        float endX = 0, endY = 0;  // the end of copy k - 1; read only where k joins it
 #pragma GCC unroll 2
-      for (int k = 1; k <= copies; ++k) {
-        if (joined[k]) {
-          copy[k].x1 = endX;
-          copy[k].y1 = endY;
-        } else {
-          layElementPoint(base, turn, starts[k], width, copy[k].x1, copy[k].y1);
+        for (int k = 1; k <= copies; ++k) {
+          if (joined[k]) {
+            copy[k].x1 = endX;
+            copy[k].y1 = endY;
+          } else {
+            lay(starts[k], copy[k].x1, copy[k].y1);
+          }
+          lay(ends[k], endX, endY);
+          copy[k].x2 = endX;
+          copy[k].y2 = endY;
         }
-        layElementPoint(base, turn, ends[k], width, endX, endY);
-        copy[k].x2 = endX;
-        copy[k].y2 = endY;
+      };
+      // Unless the figure has grown near the largest float, its copies are laid with neither the
+      // clamp nor the zero check of placeCoordinate, which cannot change them there.
+      if (staysFinite(base, turn, reach, width)) {
+        layCopies.template operator()<true>();
+      } else {
+        layCopies.template operator()<false>();
       }
       slot += copies;
     }
