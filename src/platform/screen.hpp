@@ -90,9 +90,7 @@ class Screen {
       endY = line.y2;
       roundedX = roundSafe(endX);
       roundedY = roundSafe(endY);
-      written += px1 == roundedX && py1 == roundedY
-                     ? plotChanges<Counting::writes>(px1, py1, colours[i])
-                     : rasterLine<Counting::writes>(px1, py1, roundedX, roundedY, colours[i], EveryPixel{});
+      written += pixelLineChanges<Counting::writes>(px1, py1, roundedX, roundedY, colours[i], EveryPixel{});
     }
     if (count > 0) moveTo(segments[count - 1].x2, segments[count - 1].y2);
     revision_ += written;
@@ -183,13 +181,19 @@ class Screen {
   static bool withinSafeRange(double x1, double y1, double x2, double y2) {  // false for NaN
     return withinSafeRange(x1, y1) && withinSafeRange(x2, y2);
   }
-  static bool withinSafeRange(double x, double y) { return std::fabs(x) <= safeCoordinate && std::fabs(y) <= safeCoordinate; }
+  static bool withinSafeRange(double x, double y) {
+    return std::fabs(x) <= safeCoordinate && std::fabs(y) <= safeCoordinate;
+  }
   static bool sameBits(float a, float b) { return bitCopy<std::uint32_t>(a) == bitCopy<std::uint32_t>(b); }
   template <Counting counting, class Gate>
   std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate);
   template <Counting counting, class Gate>
   std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
-    const long px1 = roundSafe(x1), py1 = roundSafe(y1), px2 = roundSafe(x2), py2 = roundSafe(y2);
+    return pixelLineChanges<counting>(roundSafe(x1), roundSafe(y1), roundSafe(x2), roundSafe(y2), colour, gate);
+  }
+  // The line between two pixels (each coordinate within the safe range).
+  template <Counting counting, class Gate>
+  std::uint64_t pixelLineChanges(long px1, long py1, long px2, long py2, int colour, Gate gate) {
     if constexpr (Gate::all) {
       if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
     }
