@@ -30,11 +30,6 @@ using namespace fraktalas;
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-void printLine(const std::string& text) {
-  writeToError(text);
-  if (!text.ends_with('\n')) writeToError("\n");
-}
-
 void printError(const std::exception& error) { reportError(error.what()); }
 
 // The help or the version: success only when it reached standard output.
@@ -74,7 +69,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
     try {
       runProgram(*program, session);
     } catch (const RunEnded& ended) {
-      if (!ended.message.empty()) printLine(ended.message);
+      if (!ended.message.empty()) writeLineToError(ended.message);
       exitCode = ended.exitCode;
     } catch (const std::exception& error) {
       printError(error);
@@ -119,7 +114,7 @@ int main(int argc, char** argv) {
     try {
       script = loadScript(*options.scriptPath);
     } catch (const std::exception& error) {
-      printLine(error.what());
+      writeLineToError(error.what());
       return exitUsage;
     }
   }

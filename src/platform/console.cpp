@@ -16,10 +16,14 @@ bool writeToOutput(std::string_view text) { return write(stdout, text) && std::f
 
 void writeToError(std::string_view text) { write(stderr, text); }
 
-void reportError(std::string_view text) {
-  write(stderr, "fraktalas: ");
+void writeLineToError(std::string_view text) {
   write(stderr, text);
   if (!text.ends_with('\n')) write(stderr, "\n");
+}
+
+void reportError(std::string_view text) {
+  write(stderr, "fraktalas: ");
+  writeLineToError(text);
 }
 
 }  // namespace fraktalas

@@ -11,6 +11,8 @@ namespace fraktalas {
 // false when the text did not all get there (a full disk, a closed pipe).
 bool writeToOutput(std::string_view text);
 void writeToError(std::string_view text);
+// The text and, when it has none, a line end, to standard error.
+void writeLineToError(std::string_view text);
 
 // "fraktalas: TEXT" on a line of its own, to standard error.
 void reportError(std::string_view text);

@@ -100,7 +100,7 @@ TEST(ElementCopy, BothCoordinatesAsTheScalarOperationsGiveThemBitForBit) {
         << n;
     ASSERT_EQ(bitCopy<std::uint32_t>(y), bitCopy<std::uint32_t>(scalarCoordinate(q, width, turn.length, contour.y1)))
         << n;
-    if (!staysFinite(contour, turn, std::fabs(ex) + std::fabs(ey), width)) continue;
+    if (!staysFinite(contour, turn, pointReach(ex, ey), width)) continue;
     ++tame;
     layTameOutOfLine(contour, turn, ex, ey, width, x, y);
     ASSERT_EQ(bitCopy<std::uint32_t>(x), bitCopy<std::uint32_t>(scalarCoordinate(p, width, turn.length, contour.x1)))

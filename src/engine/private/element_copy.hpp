@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 #include "core/vector_rec.hpp"
 #include "engine/vector_geometry.hpp"
@@ -99,13 +98,9 @@ inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, c
   y = placeCoordinate(static_cast<float>(p.rounded[1]), p.scaled[1], contour.y1);
 }
 
-// The largest |x| + |y| of the element's points: no point turned about the origin reaches
-// further along either axis.
-inline double elementReach(std::span<const ElementPointPairs> points) {
-  double reach = 0;
-  for (const ElementPointPairs& p : points) reach = std::max(reach, std::fabs(p.along[0]) + std::fabs(p.along[1]));
-  return reach;
-}
+// |x| + |y| of an element point: the point turned about the origin reaches no further along
+// either axis. The element's reach is the largest of its points'.
+inline double pointReach(float x, float y) { return std::fabs(double{x}) + std::fabs(double{y}); }
 
 // Whether every copy of an element of that reach laid onto the contour vector stays far inside
 // the finite floats (false for infinities and NaN, and for a length with its sign bit set, which

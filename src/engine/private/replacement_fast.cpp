@@ -11,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <span>
 
 #include "engine/private/element_copy.hpp"
 #include "engine/private/replacement.hpp"
@@ -129,12 +128,12 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
                 bitCopy<std::uint32_t>(element[k].y1) == bitCopy<std::uint32_t>(element[k - 1].y2);
 
   std::array<ElementPointPairs, maxElementVectors + 1> starts{}, ends{};
+  double reach = 0;  // see staysFinite
   for (int k = 1; k <= elementCount; ++k) {
     starts[k] = pointPairs(element[k].x1, element[k].y1);
     ends[k] = pointPairs(element[k].x2, element[k].y2);
+    reach = std::max({reach, pointReach(element[k].x1, element[k].y1), pointReach(element[k].x2, element[k].y2)});
   }
-  const double reach = std::max(elementReach(std::span(starts).subspan(1, static_cast<std::size_t>(elementCount))),
-                                elementReach(std::span(ends).subspan(1, static_cast<std::size_t>(elementCount))));
 
   int count = 1;
   const int walkedPasses = std::max(passes - needed.depth(), 0);
