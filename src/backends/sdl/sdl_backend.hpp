@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/backend.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 
 namespace fraktalas {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
 
