@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "fuzz_check.hpp"
 #include "platform/screen.hpp"
 

@@ -19,7 +19,7 @@
 #include "platform/console.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "backends/module/window_module.hpp"
 #include "platform/services.hpp"
 

@@ -11,7 +11,7 @@
 #include "app/design_session.hpp"
 #include "app/options.hpp"
 #include "app/startup.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "backends/web/web_backend.hpp"
 #include "core/program.hpp"
 #include "platform/run_ended.hpp"

@@ -1,7 +1,8 @@
 // The one place where a window and a test differ. A back end only translates: it reports the
 // pointer, the buttons and the keys as our own values, shows the screen, reads the clock and
-// sleeps. Implemented by the SDL2 window (sdl_backend) and the scripted headless run
-// (headless_backend); called only by Services.
+// sleeps. Implemented by the SDL2 window (sdl_backend), the web page (web_backend), both over the
+// input core of backends/window/, and the scripted headless run (headless_backend); called only by
+// Services.
 #pragma once
 
 #include <string>

@@ -20,7 +20,7 @@
 #include "backends/headless/headless_backend.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "platform/services.hpp"
 
 namespace fraktalas::testing {

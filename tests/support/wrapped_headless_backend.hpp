@@ -7,7 +7,7 @@
 
 #include "platform/backend.hpp"
 #include "backends/headless/headless_backend.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 
 namespace fraktalas::testing {
 

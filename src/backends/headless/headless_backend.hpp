@@ -13,7 +13,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 #include "backends/headless/stop_signals.hpp"
 
 namespace fraktalas {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "backends/sdl/sdl_backend.hpp"
+#include "backends/window/window_options.hpp"
 #include "platform/backend.hpp"
 #include "platform/screen.hpp"
 

@@ -1,24 +1,21 @@
 // SDL2 window back end ("fraktalas"): the 640x480 picture scaled by a whole factor with nearest
 // neighbour, the palette applied when shown, the pointer drawn over it while the driver's
 // counter is 0, keys translated into readKey's codes (Ctrl with a letter as its control code),
-// Ctrl+Break and Ctrl+C as the break request, the title as the program sets it, Alt+Enter toggling full screen, the close button ending the run. With a script, the
-// script drives the input at the window's pace until it is used up; then the user takes over.
-// No SDL type appears in this header.
+// Ctrl+Break and Ctrl+C as the break request, the title as the program sets it, Alt+Enter
+// toggling full screen, the close button ending the run. With a script, the script drives the
+// input at the window's pace until it is used up; then the user takes over (window_input.hpp).
+// Events are translated in sdl_events, the picture drawn in sdl_presentation. No SDL type appears
+// in this header.
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <string>
 
+#include "backends/window/window_options.hpp"
 #include "platform/backend.hpp"
-#include "backends/headless/script.hpp"
+#include "platform/screen.hpp"
 
 namespace fraktalas {
-
-struct WindowOptions {
-  int scale = 0;  // 0: the largest whole factor that fits the desktop
-  bool fullscreen = false;
-  std::optional<Script> script;
-};
 
 class SdlBackend : public Backend {
  public:

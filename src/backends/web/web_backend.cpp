@@ -7,18 +7,18 @@
 #include <utility>
 
 #include "backends/web/browser_keys.hpp"
-#include "backends/web/web_pacer.hpp"
 #include "backends/web/web_canvas.hpp"
-#include "backends/window/button_latch.hpp"
-#include "backends/window/scripted_input.hpp"
+#include "backends/window/poll_pacer.hpp"
+#include "backends/window/window_input.hpp"
 #include "backends/window/window_view.hpp"
-#include "platform/key_buffer.hpp"
 
 namespace fraktalas {
 namespace {
 
 constexpr const char* canvasTarget = "#canvas";
-constexpr double maxSleepMs = 3600.0 * 1000;
+// The page may have the browser's turn for a frame or longer: readings that fell due meanwhile
+// are made on return, up to a quarter of a second of them.
+constexpr double maxLagMs = 250;
 // With no input for a second, a busy wait gives the browser its turn for a timer's 30th of a
 // second instead of an animation frame: half the frames to paint, the same readings.
 constexpr double idleAfterMs = 1000;
@@ -95,26 +95,14 @@ struct WebBackend::Impl {
   void onKeyDown(const EmscriptenKeyboardEvent& event);
   void onMouse(int type, const EmscriptenMouseEvent& event);
   view::Point pagePointToPicture(double x, double y) const;
-  void readMouse();
-  void readScriptKeys();
-  void scriptUsedUp();
-  bool scriptActive() const { return script.active(); }
-  bool idle(double now) const { return !scriptActive() && now - lastInput >= idleAfterMs; }
-  void present(bool shown);
+  bool idle(double now) const { return !input.scriptActive() && now - lastInput >= idleAfterMs; }
+  void present();
   void waitUntil(double until);
   void yieldFor(double ms);
 
-  WebPacer pacer;
-  ScriptedInput script;
-
-  KeyBuffer pendingKeys;
-  bool breakRequested = false;
-  view::Point livePointer{Screen::width / 2, Screen::height / 2};
-  ButtonLatch buttons;
-  PointerState reading;
-
+  PollPacer pacer{maxLagMs};
+  WindowInput input;
   WebCanvas canvas;
-  bool lastShown = false;
   double lastTurn = 0;   // when the browser last had its turn
   double lastInput = 0;  // when the last key or mouse event came
 };
@@ -133,15 +121,14 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
 
 }  // namespace
 
-WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay) : canvas(s) {
-  if (toPlay) script.start(std::move(*toPlay));
-  reading = {livePointer.x, livePointer.y, 0};
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay)
+    : input(std::move(toPlay), [] { announceScriptUsedUp(); }), canvas(s) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
   emscripten_set_mousedown_callback(canvasTarget, this, true, mouseEvent);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
   lastTurn = lastInput = emscripten_get_now();
-  present(false);
+  present();
 }
 
 WebBackend::Impl::~Impl() {
@@ -155,64 +142,39 @@ void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
   lastInput = emscripten_get_now();
   BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0, event.shiftKey != 0};
   if (isBreakKey(key)) {
-    if (!event.repeat) breakRequested = true;
-    return;
+    if (!event.repeat) input.breakPressed();
+  } else if (auto translated = translateBrowserKey(key)) {
+    input.keyTyped(*translated);
   }
-  if (scriptActive()) return;
-  if (auto translated = translateBrowserKey(key)) pendingKeys.push(*translated);
 }
 
 void WebBackend::Impl::onMouse(int type, const EmscriptenMouseEvent& event) {
   lastInput = emscripten_get_now();
-  if (scriptActive()) return;
-  livePointer = pagePointToPicture(event.clientX, event.clientY);
+  if (input.scriptActive()) return;  // the canvas's place is not asked for while a script plays
+  view::Point at = pagePointToPicture(event.clientX, event.clientY);
   int mask = buttonMask(event.button);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    buttons.press(mask);
+    input.buttonPressed(at, mask);
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
-    buttons.release(mask);
+    input.buttonReleased(at, mask);
+  } else {
+    input.pointerMoved(at);
   }
 }
 
 view::Point WebBackend::Impl::pagePointToPicture(double x, double y) const {
   double bounds[4] = {0, 0, 0, 0};
   canvasBounds(bounds);
-  if (bounds[2] <= 0 || bounds[3] <= 0) return livePointer;
+  if (bounds[2] <= 0 || bounds[3] <= 0) return input.livePointer();
   view::Rect picture{0, 0, Screen::width, Screen::height};
   return view::pictureCoordinates((x - bounds[0]) * Screen::width / bounds[2],
                                   (y - bounds[1]) * Screen::height / bounds[3], picture);
 }
 
-void WebBackend::Impl::scriptUsedUp() {
-  buttons.clear();
-  announceScriptUsedUp();
-}
-
-void WebBackend::Impl::readMouse() {
-  ++mouseReadings;
-  if (scriptActive()) {
-    if (const auto scripted = script.readMouse(pendingKeys, breakRequested)) {
-      livePointer = {scripted->x, scripted->y};
-      reading = *scripted;
-      return;
-    }
-    scriptUsedUp();
-  }
-  reading = {livePointer.x, livePointer.y, buttons.read()};
-}
-
-void WebBackend::Impl::readScriptKeys() {
-  if (!scriptActive() || !pendingKeys.empty()) return;
-  if (!script.readKeys(pendingKeys, breakRequested)) scriptUsedUp();
-}
-
-void WebBackend::Impl::present(bool shown) {
-  lastShown = shown;
-  canvas.show(shown ? std::optional(livePointer) : std::nullopt);
-}
+void WebBackend::Impl::present() { canvas.show(input.shownPointer()); }
 
 void WebBackend::Impl::yieldFor(double ms) {
-  present(lastShown);
+  present();
   giveBrowserTurn(ms);
   lastTurn = emscripten_get_now();
 }
@@ -231,36 +193,38 @@ WebBackend::WebBackend(const Screen& screen, std::optional<Script> script)
 WebBackend::~WebBackend() = default;
 
 void WebBackend::pump(PollKind kind, bool pointerShown) {
-  impl_->lastShown = pointerShown;
+  impl_->input.showPointer(pointerShown);
   double now = emscripten_get_now();
   double ready = impl_->pacer.readyAt(kind, now);
   if (ready > now) {
     if (impl_->idle(now)) ready = std::max(ready, impl_->lastTurn + idleTurnMs);
     impl_->waitUntil(ready);
-  } else if (now - impl_->lastTurn >= WebPacer::frameInterval) {
+  } else if (now - impl_->lastTurn >= PollPacer::frameInterval) {
     impl_->yieldFor(0);  // catching up or computing: the page must still answer and paint
   }
-  if (kind == PollKind::mouse) impl_->readMouse();
-  if (kind == PollKind::key) impl_->readScriptKeys();
+  if (kind == PollKind::mouse) ++mouseReadings;
+  impl_->input.read(kind);
 }
 
-PointerState WebBackend::pointer() const { return impl_->reading; }
+PointerState WebBackend::pointer() const { return impl_->input.pointer(); }
 
-std::string WebBackend::takeKey() { return impl_->pendingKeys.take(); }
+std::string WebBackend::takeKey() { return impl_->input.takeKey(); }
 
-bool WebBackend::takeBreakRequest() { return std::exchange(impl_->breakRequested, false); }
+bool WebBackend::takeBreakRequest() { return impl_->input.takeBreakRequest(); }
 
 double WebBackend::secondsSinceMidnight() {
   return std::clamp(localSecondsSinceMidnight(), 0.0, 86399.999);
 }
 
-void WebBackend::presentNow(bool pointerShown) { impl_->present(pointerShown); }
+void WebBackend::presentNow(bool pointerShown) {
+  impl_->input.showPointer(pointerShown);
+  impl_->present();
+}
 
 void WebBackend::setTitle(const std::string& text) { showTitle(text.c_str()); }
 
 void WebBackend::sleepFor(double seconds) {
-  double ms = seconds > 0 ? std::min(seconds * 1000, maxSleepMs) : 0.0;
-  impl_->waitUntil(emscripten_get_now() + ms);
+  impl_->waitUntil(emscripten_get_now() + sleepMilliseconds(seconds));
 }
 
 void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/backend.hpp"
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 
 namespace fraktalas {
 

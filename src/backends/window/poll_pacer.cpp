@@ -4,19 +4,29 @@
 
 namespace fraktalas {
 
-PollPacer::Clock::time_point PollPacer::readyAt(PollKind kind, Clock::time_point now) {
+double PollPacer::planned(std::optional<double> last, double interval, double now) const {
+  if (!last) return now;
+  double next = *last + interval;
+  return next < now - maxLag_ ? now : next;
+}
+
+double PollPacer::readyAt(PollKind kind, double now) {
   if (kind == PollKind::keepAlive) return now;
-  Clock::time_point ready = now;
+  double ready = now;
   if (kind == PollKind::mouse) {
-    // Spaced from the planned time of the last reading, so that an overslept pause is made up.
-    if (lastMouse_) ready = std::max(now, *lastMouse_ + mouseInterval);
+    ready = planned(lastMouse_, mouseInterval, now);
     lastMouse_ = ready;
-  } else if (lastKind_ == kind && lastRepeat_) {
-    ready = std::max(now, *lastRepeat_ + repeatInterval);
+  } else if (lastKind_ == kind) {
+    ready = planned(lastRepeat_, repeatInterval, now);
   }
   lastRepeat_ = ready;
   lastKind_ = kind;
   return ready;
+}
+
+double sleepMilliseconds(double seconds) {
+  constexpr double longest = 3600.0 * 1000;
+  return seconds > 0 ? std::min(seconds * 1000, longest) : 0.0;
 }
 
 }  // namespace fraktalas

@@ -2,75 +2,104 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 namespace fraktalas {
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = PollPacer::Clock;
-
-// Runs polls in order, each taking `work` of computation, sleeping as the pacer says; gives the
-// simulated time taken.
-Clock::duration simulate(PollPacer& pacer, const std::vector<PollKind>& loop, int passes,
-                         Clock::duration work) {
-  Clock::time_point start{}, now = start;
+// Runs polls in order, each taking `work` milliseconds of computation, waiting as the pacer says;
+// gives the time taken.
+double simulate(PollPacer& pacer, const std::vector<PollKind>& loop, int passes, double work) {
+  double now = 0;
   for (int i = 0; i < passes; ++i) {
     for (PollKind kind : loop) {
       now = pacer.readyAt(kind, now) + work;
     }
   }
-  return now - start;
+  return now;
+}
+
+// Polls of one kind, each made as soon as it may be, up to the first that must wait; the caller
+// gets its turn back at turn, when that one is made (as the page does from the browser). How
+// many polls were made.
+int pollsUntilWait(PollPacer& pacer, PollKind kind, double turn, double& now) {
+  for (int polls = 1;; ++polls) {
+    if (pacer.readyAt(kind, now) > now) {
+      now = turn;
+      return polls;
+    }
+  }
 }
 
 TEST(PollPacer, EditorWaitLoopRunsAbout500PassesASecondHoweverFastTheMachine) {
-  for (auto work : {0us, 10us, 300us}) {
+  for (double work : {0.0, 0.01, 0.3}) {
     PollPacer pacer;
-    auto taken = simulate(pacer, {PollKind::mouse, PollKind::key, PollKind::clock}, 1000, work);
-    EXPECT_NEAR(std::chrono::duration<double>(taken).count(), 2.0, 0.01) << work.count();
+    EXPECT_NEAR(simulate(pacer, {PollKind::mouse, PollKind::key, PollKind::clock}, 1000, work), 2000, 10) << work;
   }
 }
 
 TEST(PollPacer, ASlowLoopIsNotSlowedFurther) {
   PollPacer pacer;
-  auto taken = simulate(pacer, {PollKind::mouse, PollKind::key}, 100, 3ms);
-  EXPECT_EQ(taken, 600ms);
+  EXPECT_EQ(simulate(pacer, {PollKind::mouse, PollKind::key}, 100, 3), 600);
 }
 
 TEST(PollPacer, OversleptPausesAreMadeUp) {
   PollPacer pacer;
-  Clock::time_point t{};
-  EXPECT_EQ(pacer.readyAt(PollKind::mouse, t), t);
-  EXPECT_EQ(pacer.readyAt(PollKind::mouse, t + 500us), t + 2ms);
+  EXPECT_EQ(pacer.readyAt(PollKind::mouse, 0), 0);
+  EXPECT_EQ(pacer.readyAt(PollKind::mouse, 0.5), 2);
   // The sleep until 2 ms overran to 2.4 ms: the next reading still comes at 4 ms.
-  EXPECT_EQ(pacer.readyAt(PollKind::mouse, t + 2400us), t + 4ms);
+  EXPECT_EQ(pacer.readyAt(PollKind::mouse, 2.4), 4);
 }
 
 TEST(PollPacer, ClockOrKeyOnlyWaitsPauseAMillisecondAReading) {
   for (PollKind kind : {PollKind::clock, PollKind::key}) {
     PollPacer pacer;
-    EXPECT_EQ(simulate(pacer, {kind}, 100, 0us), 99ms);
+    EXPECT_EQ(simulate(pacer, {kind}, 100, 0), 99);
   }
   PollPacer pacer;
-  Clock::time_point t{};
-  pacer.readyAt(PollKind::clock, t);
-  EXPECT_EQ(pacer.readyAt(PollKind::keepAlive, t), t);
-  EXPECT_EQ(pacer.readyAt(PollKind::clock, t), t + 1ms) << "keepAlive reads nothing";
-  pacer.readyAt(PollKind::key, t + 1ms);
-  EXPECT_EQ(pacer.readyAt(PollKind::clock, t + 1ms), t + 1ms) << "another kind came between";
+  pacer.readyAt(PollKind::clock, 0);
+  EXPECT_EQ(pacer.readyAt(PollKind::keepAlive, 0), 0);
+  EXPECT_EQ(pacer.readyAt(PollKind::clock, 0), 1) << "keepAlive reads nothing";
+  pacer.readyAt(PollKind::key, 1);
+  EXPECT_EQ(pacer.readyAt(PollKind::clock, 1), 1) << "another kind came between";
 }
 
 TEST(PollPacer, FramesComeAtMostSixtyTimesASecond) {
   PollPacer pacer;
-  Clock::time_point t{};
-  EXPECT_TRUE(pacer.frameDue(t));
-  pacer.framePresented(t);
-  EXPECT_FALSE(pacer.frameDue(t + 16ms));
-  EXPECT_TRUE(pacer.frameDue(t + 17ms));
-  pacer.framePresented(t + 17ms);
+  EXPECT_TRUE(pacer.frameDue(0));
+  pacer.framePresented(0);
+  EXPECT_FALSE(pacer.frameDue(16));
+  EXPECT_TRUE(pacer.frameDue(17));
+  pacer.framePresented(17);
   pacer.frameSlotFreed();  // as after the window's blank first frame
-  EXPECT_TRUE(pacer.frameDue(t + 18ms));
+  EXPECT_TRUE(pacer.frameDue(18));
+}
+
+TEST(PollPacer, WithALagMouseReadingsMissedDuringAFrameAreMadeOnReturn) {
+  PollPacer pacer(250);
+  double now = 1000;
+  pollsUntilWait(pacer, PollKind::mouse, 1000 + PollPacer::frameInterval, now);
+  int readings = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    readings += pollsUntilWait(pacer, PollKind::mouse, 1000 + (frame + 1) * PollPacer::frameInterval, now);
+  }
+  EXPECT_NEAR(readings, 500, 10);  // one second of frames
+}
+
+TEST(PollPacer, ABacklogBeyondTheLagIsDropped) {
+  PollPacer pacer(250);
+  double now = 0;
+  pollsUntilWait(pacer, PollKind::mouse, 5000, now);  // hidden for five seconds
+  EXPECT_LE(pollsUntilWait(pacer, PollKind::mouse, 6000, now), 250 / PollPacer::mouseInterval + 1);
+}
+
+TEST(PollPacer, WithALagRepeatedPollsOfOtherKindsArePacedByTheMillisecond) {
+  PollPacer pacer(250);
+  EXPECT_EQ(pacer.readyAt(PollKind::clock, 10), 10);
+  EXPECT_EQ(pacer.readyAt(PollKind::clock, 10), 11);
+  EXPECT_EQ(pacer.readyAt(PollKind::key, 10), 10);  // another kind goes at once
+  EXPECT_EQ(pacer.readyAt(PollKind::keepAlive, 10), 10);
+  EXPECT_EQ(pacer.readyAt(PollKind::keepAlive, 10), 10);
 }
 
 }  // namespace

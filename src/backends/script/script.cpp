@@ -1,4 +1,4 @@
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "backends/headless/key_suggestion.hpp"
-#include "backends/headless/script_source.hpp"
+#include "backends/script/key_suggestion.hpp"
+#include "backends/script/script_source.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/message_text.hpp"
 #include "platform/screen.hpp"

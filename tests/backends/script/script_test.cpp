@@ -1,4 +1,4 @@
-#include "backends/headless/script.hpp"
+#include "backends/script/script.hpp"
 
 #include <gtest/gtest.h>
 

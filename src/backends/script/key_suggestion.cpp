@@ -1,4 +1,4 @@
-#include "backends/headless/key_suggestion.hpp"
+#include "backends/script/key_suggestion.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "backends/headless/script_source.hpp"
+#include "backends/script/script_source.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,0 +1,135 @@
+#include "backends/sdl/sdl_presentation.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace fraktalas {
+namespace {
+
+// The palette and the arrow's colours in the canvas's pixel format.
+view::Colours shownColours(const Screen& screen, const SDL_PixelFormat* format) {
+  const auto map = [format](view::Rgb8 c) { return SDL_MapRGB(format, c.red, c.green, c.blue); };
+  view::Colours colours{};
+  for (std::size_t i = 0; i < 16; ++i) colours[i] = map(view::expand(screen.palette()[i]));
+  colours[view::outlineIndex] = map(view::outlineColour);
+  colours[view::bodyIndex] = map(view::bodyColour);
+  return colours;
+}
+
+}  // namespace
+
+bool SdlPresentation::outdated(std::optional<view::Point> pointer) const {
+  return framePending_ || screen_.revision() != shownRevision_ || pointer != shownPointer_;
+}
+
+view::Point SdlPresentation::windowToPicture(int x, int y) const {
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  double sx = windowW > 0 && outputW_ > 0 ? static_cast<double>(outputW_) / windowW : 1.0;
+  double sy = windowH > 0 && outputH_ > 0 ? static_cast<double>(outputH_) / windowH : 1.0;
+  return view::pictureCoordinates((x + 0.5) * sx, (y + 0.5) * sy, picture_);
+}
+
+// Fits the picture to the surface's size; true when that changed and all must be drawn again.
+bool SdlPresentation::layOut(SDL_Surface* surface) {
+  if (surface->w == outputW_ && surface->h == outputH_ && !framePending_) return false;
+  outputW_ = surface->w;
+  outputH_ = surface->h;
+  picture_ = view::pictureRect(outputW_, outputH_);
+  auto sources = [](std::vector<int>& source, int outputs, int start, int size, int pixels) {
+    source.assign(static_cast<std::size_t>(std::max(outputs, 0)), -1);
+    for (int o = std::max(start, 0); o < std::min(start + size, outputs); ++o) {
+      source[static_cast<std::size_t>(o)] = (o - start) * pixels / size;
+    }
+  };
+  sources(columnSource_, outputW_, picture_.x, picture_.w, Screen::width);
+  sources(rowSource_, outputH_, picture_.y, picture_.h, Screen::height);
+
+  SDL_FreeSurface(staging_);
+  staging_ = nullptr;
+  if (surface->format->BytesPerPixel != 4) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!staging_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  SDL_Surface* canvas = staging_ ? staging_ : surface;
+  SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
+  return true;
+}
+
+// Draws one changed rectangle of the picture onto the canvas; gives the output pixels it covers.
+SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& colours,
+                                     const view::Rect& change, std::optional<view::Point> pointer) {
+  // The output pixels whose picture column or row lies in [first, first + count).
+  auto outputs = [](int first, int count, int start, int size, int pixels) {
+    int from = start + (first * size + pixels - 1) / pixels;
+    int to = start + ((first + count) * size + pixels - 1) / pixels;
+    return std::pair{from, to};
+  };
+  auto [left, right] = outputs(change.x, change.w, picture_.x, picture_.w, Screen::width);
+  auto [top, bottom] = outputs(change.y, change.h, picture_.y, picture_.h, Screen::height);
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, outputW_);
+  bottom = std::min(bottom, outputH_);
+  if (left >= right || top >= bottom) return {0, 0, 0, 0};
+
+  rowBuffer_.resize(static_cast<std::size_t>(change.w));
+  auto* base = static_cast<std::uint8_t*>(canvas->pixels);
+  auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * canvas->pitch); };
+  int composedRow = -1;
+  for (int oy = top; oy < bottom; ++oy) {
+    int sy = rowSource_[static_cast<std::size_t>(oy)];
+    std::uint32_t* out = rowAt(oy);
+    if (sy == composedRow) {
+      std::memcpy(out + left, rowAt(oy - 1) + left, static_cast<std::size_t>(right - left) * 4);
+      continue;
+    }
+    view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
+    for (int ox = left; ox < right; ++ox) {
+      int sx = columnSource_[static_cast<std::size_t>(ox)] - change.x;
+      out[ox] = rowBuffer_[static_cast<std::size_t>(std::clamp(sx, 0, change.w - 1))];
+    }
+    composedRow = sy;
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+bool SdlPresentation::present(std::optional<view::Point> pointer) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;  // e.g. while the window is being resized; drawn at the next frame
+  bool everything = layOut(surface);
+  std::vector<view::Rect> changes = shownPicture_.update(screen_, pointer, everything);
+  framePending_ = false;
+  shownRevision_ = screen_.revision();
+  shownPointer_ = pointer;
+  if (changes.empty()) return false;
+
+  SDL_Surface* canvas = staging_ ? staging_ : surface;
+  if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
+  const view::Colours colours = shownColours(screen_, canvas->format);
+  updated_.clear();
+  for (const view::Rect& change : changes) updated_.push_back(drawChange(canvas, colours, change, pointer));
+  if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+  update(surface, everything);
+  return true;
+}
+
+// Copies the drawn rectangles onto the window.
+void SdlPresentation::update(SDL_Surface* surface, bool everything) {
+  if (staging_) {
+    for (SDL_Rect r : updated_) {
+      SDL_Rect target = r;
+      SDL_BlitSurface(staging_, &r, surface, &target);
+    }
+  }
+  if (everything) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
+  }
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,58 @@
+// The picture in the SDL window: scaled by a whole factor with nearest neighbour and centred,
+// the palette applied, the arrow drawn over it. It is drawn straight into the window's surface
+// (or, when that is not 32 bits a pixel, into a staging surface blitted onto it), only where it
+// changed since the last frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "backends/window/shown_picture.hpp"
+#include "backends/window/window_view.hpp"
+#include "platform/screen.hpp"
+
+namespace fraktalas {
+
+class SdlPresentation {
+ public:
+  SdlPresentation(const Screen& screen, SDL_Window* window) : screen_(screen), window_(window) {}
+  ~SdlPresentation() { SDL_FreeSurface(staging_); }
+  SdlPresentation(const SdlPresentation&) = delete;
+  SdlPresentation& operator=(const SdlPresentation&) = delete;
+
+  // Everything is to be drawn again at the next frame.
+  void invalidate() { framePending_ = true; }
+  // Whether the window shows something else than the screen with the arrow at pointer.
+  bool outdated(std::optional<view::Point> pointer) const;
+  // Shows the screen with the arrow at pointer (none: not drawn). False when nothing reached the
+  // window: nothing had changed, or there was no surface to draw in (as while it is resized).
+  // Throws std::runtime_error when no staging surface can be made.
+  bool present(std::optional<view::Point> pointer);
+  // The picture pixel under a point of the window.
+  view::Point windowToPicture(int x, int y) const;
+
+ private:
+  bool layOut(SDL_Surface* surface);
+  SDL_Rect drawChange(SDL_Surface* canvas, const view::Colours& colours, const view::Rect& change,
+                      std::optional<view::Point> pointer);
+  void update(SDL_Surface* surface, bool everything);
+
+  const Screen& screen_;
+  SDL_Window* window_;
+  int outputW_ = 0, outputH_ = 0;
+  view::Rect picture_;
+  std::vector<int> columnSource_, rowSource_;  // picture column/row of each output pixel
+  SDL_Surface* staging_ = nullptr;
+  ShownPicture shownPicture_;
+  std::vector<std::uint32_t> rowBuffer_;
+  std::vector<SDL_Rect> updated_;
+
+  bool framePending_ = true;
+  std::uint64_t shownRevision_ = 0;
+  std::optional<view::Point> shownPointer_;
+};
+
+}  // namespace fraktalas

@@ -1,0 +1,16 @@
+// How the window is asked for: its scale, full screen, and a script to play into it.
+#pragma once
+
+#include <optional>
+
+#include "backends/script/script.hpp"
+
+namespace fraktalas {
+
+struct WindowOptions {
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  bool fullscreen = false;
+  std::optional<Script> script;
+};
+
+}  // namespace fraktalas
