@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/file_writer.hpp"
 
 namespace fraktalas {
@@ -144,20 +145,20 @@ int runExportCommand(std::span<const std::string_view> arguments) {
   try {
     request = parseExportArguments(arguments);
   } catch (const OptionError& error) {
-    return fail(exportBadRequest, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
+    return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
   }
   try {
     const Design design = readDesignFile(request.designPath);
     exportFigure(computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
                  request.settings);
   } catch (const DesignFileError& error) {
-    return fail(exportBadRequest, error.what());
+    return fail(exitUsage, error.what());
   } catch (const ExportError& error) {
-    return fail(exportBadRequest, error.what());
+    return fail(exitUsage, error.what());
   } catch (const std::exception& error) {
-    return fail(exportNotWritten, error.what());
+    return fail(exitFailure, error.what());
   }
-  return exportWritten;
+  return exitSuccess;
 }
 
 std::string exportUsageText() {
