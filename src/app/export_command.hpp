@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/option_reader.hpp"
 #include "files/figure_export.hpp"
 
 namespace fraktalas {
