@@ -8,33 +8,31 @@
 #include <string_view>
 #include <vector>
 
+#include "app/design_session.hpp"
 #include "app/export_command.hpp"
 #include "app/options.hpp"
-#include "core/program.hpp"
-#include "app/startup.hpp"
-#include "app/design_session.hpp"
 #include "app/recovery_files.hpp"
+#include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
-#include "backends/png/png_writer.hpp"
-#include "platform/console.hpp"
-#include "platform/run_ended.hpp"
-#include "platform/screen.hpp"
 #include "backends/script/script.hpp"
 #include "backends/module/window_module.hpp"
+#include "backends/png/png_writer.hpp"
+#include "core/program.hpp"
+#include "platform/console.hpp"
+#include "platform/exit_codes.hpp"
+#include "platform/run_ended.hpp"
+#include "platform/screen.hpp"
 #include "platform/services.hpp"
 
 namespace {
 
 using namespace fraktalas;
 
-constexpr int exitFailure = 1;
-constexpr int exitUsage = 2;
-
 void printError(const std::exception& error) { reportError(error.what()); }
 
 // The help or the version: success only when it reached standard output.
 int printOutput(const std::string& text) {
-  if (writeToOutput(text)) return 0;
+  if (writeToOutput(text)) return exitSuccess;
   reportError(std::string("cannot write to standard output: ") + std::strerror(errno));
   return exitFailure;
 }
@@ -62,7 +60,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
     return exitFailure;
   }
 
-  int exitCode = 0;
+  int exitCode = exitSuccess;
   {
     Services services(*screen, *backend);
     auto program = std::make_unique<Program>(*screen, services);
@@ -82,7 +80,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
       writePng(*screen, *options.screenshotPath);
     } catch (const std::exception& error) {
       printError(error);
-      if (exitCode == 0) exitCode = exitFailure;
+      if (exitCode == exitSuccess) exitCode = exitFailure;
     }
   }
   backend.reset();  // closes the window and gives the display back

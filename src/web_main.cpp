@@ -14,6 +14,7 @@
 #include "backends/script/script.hpp"
 #include "backends/web/web_backend.hpp"
 #include "core/program.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
@@ -21,9 +22,6 @@
 namespace {
 
 using namespace fraktalas;
-
-constexpr int exitFailure = 1;
-constexpr int exitUsage = 2;
 
 int end(int exitCode, const std::string& message) {
   announceRunEnded(exitCode, message);
@@ -61,7 +59,7 @@ int main(int argc, char** argv) {
 
   auto screen = std::make_unique<Screen>();
   auto backend = std::make_unique<WebBackend>(*screen, std::move(page.script));
-  int exitCode = 0;
+  int exitCode = exitSuccess;
   std::string message;
   {
     Services services(*screen, *backend);

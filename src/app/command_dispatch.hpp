@@ -1,15 +1,15 @@
-// Runs the command that belongs to a five-letter command code; other codes do nothing. Commands
-// that take the screen over end with the editor screen rebuilt.
+// Runs the command of a row of the command table (core/command_table.hpp); codes outside the table
+// do nothing. Commands that take the screen over end with the editor screen rebuilt.
 #pragma once
 
 #include <string>
 
+#include "core/command_table.hpp"
 #include "core/program.hpp"
 
 namespace fraktalas {
 
+void runCommand(Program& program, Command command);
 void dispatchCommand(Program& program, const std::string& code);
-// The menu's part of an input cycle: the command that the menu chose, if it was opened, is run.
-void handleMenu(Program& program, float& buttons, std::string& key);
 
 }  // namespace fraktalas

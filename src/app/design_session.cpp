@@ -2,42 +2,27 @@
 
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
+#include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
+#include "core/command_table.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/editor_chords.hpp"
 
 namespace fraktalas {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The name as the title shows it: a window title in the C locale takes only ASCII.
-std::string fileName(const std::string& path) {
-  std::string name = fs::path(path).filename().string();
-  for (char& c : name) if (c < ' ' || c > '~') c = '?';
-  return name;
-}
-
-// "cannot write PATH: Permission denied" gives "permission denied".
-std::string writeFailure(const FileWriteError& error, const std::string& path) {
-  std::string reason = error.what();
-  const std::string lead = "cannot write " + path + ": ";
-  if (reason.starts_with(lead)) reason = reason.substr(lead.size());
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && (reason.size() < 2 || reason[1] > 'Z')) {
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  }
-  return reason;
-}
-
 TitlePlace commandPlace(const std::string& code) {
-  if (code == "defai") return TitlePlace::contourEditor;
-  if (code == "vykdk") return TitlePlace::figure;
-  if (code == "taisy") return TitlePlace::rules;
-  if (code == "apiep") return TitlePlace::about;
-  if (code == "baigt") return TitlePlace::quitDialog;
-  return TitlePlace::elementEditor;
+  const CommandRow* row = findCommand(code);
+  return row ? row->place : TitlePlace::elementEditor;
+}
+
+bool isCommand(const std::string& code, Command command) {
+  const CommandRow* row = findCommand(code);
+  return row && row->command == command;
 }
 
 }  // namespace
@@ -62,9 +47,9 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   std::error_code error;
   if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
     start.design = readDesignFile(*path);
-    start.openedEvent = "opened " + fileName(*path);
+    start.openedEvent = "opened " + shownFileName(*path);
   } else {
-    start.openedEvent = "new file " + fileName(*path) + ": Ctrl+S creates it";
+    start.openedEvent = "new file " + shownFileName(*path) + ": Ctrl+S creates it";
   }
   return start;
 }
@@ -97,21 +82,33 @@ void DesignSession::beginInputCycle(Program& program) {
 }
 
 bool DesignSession::takeChord(Program& program, const std::string& key) {
-  if (key.size() != 1) return false;
-  const char code = key[0];
-  if (code == keys::ctrl('E')) {
-    event_ = exports_.exportFigure(program.state, savePath_);
-    showTitle(program, TitlePlace::elementEditor);
-    return true;
+  const EditorChord* chord = findChord(key);
+  if (!chord) return false;
+  switch (chord->action) {
+    case ChordAction::save:
+      recordNow(program);
+      save(program);
+      break;
+    case ChordAction::undo:
+      recordNow(program);
+      step(program, history_.undo(), "undid", "nothing to undo");
+      break;
+    case ChordAction::redo:
+      recordNow(program);
+      step(program, history_.redo(), "redid", "nothing to redo");
+      break;
+    case ChordAction::exportFigure:
+      event_ = exports_.exportFigure(program.state, savePath_);
+      break;
+    case ChordAction::breakRun:  // the back ends take it before it is a key
+      return false;
   }
-  if (code != keys::ctrl('S') && code != keys::ctrl('Z') && code != keys::ctrl('Y')) return false;
-  history_.record(designOf(program.state));  // a vector that the same cycle stored is a step
-  if (code == keys::ctrl('S')) save(program);
-  if (code == keys::ctrl('Z')) step(program, history_.undo(), "undid", "nothing to undo");
-  if (code == keys::ctrl('Y')) step(program, history_.redo(), "redid", "nothing to redo");
   showTitle(program, TitlePlace::elementEditor);
   return true;
 }
+
+// A vector that the same input cycle stored becomes a step before the chord acts.
+void DesignSession::recordNow(const Program& program) { history_.record(designOf(program.state)); }
 
 void DesignSession::step(Program& program, const std::optional<DesignHistory::Step>& step,
                          const std::string& verb, const std::string& none) {
@@ -131,10 +128,10 @@ void DesignSession::save(Program& program) {
     writeDesignFile(path, design);
     savePath_ = path;
     saved_ = design;
-    event_ = "saved " + fileName(path);
+    event_ = "saved " + shownFileName(path);
   } catch (const FileWriteError& error) {
     reportError(error.what());
-    event_ = "not saved: " + writeFailure(error, path);
+    event_ = "not saved: " + writeFailureReason(error, path);
   }
   (void)program;
 }
@@ -148,7 +145,7 @@ void DesignSession::beginCommand(Program& program, const std::string& code) {
 
 void DesignSession::endCommand(Program& program, const std::string& code) {
   runningCommand_.clear();
-  if (code == "vykdk" && program.state.overflowFlag == 1 && !wasCut_) {
+  if (isCommand(code, Command::execute) && program.state.overflowFlag == 1 && !wasCut_) {
     event_ = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
   }
 }
@@ -157,7 +154,7 @@ void DesignSession::beginQuitDialog(Program& program) { showTitle(program, Title
 
 Design DesignSession::designNow(const Program& program) const {
   // While "Vykdyk" runs the element is moved to the origin; the design is the one it started from.
-  if (runningCommand_ == "vykdk" && beforeCommand_) return *beforeCommand_;
+  if (isCommand(runningCommand_, Command::execute) && beforeCommand_) return *beforeCommand_;
   return designOf(program.state);
 }
 
@@ -174,7 +171,7 @@ void DesignSession::keepIfUnsaved(const Program& program) noexcept {
 }
 
 std::string DesignSession::designName() const {
-  return savePath_ ? fileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
+  return savePath_ ? shownFileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
 }
 
 void DesignSession::showTitle(Program& program, TitlePlace place) {

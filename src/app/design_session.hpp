@@ -38,7 +38,7 @@ class DesignSession {
   void begin(Program& program);
   // At the start of every input cycle: records what the last cycle changed, shows the editor's title.
   void beginInputCycle(Program& program);
-  // Ctrl+S, Ctrl+Z, Ctrl+Y (and Ctrl+Shift+Z), Ctrl+E: acts and returns true; other keys: false.
+  // A chord of platform/editor_chords.hpp but the break: acts and returns true; other keys: false.
   bool takeChord(Program& program, const std::string& key);
   // Around a command that the menu chose, and before the quit dialog that Esc opens.
   void beginCommand(Program& program, const std::string& code);
@@ -51,6 +51,7 @@ class DesignSession {
   const std::string& title() const { return shownTitle_; }
 
  private:
+  void recordNow(const Program& program);
   void save(Program& program);
   void step(Program& program, const std::optional<DesignHistory::Step>& step, const std::string& verb,
             const std::string& none);

@@ -1,34 +1,24 @@
 #include "app/export_command.hpp"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 
-#include "app/options.hpp"
+#include "app/option_reader.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
-#include "platform/file_writer.hpp"
+#include "platform/exit_codes.hpp"
 
 namespace fraktalas {
 
 namespace {
 
-template <class Number>
-std::optional<Number> wholeNumber(std::string_view text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || rest != end) return std::nullopt;
-  return value;
-}
-
 class ExportParser {
  public:
-  explicit ExportParser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+  explicit ExportParser(std::span<const std::string_view> arguments) : reader_(arguments) {}
 
   ExportRequest parse() {
-    while (next_ < arguments_.size()) take(arguments_[next_++]);
+    while (!reader_.done()) take();
     if (!output_) throw OptionError("--export needs the file to write");
     if (request_.designPath.empty()) throw OptionError("--export needs a design file to export");
     request_.outputPath = *output_;
@@ -36,13 +26,9 @@ class ExportParser {
   }
 
  private:
-  void take(std::string_view argument) {
-    std::string_view name = argument;
-    inlineValue_.reset();
-    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
-      name = argument.substr(0, equals);
-      inlineValue_ = argument.substr(equals + 1);
-    }
+  void take() {
+    const std::string_view name = reader_.nextName();
+    const std::string_view argument = reader_.argument();
     ExportSettings& settings = request_.settings;
     if (name == "--export") {
       once(name, output_.has_value());
@@ -51,7 +37,7 @@ class ExportParser {
       once(name, settings.width.has_value());
       takeSize(name, value(name));
     } else if (name == "--fit") {
-      if (inlineValue_) throw OptionError("--fit takes no value");
+      reader_.noValue(name);
       once(name, settings.fit);
       settings.fit = true;
     } else if (name == "--background") {
@@ -74,19 +60,8 @@ class ExportParser {
     }
   }
 
-  void once(std::string_view name, bool given) const {
-    if (given) throw OptionError(std::string(name) + " is given twice");
-  }
-
-  std::string_view value(std::string_view name) {
-    if (inlineValue_) {
-      if (inlineValue_->empty()) throw OptionError(std::string(name) + " needs a value");
-      return *inlineValue_;
-    }
-    if (next_ >= arguments_.size() || arguments_[next_].starts_with("--"))
-      throw OptionError(std::string(name) + " needs a value");
-    return arguments_[next_++];
-  }
+  static void once(std::string_view name, bool given) { OptionReader::once(name, given); }
+  std::string_view value(std::string_view name) { return reader_.value(name); }
 
   void takeSize(std::string_view name, std::string_view text) {
     const auto cross = text.find('x');
@@ -114,9 +89,7 @@ class ExportParser {
     return *parsed;
   }
 
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
-  std::optional<std::string_view> inlineValue_;
+  OptionReader reader_;
   std::optional<std::string> output_;
   bool backgroundGiven_ = false, framesGiven_ = false, seedGiven_ = false;
   ExportRequest request_;
@@ -144,20 +117,20 @@ int runExportCommand(std::span<const std::string_view> arguments) {
   try {
     request = parseExportArguments(arguments);
   } catch (const OptionError& error) {
-    return fail(exportBadRequest, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
+    return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
   }
   try {
     const Design design = readDesignFile(request.designPath);
     exportFigure(computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
                  request.settings);
   } catch (const DesignFileError& error) {
-    return fail(exportBadRequest, error.what());
+    return fail(exitUsage, error.what());
   } catch (const ExportError& error) {
-    return fail(exportBadRequest, error.what());
+    return fail(exitUsage, error.what());
   } catch (const std::exception& error) {
-    return fail(exportNotWritten, error.what());
+    return fail(exitFailure, error.what());
   }
-  return exportWritten;
+  return exitSuccess;
 }
 
 std::string exportUsageText() {

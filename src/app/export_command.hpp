@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/option_reader.hpp"
 #include "files/figure_export.hpp"
 
 namespace fraktalas {
-
-constexpr int exportWritten = 0;
-constexpr int exportNotWritten = 1;  // the file could not be written
-constexpr int exportBadRequest = 2;  // a bad argument, format or design
 
 struct ExportRequest {
   std::string outputPath;
@@ -28,7 +25,8 @@ bool isExportCommand(std::span<const std::string_view> arguments);
 ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
 
 // Parses, reads the design, computes its figure and writes it; the messages go to standard error.
-// Returns one of the exit codes above.
+// Returns exitSuccess, exitFailure when the file could not be written, or exitUsage for a bad
+// argument, format or design (platform/exit_codes.hpp).
 int runExportCommand(std::span<const std::string_view> arguments);
 
 std::string exportUsageText();

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "app/file_messages.hpp"
 #include "engine/engine.hpp"
 #include "files/figure_export.hpp"
 #include "platform/console.hpp"
-#include "platform/file_writer.hpp"
 
 namespace fraktalas {
 
@@ -28,20 +28,9 @@ bool exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// The file's name as the title shows it: a window title in the C locale takes only ASCII.
-std::string shown(const std::string& path) {
-  std::string name = fs::path(path).filename().string();
-  for (char& c : name)
-    if (c < ' ' || c > '~') c = '?';
-  return name;
-}
-
 // "cannot write PATH: No such file or directory" gives "NAME: no such file or directory".
 std::string failure(const std::string& path, const std::exception& error) {
-  std::string reason = error.what();
-  if (const std::string lead = "cannot write " + path + ": "; reason.starts_with(lead)) reason = reason.substr(lead.size());
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return shown(path) + ": " + reason;
+  return shownFileName(path) + ": " + writeFailureReason(error, path);
 }
 
 }  // namespace
@@ -62,7 +51,7 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
   std::string done;
   for (const char* extension : {".svg", ".png"}) {
     const std::string path = base + extension;
-    if (!mayWrite(path)) return "not exported: " + shown(path) + " is not this run's";
+    if (!mayWrite(path)) return "not exported: " + shownFileName(path) + " is not this run's";
     try {
       fraktalas::exportFigure(figure, path, {});
     } catch (const std::exception& error) {
@@ -70,7 +59,7 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
       return "not exported: " + failure(path, error);
     }
     written_.insert(path);
-    done += (done.empty() ? "exported " : " and ") + shown(path);
+    done += (done.empty() ? "exported " : " and ") + shownFileName(path);
   }
   return done;
 }

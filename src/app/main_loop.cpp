@@ -1,12 +1,10 @@
 #include "app/main_loop.hpp"
 
-#include <string>
-
 #include "app/command_dispatch.hpp"
 #include "app/editor_screen.hpp"
 #include "editor/vector_input.hpp"
-#include "ui/menu.hpp"
 #include "platform/key_codes.hpp"
+#include "ui/menu.hpp"
 #include "ui/quit_dialog.hpp"
 
 namespace fraktalas {
@@ -28,15 +26,6 @@ void storeVector(ProgramState& state, const InputCycle& in) {
   state.element[state.elementCount] = VectorRec{in.x1, in.x2, in.y1, in.y2};
 }
 
-// handleMenu, with the session told which command runs.
-void runMenu(Program& program, DesignSession& session, float& buttons, std::string& key) {
-  const std::string code = chooseFromMenu(program, buttons, key);
-  if (code.empty()) return;
-  session.beginCommand(program, code);
-  dispatchCommand(program, code);
-  session.endCommand(program, code);
-}
-
 void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
   const float fieldColumns = elementFieldCells;
   const float fieldRows = elementFieldCells;
@@ -54,10 +43,12 @@ void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
 
 }  // namespace
 
-void mainLoop(Program& program) {
-  DesignSession session;
-  session.begin(program);
-  mainLoop(program, session);
+void runMenu(Program& program, DesignSession& session, float& buttons, std::string& key) {
+  const std::string code = chooseFromMenu(program, buttons, key);
+  if (code.empty()) return;
+  session.beginCommand(program, code);
+  dispatchCommand(program, code);
+  session.endCommand(program, code);
 }
 
 void mainLoop(Program& program, DesignSession& session) {

@@ -1,14 +1,19 @@
 // The element editor as the program's main loop: screen cycles of input cycles.
 #pragma once
 
+#include <string>
+
 #include "app/design_session.hpp"
 #include "core/program.hpp"
 
 namespace fraktalas {
 
 // The session sees every input cycle: it records the changes for undo, sets the title and takes
-// the Ctrl chords. Without one, the run has a session of its own with no file.
+// the Ctrl chords.
 [[noreturn]] void mainLoop(Program& program, DesignSession& session);
-[[noreturn]] void mainLoop(Program& program);
+
+// The menu's part of an input cycle: the command that the menu chose, if it was opened, is run,
+// with the session told which.
+void runMenu(Program& program, DesignSession& session, float& buttons, std::string& key);
 
 }  // namespace fraktalas

@@ -1,19 +1,13 @@
 #include "app/options.hpp"
 
-#include <charconv>
+#include <iterator>
 
+#include "app/option_reader.hpp"
+#include "core/command_table.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
-
-std::optional<int> parseNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || rest != end) return std::nullopt;
-  return value;
-}
 
 bool isDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -21,24 +15,18 @@ bool isDigits(std::string_view text) {
 
 class Parser {
  public:
-  explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+  explicit Parser(std::span<const std::string_view> arguments) : reader_(arguments) {}
 
   Options parse() {
-    while (next_ < arguments_.size() && options_.action == Options::Action::run) {
-      takeOption(arguments_[next_++]);
-    }
+    while (!reader_.done() && options_.action == Options::Action::run) takeOption();
     if (options_.action == Options::Action::run) checkCombination();
     return options_;
   }
 
  private:
-  void takeOption(std::string_view argument) {
-    std::string_view name = argument;
-    inlineValue_.reset();
-    if (auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
-      name = argument.substr(0, equals);
-      inlineValue_ = argument.substr(equals + 1);
-    }
+  void takeOption() {
+    const std::string_view name = reader_.nextName();
+    const std::string_view argument = reader_.argument();
     if (name == "--help" || name == "-h") {
       noValue(name);
       options_.action = Options::Action::help;
@@ -96,24 +84,9 @@ class Parser {
     return ending == ".json";
   }
 
-  void noValue(std::string_view name) {
-    if (inlineValue_) throw OptionError(std::string(name) + " takes no value");
-  }
-
-  void once(std::string_view name, bool alreadyGiven) {
-    if (alreadyGiven) throw OptionError(std::string(name) + " is given twice");
-  }
-
-  std::string_view value(std::string_view name) {
-    if (inlineValue_) {
-      if (inlineValue_->empty()) throw OptionError(std::string(name) + " needs a value");
-      return *inlineValue_;
-    }
-    if (next_ >= arguments_.size() || arguments_[next_].starts_with("--")) {
-      throw OptionError(std::string(name) + " needs a value");
-    }
-    return arguments_[next_++];
-  }
+  void noValue(std::string_view name) const { reader_.noValue(name); }
+  static void once(std::string_view name, bool alreadyGiven) { OptionReader::once(name, alreadyGiven); }
+  std::string_view value(std::string_view name) { return reader_.value(name); }
 
   double clockValue(std::string_view name) {
     std::string_view text = value(name);
@@ -127,7 +100,7 @@ class Parser {
 
   int scaleValue(std::string_view name) {
     std::string_view text = value(name);
-    auto scale = parseNumber(text);
+    auto scale = wholeNumber<int>(text);
     if (!scale || *scale < 1 || *scale > maxScale) {
       throw OptionError(std::string(name) + " wants a whole number from 1 to " +
                         std::to_string(maxScale) + ", not " + quotedInput(text));
@@ -150,9 +123,7 @@ class Parser {
     }
   }
 
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
-  std::optional<std::string_view> inlineValue_;
+  OptionReader reader_;
   Options options_;
 };
 
@@ -173,10 +144,40 @@ std::optional<double> parseClock(std::string_view text) {
       !isDigits(seconds) || seconds.size() != 2) {
     return std::nullopt;
   }
-  int h = *parseNumber(hours), m = *parseNumber(minutes), s = *parseNumber(seconds);
+  int h = *wholeNumber<int>(hours), m = *wholeNumber<int>(minutes), s = *wholeNumber<int>(seconds);
   if (h > 23 || m > 59 || s > 59) return std::nullopt;
   return h * 3600.0 + m * 60.0 + s;
 }
+
+namespace {
+
+constexpr std::size_t usageWidth = 80;
+constexpr std::size_t keyColumn = 26;  // where the keys' explanations start
+
+// "  m, or a click on Meniu  the menu; then i (Is naujo), ..., y (Taisykles) or b (Baigti)",
+// from the command table, wrapped under the explanations' column.
+std::string menuKeysText() {
+  std::string text = "  " + std::string(menuButton.hotKey) + ", or a click on " + std::string(menuButton.label);
+  text.resize(keyColumn, ' ');
+  text += "the menu; then";
+  std::size_t lineStart = 0;
+  const std::size_t count = std::size(menuCommands);
+  for (std::size_t i = 0; i < count; ++i) {
+    const CommandRow& row = menuCommands[i];
+    std::string item = std::string(row.hotKey) + " (" + std::string(row.label) + ")";
+    if (i + 2 < count) item += ",";
+    if (i + 1 == count) item = "or " + item;
+    if (text.size() - lineStart + 1 + item.size() > usageWidth) {
+      text += "\n";
+      lineStart = text.size();
+      text += std::string(keyColumn - 1, ' ');
+    }
+    text += " " + item;
+  }
+  return text + "\n";
+}
+
+}  // namespace
 
 std::string usageText() {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
@@ -202,9 +203,8 @@ std::string usageText() {
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
          "\n"
-         "Keys:\n"
-         "  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
-         "                          a (Apie...), y (Taisykles) or b (Baigti)\n"
+         "Keys:\n" +
+         menuKeysText() +
          "  a drag in the grid      draws a vector; the right button or any key leaves\n"
          "                          the contour editor\n"
          "  Esc                     asks whether to quit; t confirms\n"

@@ -4,9 +4,10 @@
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "app/option_reader.hpp"
 
 namespace fraktalas {
 
@@ -23,12 +24,6 @@ struct Options {
   std::optional<std::string> designPath;  // the design the run opens, and where Ctrl+S saves it
   bool recover = false;                   // open the newest recovery file instead
   bool verbose = false;                   // print every new window title on standard error
-};
-
-// What is wrong with the command line, in words for the user.
-class OptionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 constexpr int maxScale = 16;

@@ -17,11 +17,6 @@ void startUp(Program& program) {
   state.startContour[1] = defaultStartVector;
 }
 
-void runProgram(Program& program) {
-  startUp(program);
-  mainLoop(program);
-}
-
 void runProgram(Program& program, DesignSession& session) {
   startUp(program);
   session.begin(program);

@@ -9,10 +9,8 @@ namespace fraktalas {
 
 // Everything up to (not including) the main loop.
 void startUp(Program& program);
-// startUp, then mainLoop; leaves only by RunEnded.
-[[noreturn]] void runProgram(Program& program);
-// startUp, the session's design, then mainLoop; the session keeps an unsaved design however the
-// run ends.
+// startUp, the session's design, then mainLoop; leaves only by RunEnded (or an error). The session
+// keeps an unsaved design however the run ends; a default session is a new design with no file.
 [[noreturn]] void runProgram(Program& program, DesignSession& session);
 
 }  // namespace fraktalas

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace fraktalas {
+#include "core/command_table.hpp"
 
-enum class TitlePlace { elementEditor, contourEditor, figure, rules, about, quitDialog };
+namespace fraktalas {
 
 struct TitleFacts {
   std::string designName;  // the file's name, or "new design"

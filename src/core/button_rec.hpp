@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/command_table.hpp"
+
 namespace fraktalas {
 
 struct ButtonRec {
@@ -16,7 +18,7 @@ struct ButtonRec {
   std::string codeText() const { return std::string(code.begin(), code.end()); }
 };
 
-// Entries 0..8; entry 0 is never filled nor examined.
-using ButtonTable = std::array<ButtonRec, 9>;
+// Entry 0 is never filled nor examined; the command table says which entries the rest are.
+using ButtonTable = std::array<ButtonRec, buttonTableSize>;
 
 }  // namespace fraktalas

@@ -76,7 +76,7 @@ void Services::breakSequence() {
     backend_.pump(PollKind::key, pointerShown());
     if (backend_.takeBreakRequest() || !backend_.takeKey().empty()) break;
   }
-  endRun(0);
+  endRun();
 }
 
 void Services::mouseReset() { cursorCounter_ = -1; }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/backend.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/random_units.hpp"
 #include "platform/screen.hpp"
 
@@ -73,7 +74,7 @@ class Services {
   void setTitle(const std::string& text);
 
   // Ends the run with the given exit code (throws RunEnded).
-  [[noreturn]] void endRun(int exitCode = 0);
+  [[noreturn]] void endRun(int exitCode = exitSuccess);
 
  private:
   static constexpr int minCursorCounter = -32768;

@@ -20,8 +20,8 @@ bool strictlyInside(const ButtonRec& b, float x, float y) { return b.x1 < x && x
 
 }  // namespace
 
-void setButton(ButtonTable& table, float x1, float y1, float x2, float y2, const std::string& code,
-               const std::string& hotKey, std::int16_t index) {
+void setButton(ButtonTable& table, float x1, float y1, float x2, float y2, std::string_view code,
+               std::string_view hotKey, std::int16_t index) {
   if (index < 0 || index >= static_cast<int>(table.size())) throw std::out_of_range("button index out of range");
   ButtonRec& b = table[static_cast<std::size_t>(index)];
   b.x1 = toCoordinate(x1);

@@ -3,15 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/button_rec.hpp"
 
 namespace fraktalas {
 
-
 // Stores the rectangle (rounded half to even) and the code and hot key (padded or cut).
-void setButton(ButtonTable& table, float x1, float y1, float x2, float y2, const std::string& code,
-               const std::string& hotKey, std::int16_t index);
+void setButton(ButtonTable& table, float x1, float y1, float x2, float y2, std::string_view code,
+               std::string_view hotKey, std::int16_t index);
 
 // Hot keys first (the key lower-cased), then strict rectangle tests; code is left unchanged when
 // nothing matches.

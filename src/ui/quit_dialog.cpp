@@ -96,7 +96,7 @@ void closingEffect(Program& program) {
     closingEffectStep(program, ringIndex, x, y, false);
     if (step % trailPauseSteps == 0 || step == ringSize) program.services.paceDrawing(trailPause);
   }
-  program.services.endRun(0);
+  program.services.endRun();
 }
 
 }  // namespace fraktalas

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/design_file.hpp"
+#include "platform/exit_codes.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 
@@ -46,7 +47,7 @@ TEST(ExportCommand, WritesEachFormatAndSaysNothing) {
     TempFolder folder;
     writeSnowflake(folder);
     const Outcome outcome = runExport(folder, {"--export", "{dir}" + std::string(name), "{dir}snow.json"});
-    EXPECT_EQ(outcome.exitCode, exportWritten) << name;
+    EXPECT_EQ(outcome.exitCode, exitSuccess) << name;
     EXPECT_EQ(outcome.message, "") << name;
     EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
   }
@@ -58,11 +59,11 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
   EXPECT_EQ(runExport(folder, {"{dir}snow.json", "--size=300x100", "--fit", "--background", "transparent",
                                "--export={dir}a.png"})
                 .exitCode,
-            exportWritten);
+            exitSuccess);
   EXPECT_EQ(runExport(folder, {"--frames", "3", "--seed=99", "--background=white", "--export", "{dir}a.gif",
                                "{dir}snow.json"})
                 .exitCode,
-            exportWritten);
+            exitSuccess);
   EXPECT_EQ(folder.fileCount(), 3);
 }
 
@@ -72,28 +73,28 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
     int exitCode;
     const char* message;
   } cases[] = {
-      {{"--export", "{dir}a.svg"}, exportBadRequest, "--export needs a design file"},
-      {{"{dir}snow.json", "--export"}, exportBadRequest, "--export needs a value"},
-      {{"--export", "--fit", "{dir}snow.json"}, exportBadRequest, "--export needs a value"},
-      {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exportBadRequest, "given twice"},
-      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exportBadRequest, "name it .svg, .pdf, .png or .gif"},
-      {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
-      {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exportBadRequest, "not '640x'"},
-      {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
-      {{"--export", "{dir}a.png", "--size", "-5", "{dir}snow.json"}, exportBadRequest, "W or WxH"},
-      {{"--export", "{dir}a.png", "--size", "20000", "{dir}snow.json"}, exportBadRequest, "1 to 10000 on each side"},
-      {{"--export", "{dir}a.png", "--fit=yes", "{dir}snow.json"}, exportBadRequest, "--fit takes no value"},
-      {{"--export", "{dir}a.png", "--background", "red", "{dir}snow.json"}, exportBadRequest, "black, white or transparent"},
-      {{"--export", "{dir}a.pdf", "--background", "transparent", "{dir}snow.json"}, exportBadRequest, "transparent"},
-      {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exportBadRequest, "from 1 to 10000"},
-      {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exportBadRequest, "from 0 to 4294967295"},
-      {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exportBadRequest, "takes no --size"},
-      {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exportBadRequest, "'--headless' does not go with"},
-      {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exportBadRequest, "one design"},
-      {{"--export", "{dir}a.svg", "{dir}none.json"}, exportBadRequest, "none.json: cannot read"},
-      {{"--export", "{dir}a.svg", "{dir}bad.json"}, exportBadRequest, "bad.json: line 1"},
-      {{"--export", "{dir}no/a.svg", "{dir}snow.json"}, exportNotWritten, "cannot write"},
-      {{"--export", "{dir}folder.png", "{dir}snow.json"}, exportNotWritten, "it is a folder"},
+      {{"--export", "{dir}a.svg"}, exitUsage, "--export needs a design file"},
+      {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
+      {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
+      {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exitUsage, "given twice"},
+      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png or .gif"},
+      {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exitUsage, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exitUsage, "not '640x'"},
+      {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exitUsage, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "-5", "{dir}snow.json"}, exitUsage, "W or WxH"},
+      {{"--export", "{dir}a.png", "--size", "20000", "{dir}snow.json"}, exitUsage, "1 to 10000 on each side"},
+      {{"--export", "{dir}a.png", "--fit=yes", "{dir}snow.json"}, exitUsage, "--fit takes no value"},
+      {{"--export", "{dir}a.png", "--background", "red", "{dir}snow.json"}, exitUsage, "black, white or transparent"},
+      {{"--export", "{dir}a.pdf", "--background", "transparent", "{dir}snow.json"}, exitUsage, "transparent"},
+      {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
+      {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
+      {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exitUsage, "'--headless' does not go with"},
+      {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "one design"},
+      {{"--export", "{dir}a.svg", "{dir}none.json"}, exitUsage, "none.json: cannot read"},
+      {{"--export", "{dir}a.svg", "{dir}bad.json"}, exitUsage, "bad.json: line 1"},
+      {{"--export", "{dir}no/a.svg", "{dir}snow.json"}, exitFailure, "cannot write"},
+      {{"--export", "{dir}folder.png", "{dir}snow.json"}, exitFailure, "it is a folder"},
   };
   for (const auto& t : cases) {
     TempFolder folder;

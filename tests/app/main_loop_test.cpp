@@ -5,6 +5,7 @@
 #include "support/scenario_files.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
+#include "ui/menu.hpp"
 
 namespace fraktalas {
 namespace {
@@ -13,7 +14,8 @@ using testing::menuClosed;
 using testing::scenario;
 
 void runToTheEnd(testing::TestProgram& t) {
-  const auto ended = t.run([&] { runProgram(*t); });
+  DesignSession session;
+  const auto ended = t.run([&] { runProgram(*t, session); });
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(*ended, 0);
 }
@@ -64,6 +66,29 @@ TEST(MainLoop, DecliningToQuitKeepsTheElement) {
   EXPECT_EQ(t.state().elementCount, 1);
   EXPECT_EQ(t.state().element[1], (VectorRec{30, 310, 30, 310}));
   EXPECT_EQ(t.screen.at(170, 170), 1);
+}
+
+TEST(RunMenu, RunsTheChoiceWithTheSessionTold) {
+  testing::TestProgram t("wait 1\nkey d\nwait 1\nkey x\nwait 1");
+  drawMenuPanel(*t);
+  DesignSession session;
+  session.begin(*t);
+  float buttons = 0;
+  std::string key = "m";
+  t.run([&] { runMenu(*t, session, buttons, key); });
+  EXPECT_NE(session.title().find("initial contour"), std::string::npos) << session.title();
+  EXPECT_TRUE(menuClosed(t.screen));
+  EXPECT_EQ(t.screen.at(500, 46), 11);  // the editor rebuilt after the contour editor
+}
+
+TEST(RunMenu, RestartOnlyRaisesTheFlag) {
+  testing::TestProgram t("wait 1\nkey i\nwait 1");
+  drawMenuPanel(*t);
+  DesignSession session;
+  float buttons = 0;
+  std::string key = "m";
+  t.run([&] { runMenu(*t, session, buttons, key); });
+  EXPECT_EQ(t.state().restartFlag, 1);
 }
 
 TEST(StartUp, StateAtItsInitialValuesAndTheFirstScreen) {

@@ -51,6 +51,18 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
   EXPECT_EQ(versionText(), std::string("fraktalas ") + FRAKTALAS_VERSION + "\n");
 }
 
+TEST(Options, UsageListsTheMenuCommandsInEightyColumns) {
+  const std::string usage = usageText();
+  EXPECT_NE(usage.find("  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
+                       "                          a (Apie...), y (Taisykles) or b (Baigti)\n"),
+            std::string::npos)
+      << usage;
+  std::size_t start = 0;
+  for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+  }
+}
+
 TEST(Options, TakeOneDesignFileAndItsFlags) {
   Options o = parse({"--headless", "--script", "s.txt", "demos/snow.JSON", "--verbose"});
   EXPECT_EQ(o.designPath, "demos/snow.JSON");

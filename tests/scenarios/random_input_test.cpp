@@ -151,7 +151,8 @@ RunOutcome playRandomScript(std::uint32_t seed, int lines) {
   auto program = std::make_unique<Program>(*screen, services);
   RunOutcome outcome;
   try {
-    runProgram(*program);
+    DesignSession session;
+    runProgram(*program, session);
   } catch (const RunEnded& ended) {
     outcome.endedCleanly = ended.exitCode == 0;
     outcome.scriptUsedUp = backend.scriptUsedUp();

@@ -117,7 +117,8 @@ inline JourneyRun playJourney(const std::string& text, const std::string& name =
   Services services(*screen, backend);
   program = std::make_unique<Program>(*screen, services);
   try {
-    runProgram(*program);
+    DesignSession session;
+    runProgram(*program, session);
   } catch (const RunEnded& ended) {
     run.exitCode = ended.exitCode;
     run.message = ended.message;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/command_dispatch.hpp"
 #include "support/test_program.hpp"
 #include "ui/menu.hpp"
 
@@ -64,7 +63,9 @@ TEST(Menu, NoInputTakesNoReading) {
   drawMenuPanel(*t);
   float buttons = 0;
   std::string key;
-  EXPECT_FALSE(t.run([&] { handleMenu(*t, buttons, key); }).has_value());
+  std::string chosen = "unset";
+  EXPECT_FALSE(t.run([&] { chosen = chooseFromMenu(*t, buttons, key); }).has_value());
+  EXPECT_EQ(chosen, "");
 }
 
 TEST(Menu, OpenMenuShowsSixItemsUnderTheButton) {
@@ -83,15 +84,6 @@ TEST(Menu, OpenMenuShowsSixItemsUnderTheButton) {
   for (int y = 13 * 16; y < 14 * 16; ++y) {
     for (int x = 63 * 8; x < 72 * 8; ++x) ASSERT_EQ(t.screen.at(x, y), label.at(x, y)) << x << "," << y;
   }
-}
-
-TEST(Menu, HandleMenuRunsTheChoice) {
-  testing::TestProgram t("wait 1\nkey i\nwait 1");
-  drawMenuPanel(*t);
-  float buttons = 0;
-  std::string key = "m";
-  t.run([&] { handleMenu(*t, buttons, key); });
-  EXPECT_EQ(t.state().restartFlag, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/window_input.hpp"
 #include "backends/window/window_view.hpp"
+#include "platform/editor_chords.hpp"
 
 namespace fraktalas {
 namespace {
@@ -77,10 +78,10 @@ int buttonMask(unsigned short button) {
 }
 
 // Keys that stay the browser's too: reload, full screen, the developer tools, and the Ctrl
-// chords that the program does not take for itself (Ctrl+S, Ctrl+Z, Ctrl+Y, Ctrl+E).
+// chords that the program does not take for itself (platform/editor_chords.hpp).
 bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
   std::string_view key = event.key;
-  if (event.ctrlKey && key.size() == 1) return std::string_view("sSzZyYeEcC").find(key[0]) == std::string_view::npos;
+  if (event.ctrlKey && key.size() == 1) return !pageKeepsChord(key[0]);
   return key == "F5" || key == "F11" || key == "F12";
 }
 

@@ -1,0 +1,17 @@
+// A file in the window title: its name, and why writing it failed, in the title's words.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace fraktalas {
+
+// The name without its folder; a window title in the C locale takes only ASCII, so other bytes
+// become '?'.
+std::string shownFileName(const std::string& path);
+
+// The reason of a failed write without "cannot write PATH: " and with a lower-case start
+// ("Permission denied" gives "permission denied"; a word in capitals stays as it is).
+std::string writeFailureReason(const std::exception& error, const std::string& path);
+
+}  // namespace fraktalas
