@@ -15,7 +15,7 @@
 #include "app/design_session.hpp"
 #include "app/recovery_files.hpp"
 #include "backends/headless/headless_backend.hpp"
-#include "backends/png/png_writer.hpp"
+#include "files/screenshot_png.hpp"
 #include "platform/console.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
