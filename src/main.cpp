@@ -21,6 +21,7 @@
 #include "platform/screen.hpp"
 #include "backends/headless/script.hpp"
 #include "backends/module/window_module.hpp"
+#include "files/drawing_module/module_drawing.hpp"
 #include "platform/services.hpp"
 
 namespace {
@@ -93,7 +94,8 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (isExportCommand(arguments)) return runExportCommand(arguments);
+  const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
+  if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
   Options options;
   try {
     options = parseOptions(arguments);
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
     if (options.headless) start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
+    start.drawing = &drawing;
     session.emplace(std::move(start));
   } catch (const std::exception& error) {
     printError(error);
