@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/private/element_copy.hpp"
+#include "platform/private/screen_raster.hpp"
 
 namespace fraktalas {
 
