@@ -1,7 +1,6 @@
-#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
-#include <atomic>
 
 #include "engine/engine.hpp"
 #include "engine/private/replacement.hpp"

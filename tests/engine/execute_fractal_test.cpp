@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "support/engine/restore_element.hpp"
 #include "support/engine_fixture.hpp"
