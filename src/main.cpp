@@ -14,10 +14,11 @@
 #include "app/recovery_files.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
-#include "backends/script/script.hpp"
 #include "backends/module/window_module.hpp"
-#include "backends/png/png_writer.hpp"
+#include "backends/script/script.hpp"
 #include "core/program.hpp"
+#include "files/drawing_module/module_drawing.hpp"
+#include "files/screenshot_png.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
@@ -91,7 +92,8 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (isExportCommand(arguments)) return runExportCommand(arguments);
+  const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
+  if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
   Options options;
   try {
     options = parseOptions(arguments);
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
     DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
     if (options.headless) start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
+    start.drawing = &drawing;
     session.emplace(std::move(start));
   } catch (const std::exception& error) {
     printError(error);

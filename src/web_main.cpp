@@ -14,6 +14,7 @@
 #include "backends/script/script.hpp"
 #include "backends/web/web_backend.hpp"
 #include "core/program.hpp"
+#include "files/unavailable_drawing.hpp"
 #include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
@@ -43,7 +44,9 @@ PageRun pageRun(int argc, char** argv) {
   PageRun run;
   if (options.scriptPath) run.script = loadScript(*options.scriptPath);
   // The page keeps no recovery files: its address holds the design once it is saved.
-  run.session.emplace(openDesign(options.designPath, false, std::nullopt));
+  DesignStart start = openDesign(options.designPath, false, std::nullopt);
+  start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
+  run.session.emplace(std::move(start));
   return run;
 }
 

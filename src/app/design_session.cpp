@@ -54,7 +54,8 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   return start;
 }
 
-DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), savePath_(start_.path) {}
+DesignSession::DesignSession(DesignStart start)
+    : start_(std::move(start)), savePath_(start_.path), exports_(*start_.drawing) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);

@@ -13,6 +13,7 @@
 #include "app/window_title.hpp"
 #include "core/program.hpp"
 #include "files/design.hpp"
+#include "files/unavailable_drawing.hpp"
 
 namespace fraktalas {
 
@@ -23,6 +24,7 @@ struct DesignStart {
   bool savedOnDisk = true;                // false for a recovered design: it is only in the recovery file
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;                   // every new title also goes to standard error
+  const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
 };
 
 // Reads DESIGN (when it exists) or the newest recovery file. Throws DesignFileError, which the

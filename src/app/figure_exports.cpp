@@ -53,7 +53,7 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
     const std::string path = base + extension;
     if (!mayWrite(path)) return "not exported: " + shownFileName(path) + " is not this run's";
     try {
-      fraktalas::exportFigure(figure, path, {});
+      fraktalas::exportFigure(*drawing_, figure, path, {});
     } catch (const std::exception& error) {
       reportError(error.what());
       return "not exported: " + failure(path, error);
