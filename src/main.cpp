@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/export_command.hpp"
+#include "app/info_command.hpp"
 #include "app/options.hpp"
 #include "core/program.hpp"
 #include "app/startup.hpp"
@@ -94,6 +95,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (isExportCommand(arguments)) return runExportCommand(arguments);
+  if (isInfoCommand(arguments)) return runInfoCommand(arguments);
   Options options;
   try {
     options = parseOptions(arguments);
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     return exitUsage;
   }
   if (options.action == Options::Action::help) {
-    return printOutput(usageText() + exportUsageText());
+    return printOutput(usageText() + exportUsageText() + infoUsageText());
   }
   if (options.action == Options::Action::version) {
     return printOutput(versionText());
