@@ -7,6 +7,7 @@
 #include "app/options.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
+#include "files/figure_vectors.hpp"
 #include "platform/console.hpp"
 #include "platform/file_writer.hpp"
 
@@ -148,8 +149,11 @@ int runExportCommand(std::span<const std::string_view> arguments) {
   }
   try {
     const Design design = readDesignFile(request.designPath);
-    exportFigure(computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
-                 request.settings);
+    const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+    if (vectorsFormatFor(request.outputPath))  // until the export-format table takes the vectors
+      writeFigureVectors(request.outputPath, design, figure, request.settings);
+    else
+      exportFigure(figure, request.outputPath, request.settings);
   } catch (const DesignFileError& error) {
     return fail(exportBadRequest, error.what());
   } catch (const ExportError& error) {
