@@ -32,7 +32,15 @@ std::string general(double value) {
   return buffer;
 }
 
-std::string point(float x, float y) { return "(" + readBackText(x) + ", " + readBackText(y) + ")"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
+std::string point(float x, float y) {
+  std::string text = "(";
+  text += readBackText(x);
+  text += ", ";
+  text += readBackText(y);
+  text += ')';
+  return text;
+}
 
 void elementLines(std::string& text, const ElementNumbers& element) {
   line(text, "element %s, width %s", vectors(static_cast<std::int64_t>(element.vectors.size())).c_str(),
