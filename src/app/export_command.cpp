@@ -9,6 +9,7 @@
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -48,15 +49,15 @@ class ExportParser {
     } else if (name == "--frames") {
       once(name, framesGiven_);
       framesGiven_ = true;
-      settings.frames = number<int>(name, value(name), 1, maxGifFrames);
+      settings.frames = wholeNumberIn(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
       once(name, seedGiven_);
       seedGiven_ = true;
-      settings.seed = number<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+      settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (argument.starts_with("-") && argument != "-") {
-      throw OptionError("'" + std::string(argument) + "' does not go with --export");
+      throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
-      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also '" + std::string(argument) + "'");
+      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also " + quotedInput(argument));
       request_.designPath = std::string(argument);
     }
   }
@@ -69,7 +70,7 @@ class ExportParser {
     const auto width = wholeNumber<int>(text.substr(0, cross));
     const auto height = cross == text.npos ? std::optional<int>(0) : wholeNumber<int>(text.substr(cross + 1));
     if (!width || !height || *width < 1 || (cross != text.npos && *height < 1))
-      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not '" + std::string(text) + "'");
+      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not " + quotedInput(text));
     request_.settings.width = *width;
     if (cross != text.npos) request_.settings.height = *height;
   }
@@ -78,16 +79,7 @@ class ExportParser {
     if (text == "black") return ExportBackground::black;
     if (text == "white") return ExportBackground::white;
     if (text == "transparent") return ExportBackground::transparent;
-    throw OptionError(std::string(name) + " is black, white or transparent, not '" + std::string(text) + "'");
-  }
-
-  template <class Number>
-  static Number number(std::string_view name, std::string_view text, Number least, Number most) {
-    const auto parsed = wholeNumber<Number>(text);
-    if (!parsed || *parsed < least || *parsed > most)
-      throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
-                        std::to_string(most) + ", not '" + std::string(text) + "'");
-    return *parsed;
+    throw OptionError(std::string(name) + " is black, white or transparent, not " + quotedInput(text));
   }
 
   OptionReader reader_;
@@ -113,11 +105,6 @@ std::string wrapped(const std::string& text) {
   return lines + line + "\n";
 }
 
-int fail(int code, const std::string& message) {
-  reportError(message);
-  return code;
-}
-
 }  // namespace
 
 bool isExportCommand(std::span<const std::string_view> arguments) {
@@ -135,18 +122,16 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   try {
     request = parseExportArguments(arguments);
   } catch (const OptionError& error) {
-    return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
+    return reportOptionError(error);
   }
   try {
-    const Design design = readDesignFile(request.designPath);
-    exportFigure(drawing, computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
-                 request.settings);
+    exportFigure(drawing, exportedFigure(readDesignFile(request.designPath)), request.outputPath, request.settings);
   } catch (const DesignFileError& error) {
-    return fail(exitUsage, error.what());
+    return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {
-    return fail(exitUsage, error.what());
+    return reportFailure(exitUsage, error.what());
   } catch (const std::exception& error) {
-    return fail(exitFailure, error.what());
+    return reportFailure(exitFailure, error.what());
   }
   return exitSuccess;
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "app/design_state.hpp"
 #include "app/file_messages.hpp"
-#include "engine/engine.hpp"
 #include "files/figure_export.hpp"
 #include "platform/console.hpp"
 
@@ -47,13 +47,13 @@ std::string FigureExports::baseFor(const std::string& wanted) {
 
 std::string FigureExports::exportFigure(const ProgramState& state, const std::optional<std::string>& designPath) {
   const std::string base = baseFor(wantedBase(designPath));
-  const ComputedFigure figure = computeFigure(state);
+  const ExportedFigure exported = exportedFigure(designOf(state));
   std::string done;
   for (const char* extension : {".svg", ".png"}) {
     const std::string path = base + extension;
     if (!mayWrite(path)) return "not exported: " + shownFileName(path) + " is not this run's";
     try {
-      fraktalas::exportFigure(*drawing_, figure, path, {});
+      fraktalas::exportFigure(*drawing_, exported, path, {});
     } catch (const std::exception& error) {
       reportError(error.what());
       return "not exported: " + failure(path, error);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <vector>
 
 #include "files/figure_drawing.hpp"
+#include "files/figure_vectors.hpp"
 #include "files/figure_view.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -19,18 +20,20 @@ struct PictureSize {
 
 struct FormatRow;
 // Checks what only this writer's formats take, then writes the file whole.
-using FormatWriter = void (*)(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+using FormatWriter = void (*)(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                               const std::string& path, const ExportSettings& settings);
-void writePicture(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+void writePicture(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                   const ExportSettings&);
-void writeAnimation(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+void writeAnimation(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                     const ExportSettings&);
+void writeVectors(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+                  const ExportSettings&);
 
 struct FormatRow {
   ExportFormat format;
   const char* extension;
-  PictureSize own;       // the size without --size
-  int largest;           // the longest side that --size may ask for; 0: the screen, no --size nor --fit
+  PictureSize own;       // the size without --size; none for data
+  int largest;           // the longest side that --size may ask for; 0: no --size nor --fit
   bool transparent;      // may have a transparent background
   const char* shownAs;   // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
@@ -42,6 +45,8 @@ constexpr FormatRow formatTable[] = {
     {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture},
     {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture},
     {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation},
+    {ExportFormat::vectorsJson, ".vectors.json", {}, 0, false, nullptr, writeVectors},
+    {ExportFormat::csv, ".csv", {}, 0, false, "the figure's exact vectors, not a picture", writeVectors},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -72,38 +77,58 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
 }
 
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
-  if (row.largest == 0 && (settings.width || settings.fit))
-    throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
-                      " screen: it takes no --size or --fit");
   if (settings.background == ExportBackground::transparent && !row.transparent)
     throw ExportError(std::string("a ") + row.extension + " file cannot have a transparent background");
 }
 
-void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                   const std::string& path, const ExportSettings& settings) {
   const PictureSize size = pictureSize(row, settings);
+  const ComputedFigure& figure = exported.figure;
   const FigureView view =
       settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
   writeFileWhole(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
 }
 
-void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                     const std::string& path, const ExportSettings& settings) {
+  if (settings.width || settings.fit)
+    throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
+                      " screen: it takes no --size or --fit");
   if (settings.frames < 1 || settings.frames > maxGifFrames)
     throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
   writeFileWhole(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames, settings.seed);
+    drawing.drawAnimation(out, row.format, exported.figure, settings.background, settings.frames, settings.seed);
   });
+}
+
+void writeVectors(const FigureDrawing&, const FormatRow& row, const ExportedFigure& exported, const std::string& path,
+                  const ExportSettings& settings) {
+  const ExportSettings plain;
+  if (settings.width || settings.fit || settings.background != plain.background || settings.frames != plain.frames ||
+      settings.seed != plain.seed)
+    throw ExportError(std::string("a ") + row.extension +
+                      " file holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
+  writeFileWhole(path, row.format == ExportFormat::csv ? figureVectorsCsv(exported.figure)
+                                                       : figureVectorsJson(exported.design, exported.figure));
 }
 
 }  // namespace
 
+ExportedFigure exportedFigure(Design design) {
+  ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  return {std::move(design), std::move(figure)};
+}
+
 std::optional<ExportFormat> exportFormatFor(std::string_view path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string_view name = path.substr(std::min(path.size(), path.find_last_of('/') + 1));
+  const auto endsWith = [&](std::string_view end) {
+    return name.size() > end.size() &&
+           std::equal(end.begin(), end.end(), name.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+  };
   for (const FormatRow& row : formatTable)
-    if (extension == row.extension) return row.format;
+    if (endsWith(row.extension)) return row.format;
   return std::nullopt;
 }
 
@@ -124,7 +149,7 @@ std::string exportFormatsText() {
     together.push_back(row.extension);
     if (!row.shownAs) continue;
     std::string as = row.shownAs;
-    as.replace(as.find("{size}"), 6, sizeText(row.own));
+    if (const auto size = as.find("{size}"); size != as.npos) as.replace(size, 6, sizeText(row.own));
     shown.push_back(listed(together, " or ") + " (" + as + ")");
     together.clear();
   }
@@ -138,17 +163,17 @@ std::string transparentExtensionsText() {
   return listed(extensions, " and ");
 }
 
-void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
     for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-    throw ExportError("cannot tell the format of '" + path + "': name it " + listed(extensions, " or "));
+    throw ExportError("cannot tell the format of '" + escapedText(path) + "': name it " + listed(extensions, " or "));
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
-  row.writer(drawing, row, figure, path, settings);
+  row.writer(drawing, row, exported, path, settings);
 }
 
 }  // namespace fraktalas

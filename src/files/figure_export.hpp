@@ -1,7 +1,8 @@
-// The figure as a picture to take away: SVG and PDF pages and PNG images drawn from the vectors'
-// own coordinates, and the palette animation as a GIF of the 640x480 screen. Every format is one
-// row of the format table (figure_export.cpp). The figure comes computed from the engine; nothing
-// here computes it, and the drawing itself is the FigureDrawing's (figure_drawing.hpp).
+// The figure to take away: SVG and PDF pages and PNG images drawn from the vectors' own
+// coordinates, the palette animation as a GIF of the 640x480 screen, and the exact vectors as data
+// (figure_vectors.hpp). Every format is one row of the format table (figure_export.cpp). The
+// figure comes computed from the engine, and the drawing itself is the FigureDrawing's
+// (figure_drawing.hpp).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,13 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/design.hpp"
 
 namespace fraktalas {
 
 class FigureDrawing;
 
-enum class ExportFormat { svg, pdf, png, gif };  // each a row of the format table
+enum class ExportFormat { svg, pdf, png, gif, vectorsJson, csv };  // each a row of the format table
 enum class ExportBackground { black, white, transparent };
 
 struct ExportSettings {
@@ -29,6 +31,16 @@ struct ExportSettings {
   std::uint32_t seed = 1;  // GIF only: where the animation's phases come from
 };
 
+// What is exported: the design, with the iteration count it is grown with, and the figure that
+// computeFigure grows from it. The pictures draw the figure; the exact vectors carry the design
+// beside it.
+struct ExportedFigure {
+  Design design;
+  ComputedFigure figure;
+};
+// The design and its figure.
+ExportedFigure exportedFigure(Design design);
+
 // Settings that the format does not take, in words for the user.
 class ExportError : public std::runtime_error {
  public:
@@ -39,7 +51,8 @@ constexpr int maxPageSize = 14400;    // points: the largest page that PDF reade
 constexpr int maxImageSize = 10000;   // pixels
 constexpr int maxGifFrames = 10000;
 
-// By the file name's extension, in any case; nothing for another or none.
+// By the end of the file's name, in any case (".svg", ".vectors.json"); nothing for another end,
+// or for a name that is the end alone (".svg" is a hidden file without extension).
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
 
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
@@ -49,10 +62,10 @@ std::string exportFormatsText();
 // The extensions whose files may have a transparent background: ".svg and .png".
 std::string transparentExtensionsText();
 
-// Writes the picture, drawn by `drawing`, whole or not at all. Throws ExportError for an unknown
+// Writes the file, a picture drawn by `drawing`, whole or not at all. Throws ExportError for an unknown
 // extension or settings that do not fit the format, before anything is written, and
 // FileWriteError when the file cannot be written.
-void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings);
 
 }  // namespace fraktalas

@@ -80,7 +80,7 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
       {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
       {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exitUsage, "given twice"},
-      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png or .gif"},
+      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exitUsage, "W or WxH"},
       {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exitUsage, "not '640x'"},
       {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exitUsage, "W or WxH"},

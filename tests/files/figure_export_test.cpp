@@ -82,7 +82,7 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
     ExportSettings settings;
     settings.width = t.width;
     settings.height = t.height;
-    exportFigure(drawing, figure, folder.file("f.svg"), settings);
+    exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
     const std::string svg = fileContents(folder.file("f.svg"));
     EXPECT_NE(svg.find(std::string("width=\"") + t.pageWidth + "\""), std::string::npos) << t.scale;
     EXPECT_NE(svg.find("stroke-linejoin:round"), std::string::npos);
@@ -152,7 +152,7 @@ TEST(PngExport, AtTwiceTheSizeItLiesOnTheScreensFigure) {
   TempFolder folder;
   ExportSettings settings;
   settings.width = 1280;
-  exportFigure(drawing, figure, folder.file("f.png"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
   const Image image = readPng(folder.file("f.png"));
   ASSERT_EQ(cairo_image_surface_get_width(image.get()), 1280);
   ASSERT_EQ(cairo_image_surface_get_height(image.get()), 960);
@@ -184,7 +184,7 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     TempFolder folder;
     ExportSettings settings;
     settings.background = t.background;
-    exportFigure(drawing, figure, folder.file("f.png"), settings);
+    exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
     const Image image = readPng(folder.file("f.png"));
     ASSERT_EQ(cairo_image_surface_get_width(image.get()), 2560);
     ASSERT_EQ(cairo_image_surface_get_height(image.get()), 1920);
@@ -203,7 +203,7 @@ TEST(FitExport, TheFigureFillsThePictureWithAMargin) {
   TempFolder folder;
   ExportSettings settings;
   settings.fit = true;
-  exportFigure(drawing, figure, folder.file("f.svg"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const SvgSegment& s : strokedSegments(fileContents(folder.file("f.svg")))) {
     minX = std::min({minX, s.x1, s.x2});
@@ -232,7 +232,7 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
     ExportSettings settings;
     const char* message;
   } cases[] = {
-      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png or .gif"},
+      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {"no extension", "figure", {}, "cannot tell the format"},
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
       {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
@@ -248,7 +248,7 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
   for (const auto& t : cases) {
     TempFolder folder;
     try {
-      exportFigure(drawing, figure, folder.file(t.file), t.settings);
+      exportFigure(drawing, {{}, figure}, folder.file(t.file), t.settings);
       ADD_FAILURE() << t.name << ": written";
     } catch (const ExportError& error) {
       EXPECT_NE(std::string(error.what()).find(t.message), std::string::npos) << t.name << ": " << error.what();
@@ -261,20 +261,35 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
   const ComputedFigure figure = testing::shortLineFigure();
   for (const char* file : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
     TempFolder folder;
-    EXPECT_THROW(exportFigure(drawing, figure, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
     std::filesystem::create_directory(folder.file(file));
-    EXPECT_THROW(exportFigure(drawing, figure, folder.file(file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(file), {}), FileWriteError) << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
   }
 }
 
-TEST(ExportFigure, FormatByExtensionInAnyCase) {
-  EXPECT_EQ(exportFormatFor("a/b.svg"), ExportFormat::svg);
-  EXPECT_EQ(exportFormatFor("B.PdF"), ExportFormat::pdf);
-  EXPECT_EQ(exportFormatFor("x.y.png"), ExportFormat::png);
-  EXPECT_EQ(exportFormatFor(".gif"), std::nullopt);  // a hidden file named gif, without extension
-  EXPECT_EQ(exportFormatFor("gif"), std::nullopt);
-  EXPECT_EQ(exportFormatFor("a.svg.txt"), std::nullopt);
+TEST(ExportFigure, FormatByTheEndOfTheNameInAnyCase) {
+  const struct {
+    const char* path;
+    std::optional<ExportFormat> format;
+  } cases[] = {
+      {"a/b.svg", ExportFormat::svg},
+      {"B.PdF", ExportFormat::pdf},
+      {"x.y.png", ExportFormat::png},
+      {".gif", std::nullopt},  // a hidden file named gif, without extension
+      {"gif", std::nullopt},
+      {"a.svg.txt", std::nullopt},
+      {"a.vectors.json", ExportFormat::vectorsJson},
+      {"out/B.Vectors.JSON", ExportFormat::vectorsJson},
+      {"x.y.csv", ExportFormat::csv},
+      {"T.CSV", ExportFormat::csv},
+      {"a.json", std::nullopt},
+      {"vectors.json", std::nullopt},
+      {"dir/.vectors.json", std::nullopt},
+      {"a.csv/b", std::nullopt},
+      {"a.csv.txt", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(exportFormatFor(c.path), c.format) << c.path;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
       ExportSettings settings;
       settings.fit = fit && std::string(name) != "f.gif";
       settings.frames = 2;
-      EXPECT_NO_THROW(exportFigure(drawing, figure, folder.file(name), settings)) << name;
+      EXPECT_NO_THROW(exportFigure(drawing, {{}, figure}, folder.file(name), settings)) << name;
       EXPECT_EQ(folder.fileCount(), 1) << name;
     }
   }

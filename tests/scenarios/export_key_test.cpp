@@ -66,7 +66,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
     return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
   };
   for (const char* extension : {".svg", ".png"}) {
-    exportFigure(drawing, figure, folder.file(std::string("expected") + extension), {});
+    exportFigure(drawing, {{}, figure}, folder.file(std::string("expected") + extension), {});
     EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
                 withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
         << extension;
