@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/option_reader.hpp"
+#include "app/passes_option.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
@@ -54,6 +55,9 @@ class ExportParser {
       once(name, seedGiven_);
       seedGiven_ = true;
       settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+    } else if (name == "--passes") {
+      once(name, request_.passes.has_value());
+      request_.passes = passesValue(name, value(name));
     } else if (argument.starts_with("-") && argument != "-") {
       throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
@@ -125,7 +129,8 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
     return reportOptionError(error);
   }
   try {
-    exportFigure(drawing, exportedFigure(readDesignFile(request.designPath)), request.outputPath, request.settings);
+    const Design design = withPasses(readDesignFile(request.designPath), request.passes);
+    exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
   } catch (const DesignFileError& error) {
     return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {
@@ -139,7 +144,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 std::string exportUsageText() {
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
-         "                 [--frames N] [--seed S] DESIGN\n"
+         "                 [--frames N] [--seed S] [--passes N] DESIGN\n"
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
@@ -148,6 +153,7 @@ std::string exportUsageText() {
          "  --background B     black (default), white, or transparent (" + transparentExtensionsText() + ")\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
+         "  --passes N         N passes (0 to 32767) instead of the design's count\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
          "2 a bad argument, an unknown extension or a design that cannot be read.\n";

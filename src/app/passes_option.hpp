@@ -1,5 +1,5 @@
-// --passes N: an iteration count that replaces the design's for one command (--info now, and
-// --export), without changing the design file.
+// --passes N: an iteration count that replaces the design's for one command (--info, --export),
+// without changing the design file.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "files/drawing/in_process_drawing.hpp"
 #include "platform/exit_codes.hpp"
 #include "support/sample_figures.hpp"
+#include "support/scenario_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
@@ -70,6 +72,21 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
   EXPECT_EQ(folder.fileCount(), 3);
 }
 
+// The vectors carry the design as it was grown: with the count of --passes.
+TEST(ExportCommand, PassesReplaceTheDesignsCount) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  ASSERT_EQ(runExport(folder, {"--export", "{dir}two.vectors.json", "--passes", "2", "{dir}snow.json"}).exitCode,
+            exitSuccess);
+  ASSERT_EQ(runExport(folder, {"--passes=0", "--export", "{dir}none.csv", "{dir}snow.json"}).exitCode, exitSuccess);
+  const std::string two = testing::readTextFile(folder.file("two.vectors.json"));
+  EXPECT_NE(two.find("\"iterationCount\": 2"), std::string::npos);
+  EXPECT_NE(two.find("\"vectorCount\": 48"), std::string::npos);  // 3 x 4 x 4
+  const std::string none = testing::readTextFile(folder.file("none.csv"));
+  EXPECT_EQ(std::count(none.begin(), none.end(), '\n'), 1 + 3);  // the header and the triangle
+  EXPECT_EQ(readDesignFile(folder.file("snow.json")).iterationCount, 4);
+}
+
 TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
   const struct {
     std::vector<std::string> arguments;
@@ -92,6 +109,8 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
       {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
       {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}a.svg", "--passes", "32768", "{dir}snow.json"}, exitUsage, "from 0 to 32767, not '32768'"},
+      {{"--export", "{dir}a.svg", "--passes=1", "--passes=2", "{dir}snow.json"}, exitUsage, "--passes is given twice"},
       {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exitUsage, "'--headless' does not go with"},
       {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "one design"},
       {{"--export", "{dir}a.svg", "{dir}none.json"}, exitUsage, "none.json: cannot read"},
