@@ -38,22 +38,33 @@ double solveMoran(std::span<const double> ratios) {
 
 std::int64_t lineCount(const ComputedFigure& figure) { return static_cast<std::int64_t>(figure.lines.size()); }
 
-// The figure of every pass until its count stops changing. A pass multiplies each contour
-// vector's count by the element's vectors up to the limit, so a count that repeats (one vector,
-// none, no width) or a cut one stays so for every later pass.
-void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour, FigureNumbers& numbers) {
-  const int last = std::max<int>(numbers.iterationCount, 0);
+// The figure of every pass from 0 to last until its count stops changing, each handed to take
+// with the count of the pass before. A pass multiplies each contour vector's count by the
+// element's vectors up to the limit, so a count that repeats (one vector, none, no width) or a
+// cut one stays so for every later pass. Gives the last pass taken.
+template <class Take>
+int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorRec> contour, int last, Take&& take) {
+  std::int64_t before = -1;
   for (int pass = 0; pass <= last; ++pass) {
-    const ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass));
-    const PassCount count{pass, lineCount(figure), figure.overflow};
-    const bool repeats = !numbers.passes.empty() && numbers.passes.back().vectors == count.vectors;
-    if (count.cut) {
-      numbers.cutPass = pass;
-      numbers.wantedAtCut = numbers.passes.back().vectors * static_cast<std::int64_t>(element.size());
-    }
-    numbers.passes.push_back(count);
-    if (repeats || count.cut) return;
+    ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass));
+    const std::int64_t vectors = lineCount(figure);
+    const bool stops = vectors == before || figure.overflow;
+    take(pass, std::move(figure), before);
+    if (stops) return pass;
+    before = vectors;
   }
+  return last;
+}
+
+void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour, FigureNumbers& numbers) {
+  const auto take = [&](int pass, ComputedFigure figure, std::int64_t before) {
+    if (figure.overflow) {
+      numbers.cutPass = pass;
+      numbers.wantedAtCut = before * static_cast<std::int64_t>(element.size());
+    }
+    numbers.passes.push_back({pass, lineCount(figure), figure.overflow});
+  };
+  eachChangingPass(element, contour, std::max<int>(numbers.iterationCount, 0), take);
 }
 
 }  // namespace
@@ -110,6 +121,18 @@ double totalLength(const ComputedFigure& figure) {
   double total = 0;
   for (const FigureLine& line : figure.lines) total += lengthOf(line.vector);
   return total;
+}
+
+std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+                                     std::int16_t iterationCount) {
+  std::vector<GrowthStep> steps;
+  const auto take = [&](int pass, ComputedFigure figure, std::int64_t) {
+    steps.push_back({static_cast<std::int16_t>(pass), std::move(figure)});
+  };
+  const int last = std::max<int>(iterationCount, 0);
+  if (eachChangingPass(element, contour, last, take) < last)
+    steps.push_back({iterationCount, computeFigure(element, contour, iterationCount)});
+  return steps;
 }
 
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,

@@ -69,6 +69,19 @@ SimilarityDimension similarityDimension(std::span<const double> ratios);
 std::optional<FigureBox> figureBox(const ComputedFigure& figure);
 double totalLength(const ComputedFigure& figure);
 
+// One pass of the growth: the figure that "Vykdyk" draws with the iteration count `pass`.
+struct GrowthStep {
+  std::int16_t pass = 0;
+  ComputedFigure figure;
+};
+
+// The growth from the contour (pass 0) to iterationCount: the passes of FigureNumbers::passes,
+// one by one up to the first whose count repeats or is cut, then iterationCount itself when it
+// lies beyond. From that pass on every pass has the same count and the figure changes only
+// within it, so a count of 32767 gives a dozen steps, not 32768.
+std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+                                     std::int16_t iterationCount);
+
 // Up to 50 element and 50 contour vectors; more is std::invalid_argument.
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,
                             std::int16_t iterationCount);

@@ -110,6 +110,38 @@ TEST(FigureNumbers, VectorsPerPassAndTheCut) {
   }
 }
 
+// Each step is the figure of its count, bit for bit; past the pass where the count stops
+// changing only the count itself follows.
+TEST(FigureNumbers, GrowthStepsUpToTheCountOrWhereItStopsChanging) {
+  const std::vector<VectorRec> two = {{40, 600, 300, 300}, {600, 40, 100, 120}};
+  const struct {
+    const char* name;
+    std::vector<VectorRec> element;
+    std::int16_t iterationCount;
+    std::vector<std::int16_t> passes;
+  } cases[] = {
+      {"every pass up to the count", exactKoch, 4, {0, 1, 2, 3, 4}},
+      {"the cut, then the count", zigzagElement(18), 32767, {0, 1, 2, 3, 32767}},
+      {"the count just after the cut", zigzagElement(18), 4, {0, 1, 2, 3, 4}},
+      {"one vector", {{0, 100, 0, 30}}, 5, {0, 1, 5}},
+      {"the contour alone", exactKoch, 0, {0}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<GrowthStep> steps = figureGrowth(c.element, two, c.iterationCount);
+    std::vector<std::int16_t> passes;
+    for (const GrowthStep& step : steps) {
+      passes.push_back(step.pass);
+      const ComputedFigure expected = computeFigure(c.element, two, step.pass);
+      ASSERT_EQ(step.figure.lines.size(), expected.lines.size()) << c.name << " " << step.pass;
+      for (std::size_t i = 0; i < expected.lines.size(); ++i) {
+        ASSERT_TRUE(testing::sameBits(step.figure.lines[i].vector, expected.lines[i].vector)) << c.name;
+        ASSERT_EQ(step.figure.lines[i].colour, expected.lines[i].colour) << c.name;
+      }
+    }
+    EXPECT_EQ(passes, c.passes) << c.name;
+  }
+}
+
 TEST(FigureNumbers, BoxAndLengthOfTheKochCurve) {
   const std::vector<VectorRec> base = {{100, 460, 300, 300}};
   const FigureNumbers numbers = figureNumbers(exactKoch, base, 3);
