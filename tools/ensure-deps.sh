@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev
           libbenchmark-dev console-setup-linux xvfb xdotool x11-apps x11-utils imagemagick
-          openbox nlohmann-json3-dev libcairo2-dev libgif-dev librsvg2-bin poppler-utils
+          openbox nlohmann-json3-dev libcairo2-dev libfontconfig-dev libgif-dev librsvg2-bin poppler-utils
           scdoc desktop-file-utils appstream man-db dpkg-dev file libglib2.0-bin)
 packages+=(emscripten node-acorn chromium)  # the page (make web) and its tests in Chromium
 # "ensure-deps.sh fuzz": also clang and its libFuzzer runtime, for make fuzz.

@@ -7,6 +7,7 @@
 #include "app/option_reader.hpp"
 #include "app/passes_option.hpp"
 #include "engine/engine.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
@@ -55,6 +56,10 @@ class ExportParser {
       once(name, seedGiven_);
       seedGiven_ = true;
       settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+    } else if (name == "--growth") {
+      reader_.noValue(name);
+      once(name, settings.growth);
+      settings.growth = true;
     } else if (name == "--passes") {
       once(name, request_.passes.has_value());
       request_.passes = passesValue(name, value(name));
@@ -109,6 +114,17 @@ std::string wrapped(const std::string& text) {
   return lines + line + "\n";
 }
 
+// When the count lies beyond the pass where the vector count stops changing, the growth leaves
+// the passes between out: says so.
+void noteLeftOutPasses(const Design& design) {
+  const FigureNumbers numbers = figureNumbers(design.element, design.contour, design.iterationCount);
+  const PassCount& last = numbers.passes.back();
+  if (design.iterationCount <= last.pass + 1) return;
+  reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +
+              std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) + " on, every pass has " +
+              std::to_string(last.vectors) + (last.vectors == 1 ? " vector" : " vectors"));
+}
+
 }  // namespace
 
 bool isExportCommand(std::span<const std::string_view> arguments) {
@@ -131,6 +147,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   try {
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
     exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
+    if (request.settings.growth) noteLeftOutPasses(design);
   } catch (const DesignFileError& error) {
     return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {
@@ -144,7 +161,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 std::string exportUsageText() {
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
-         "                 [--frames N] [--seed S] [--passes N] DESIGN\n"
+         "                 [--frames N] [--seed S] [--passes N] [--growth] DESIGN\n"
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
@@ -154,6 +171,8 @@ std::string exportUsageText() {
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "  --passes N         N passes (0 to 32767) instead of the design's count\n"
+         "  --growth           the passes one by one: a frame a pass (.gif), or side by side\n"
+         "                     in one picture (.svg, .pdf, .png)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
          "2 a bad argument, an unknown extension or a design that cannot be read.\n";

@@ -1,6 +1,6 @@
 // The command line that exports a design's figure without opening a window:
 //   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S]
-//             [--passes N] DESIGN
+//             [--passes N] [--growth] DESIGN
 #pragma once
 
 #include <cstdint>

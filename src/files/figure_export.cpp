@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "files/figure_drawing.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/figure_vectors.hpp"
+#include "files/growth_layout.hpp"
 #include "files/figure_view.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
@@ -28,6 +30,10 @@ void writeAnimation(const FigureDrawing&, const FormatRow&, const ExportedFigure
                     const ExportSettings&);
 void writeVectors(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                   const ExportSettings&);
+void writeGrowthPicture(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+                        const ExportSettings&);
+void writeGrowthAnimation(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+                          const ExportSettings&);
 
 struct FormatRow {
   ExportFormat format;
@@ -37,16 +43,18 @@ struct FormatRow {
   bool transparent;      // may have a transparent background
   const char* shownAs;   // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
+  FormatWriter growth;   // with --growth: the passes one by one; nothing: the format has no growth
 };
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its writer.
 constexpr FormatRow formatTable[] = {
-    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, nullptr, writePicture},
-    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture},
-    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture},
-    {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation},
-    {ExportFormat::vectorsJson, ".vectors.json", {}, 0, false, nullptr, writeVectors},
-    {ExportFormat::csv, ".csv", {}, 0, false, "the figure's exact vectors, not a picture", writeVectors},
+    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, nullptr, writePicture, writeGrowthPicture},
+    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture, writeGrowthPicture},
+    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture, writeGrowthPicture},
+    {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation,
+     writeGrowthAnimation},
+    {ExportFormat::vectorsJson, ".vectors.json", {}, 0, false, nullptr, writeVectors, nullptr},
+    {ExportFormat::csv, ".csv", {}, 0, false, "the figure's exact vectors, not a picture", writeVectors, nullptr},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -76,13 +84,32 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   return {width, height};
 }
 
+std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
+
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
   if (settings.background == ExportBackground::transparent && !row.transparent)
-    throw ExportError(std::string("a ") + row.extension + " file cannot have a transparent background");
+    throw ExportError(fileOf(row) + " cannot have a transparent background");
+  if (settings.growth && !row.growth) {
+    std::vector<std::string> growing;
+    for (const FormatRow& other : formatTable)
+      if (other.growth) growing.push_back(other.extension);
+    throw ExportError(fileOf(row) + " has no growth: --growth is for " + listed(growing, " or "));
+  }
+}
+
+// The frames and the seed belong to the palette animation alone.
+void refuseAnimationSettings(const std::string& what, const ExportSettings& settings) {
+  if (settings.frames || settings.seed) throw ExportError(what + ": it takes no --frames or --seed");
+}
+
+void refuseSize(const FormatRow& row, const ExportSettings& settings) {
+  if (settings.width || settings.fit)
+    throw ExportError(fileOf(row) + " is the " + sizeText(row.own) + " screen: it takes no --size or --fit");
 }
 
 void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                   const std::string& path, const ExportSettings& settings) {
+  refuseAnimationSettings(fileOf(row) + " is a still picture", settings);
   const PictureSize size = pictureSize(row, settings);
   const ComputedFigure& figure = exported.figure;
   const FigureView view =
@@ -92,25 +119,43 @@ void writePicture(const FigureDrawing& drawing, const FormatRow& row, const Expo
 
 void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                     const std::string& path, const ExportSettings& settings) {
-  if (settings.width || settings.fit)
-    throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
-                      " screen: it takes no --size or --fit");
-  if (settings.frames < 1 || settings.frames > maxGifFrames)
-    throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
+  refuseSize(row, settings);
+  const int frames = settings.frames.value_or(defaultGifFrames);
+  if (frames < 1 || frames > maxGifFrames)
+    throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
   writeFileWhole(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, exported.figure, settings.background, settings.frames, settings.seed);
+    drawing.drawAnimation(out, row.format, exported.figure, settings.background, frames, settings.seed.value_or(1));
   });
 }
 
 void writeVectors(const FigureDrawing&, const FormatRow& row, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings) {
-  const ExportSettings plain;
-  if (settings.width || settings.fit || settings.background != plain.background || settings.frames != plain.frames ||
-      settings.seed != plain.seed)
-    throw ExportError(std::string("a ") + row.extension +
-                      " file holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
+  if (settings.width || settings.fit || settings.background != ExportBackground::black || settings.frames ||
+      settings.seed)
+    throw ExportError(fileOf(row) + " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
   writeFileWhole(path, row.format == ExportFormat::csv ? figureVectorsCsv(exported.figure)
                                                        : figureVectorsJson(exported.design, exported.figure));
+}
+
+std::vector<GrowthStep> growthOf(const Design& design) {
+  return figureGrowth(design.element, design.contour, design.iterationCount);
+}
+
+void writeGrowthPicture(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
+                        const std::string& path, const ExportSettings& settings) {
+  refuseAnimationSettings("the growth is one picture", settings);
+  const PictureSize size = pictureSize(row, settings);
+  const std::vector<GrowthStep> steps = growthOf(exported.design);
+  const GrowthLayout layout = growthLayout(steps, size.width, size.height, settings.fit);
+  writeFileWhole(path, [&](std::FILE* out) { drawing.drawGrowthPicture(out, row.format, layout, settings.background); });
+}
+
+void writeGrowthAnimation(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
+                          const std::string& path, const ExportSettings& settings) {
+  refuseSize(row, settings);
+  refuseAnimationSettings("the growth has a frame a pass", settings);
+  const std::vector<GrowthStep> steps = growthOf(exported.design);
+  writeFileWhole(path, [&](std::FILE* out) { drawing.drawGrowthAnimation(out, row.format, steps, settings.background); });
 }
 
 }  // namespace
@@ -173,7 +218,7 @@ void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, 
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
-  row.writer(drawing, row, exported, path, settings);
+  (settings.growth ? row.growth : row.writer)(drawing, row, exported, path, settings);
 }
 
 }  // namespace fraktalas

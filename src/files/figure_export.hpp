@@ -27,8 +27,9 @@ struct ExportSettings {
   std::optional<int> width, height;
   bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
   ExportBackground background = ExportBackground::black;
-  int frames = 182;  // GIF only
-  std::uint32_t seed = 1;  // GIF only: where the animation's phases come from
+  std::optional<int> frames;          // the animated GIF only; nothing for defaultGifFrames
+  std::optional<std::uint32_t> seed;  // the animated GIF only: where its phases come from; nothing for 1
+  bool growth = false;                // the passes one by one instead of the finished figure
 };
 
 // What is exported: the design, with the iteration count it is grown with, and the figure that
@@ -50,6 +51,7 @@ class ExportError : public std::runtime_error {
 constexpr int maxPageSize = 14400;    // points: the largest page that PDF readers take
 constexpr int maxImageSize = 10000;   // pixels
 constexpr int maxGifFrames = 10000;
+constexpr int defaultGifFrames = 182;  // ten seconds
 
 // By the end of the file's name, in any case (".svg", ".vectors.json"); nothing for another end,
 // or for a name that is the end alone (".svg" is a hidden file without extension).

@@ -244,6 +244,21 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"png too wide", "f.png", with([](ExportSettings& s) { s.width = 10001; }), "1 to 10000 on each side, not 10001x7500"},
       {"page too high", "f.svg", with([](ExportSettings& s) { s.width = 100, s.height = 14401; }), "1 to 14400"},
       {"empty size", "f.pdf", with([](ExportSettings& s) { s.width = 0; }), "not 0x1"},
+      {"png with frames", "f.png", with([](ExportSettings& s) { s.frames = 3; }), "a .png file is a still picture"},
+      {"svg with a seed", "f.svg", with([](ExportSettings& s) { s.seed = 3; }), "takes no --frames or --seed"},
+      {"growth of the vectors", "f.csv", with([](ExportSettings& s) { s.growth = true; }),
+       "a .csv file has no growth: --growth is for .svg, .pdf, .png or .gif"},
+      {"growth gif with frames", "f.gif", with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
+       "the growth has a frame a pass"},
+      {"growth gif with a size", "f.gif", with([](ExportSettings& s) { s.growth = true, s.width = 640; }),
+       "takes no --size"},
+      {"growth png with a seed", "f.png", with([](ExportSettings& s) { s.growth = true, s.seed = 1; }),
+       "the growth is one picture"},
+      {"growth png too large", "f.png", with([](ExportSettings& s) { s.growth = true, s.width = 10001; }),
+       "1 to 10000 on each side"},
+      {"transparent growth gif", "f.gif",
+       with([](ExportSettings& s) { s.growth = true, s.background = ExportBackground::transparent; }),
+       "cannot have a transparent background"},
   };
   for (const auto& t : cases) {
     TempFolder folder;

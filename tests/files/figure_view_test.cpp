@@ -78,7 +78,7 @@ TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
       testing::TempFolder folder;
       ExportSettings settings;
       settings.fit = fit && std::string(name) != "f.gif";
-      settings.frames = 2;
+      if (std::string(name) == "f.gif") settings.frames = 2;
       EXPECT_NO_THROW(exportFigure(drawing, {{}, figure}, folder.file(name), settings)) << name;
       EXPECT_EQ(folder.fileCount(), 1) << name;
     }
