@@ -1,5 +1,7 @@
 #include "app/design_session.hpp"
 
+#include <algorithm>
+
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/file_messages.hpp"
@@ -175,10 +177,21 @@ std::string DesignSession::designName() const {
   return savePath_ ? shownFileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
 }
 
+// Computed again only when the element has changed since.
+const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
+  const std::span<const VectorRec> element = state.element.first(state.elementCount);
+  if (!std::ranges::equal(element, dimensionOf_)) {
+    dimensionOf_.assign(element.begin(), element.end());
+    dimension_ = similarityDimension(elementNumbers(element));
+  }
+  return dimension_;
+}
+
 void DesignSession::showTitle(Program& program, TitlePlace place) {
   const ProgramState& state = program.state;
   TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                   state.iterationCount, place, event_};
+                   state.iterationCount, {}, place, event_};
+  if (place == TitlePlace::elementEditor) facts.dimension = elementDimension(state);
   const std::string text = titleText(facts);
   if (text == shownTitle_) return;
   shownTitle_ = text;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/design_history.hpp"
 #include "app/figure_exports.hpp"
@@ -61,6 +62,7 @@ class DesignSession {
   std::string designName() const;
   bool unsaved(const Design& design) const { return !saved_ || *saved_ != design; }
   Design designNow(const Program& program) const;
+  const SimilarityDimension& elementDimension(const ProgramState& state);
 
   DesignStart start_;
   DesignHistory history_;
@@ -71,6 +73,8 @@ class DesignSession {
   std::string runningCommand_;
   bool wasCut_ = false;  // overflowFlag before "Vykdyk": the rules pages clear it, nothing else
   std::string shownTitle_;
+  std::vector<VectorRec> dimensionOf_;  // the element that dimension_ was computed for
+  SimilarityDimension dimension_;
   FigureExports exports_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/command_table.hpp"
+#include "engine/figure_numbers.hpp"
 
 namespace fraktalas {
 
@@ -14,11 +15,12 @@ struct TitleFacts {
   int elementCount = 0;
   int contourCount = 0;
   int passes = 0;
+  SimilarityDimension dimension;  // the element's, shown in its editor; none: not shown
   TitlePlace place = TitlePlace::elementEditor;
   std::string event;  // the last thing that happened, "" when nothing worth telling
 };
 
-// "fraktalas - snowflake.json* - element 5/50, contour 3, 4 passes - saved snowflake.json"
+// "fraktalas - snowflake.json* - element 4/50, contour 3, 4 passes, D 1.262 - saved snowflake.json"
 std::string titleText(const TitleFacts& facts);
 
 }  // namespace fraktalas

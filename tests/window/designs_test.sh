@@ -27,15 +27,15 @@ expect_title() {
 elements() { grep -c '^    \[' <(sed -n '/"element"/,/\]$/p' "$1"); }
 
 start_program "$work/snow.json"
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json"
 xdotool mousemove --window "$window" 600 400  # the keyboard goes to the window under the pointer
 xdotool key ctrl+z
-expect_title "fraktalas - snow.json* - element 3/50, contour 3, 4 passes - undid vector"
+expect_title "fraktalas - snow.json* - element 3/50, contour 3, 4 passes, D 1.543 - undid vector"
 xdotool key ctrl+s
-expect_title "fraktalas - snow.json - element 3/50, contour 3, 4 passes - saved snow.json"
+expect_title "fraktalas - snow.json - element 3/50, contour 3, 4 passes, D 1.543 - saved snow.json"
 [ "$(elements "$work/snow.json")" = 3 ] || fail "the saved file holds $(elements "$work/snow.json") element vectors"
 xdotool key ctrl+z
-expect_title "fraktalas - snow.json* - element 2/50, contour 3, 4 passes - undid vector"
+expect_title "fraktalas - snow.json* - element 2/50, contour 3, 4 passes, D 1.652 - undid vector"
 
 xdotool key alt+F4
 wait_for_exit 10
@@ -49,7 +49,7 @@ grep -q "kept in $kept" "$work/stderr" || fail "standard error does not name $ke
 printf 'wait 2\n' > "$work/wait.txt"
 "$program" --headless --script "$work/wait.txt" --recover --verbose 2>"$work/recovered" ||
   fail "--recover failed: $(cat "$work/recovered")"
-grep -q "title: fraktalas - recovered design\* - element 2/50, contour 3, 4 passes - recovered from $(basename "$kept")" \
+grep -q "title: fraktalas - recovered design\* - element 2/50, contour 3, 4 passes, D 1.652 - recovered from $(basename "$kept")" \
   "$work/recovered" || fail "--recover showed: $(cat "$work/recovered")"
 [ "$(ls "$XDG_STATE_HOME/fraktalas/" | wc -l)" = 1 ] || fail "a headless run wrote a recovery file"
 # A save into a read-only folder changes nothing and says why. Root writes anywhere, so as root the
