@@ -77,8 +77,8 @@ struct GrowthStep {
 
 // The growth from the contour (pass 0) to iterationCount: the passes of FigureNumbers::passes,
 // one by one up to the first whose count repeats or is cut, then iterationCount itself when it
-// lies beyond. From that pass on every pass has the same count and the figure changes only
-// within it, so a count of 32767 gives a dozen steps, not 32768.
+// lies beyond. From that pass on every pass has the same count (the figure still changes: the
+// cut keeps an ever shorter start of the curve), so a count of 32767 gives a dozen steps, not 32768.
 std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element, std::span<const VectorRec> contour,
                                      std::int16_t iterationCount);
 
