@@ -180,7 +180,7 @@ std::string DesignSession::designName() const {
 // Computed again only when the element has changed since.
 const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
   const std::span<const VectorRec> element = state.element.first(state.elementCount);
-  if (!std::ranges::equal(element, dimensionOf_)) {
+  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end())) {
     dimensionOf_.assign(element.begin(), element.end());
     dimension_ = similarityDimension(elementNumbers(element));
   }
