@@ -46,6 +46,8 @@ inline constexpr CommandRow menuCommands[] = {
 // The quit dialog's "Taip", which its key t also chooses.
 inline constexpr std::int16_t quitYesButton = 6;
 inline constexpr std::string_view quitYesKey = "t";
+inline constexpr std::string_view quitYesCode = "t    ";  // quitYesKey as the button table holds it
+static_assert(quitYesCode.substr(0, 1) == quitYesKey);
 
 // The row of a code as the button table gives it ("meniu" included); nullptr for any other.
 constexpr const CommandRow* findCommand(std::string_view code) {

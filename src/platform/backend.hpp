@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "platform/screen.hpp"
-
 namespace fraktalas {
 
 // What the program is doing when it asks the back end to catch up with the outside world.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_table.hpp"
 #include "ui/bevel_frame.hpp"
 #include "ui/button_table.hpp"
 
@@ -58,7 +59,7 @@ void confirmQuit(Program& program) {
   program.services.mouseHide();
   screen.putRect(dialogX1, dialogY1, backgroundSave, PutMode::replace);
 
-  if (code == "t    ") closingEffect(program);
+  if (code == quitYesCode) closingEffect(program);
 }
 
 void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {

@@ -14,13 +14,13 @@
 #include "backends/window/system_clock.hpp"
 #include "backends/window/window_input.hpp"
 #include "platform/console.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
 
 namespace fraktalas {
 namespace {
 
 constexpr double sleepSlice = 5;  // milliseconds between looks at the events while sleeping
-constexpr int exitDisplayLost = 1;
 
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -130,7 +130,7 @@ void SdlBackend::Impl::pumpEvents() {
       case WindowRequest::none: break;
     }
   }
-  if (displayLost()) throw RunEnded{exitDisplayLost, "fraktalas: the display went away; the run ends"};
+  if (displayLost()) throw RunEnded{exitFailure, "fraktalas: the display went away; the run ends"};
 }
 
 void SdlBackend::Impl::toggleFullscreen() {

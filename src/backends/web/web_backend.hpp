@@ -15,8 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend.hpp"
 #include "backends/script/script.hpp"
+#include "platform/backend.hpp"
+#include "platform/screen.hpp"
 
 namespace fraktalas {
 
