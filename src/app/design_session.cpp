@@ -126,9 +126,10 @@ void DesignSession::step(Program& program, const std::optional<DesignHistory::St
 
 void DesignSession::save(Program& program) {
   const Design design = designOf(program.state);
-  const std::string path = savePath_ ? *savePath_ : freeDesignName(".");
+  std::string path = savePath_ ? *savePath_ : freeDesignName(".");
   try {
-    writeDesignFile(path, design);
+    if (savePath_) writeDesignFile(path, design);
+    else path = createFreeDesignFile(".", design);
     savePath_ = path;
     saved_ = design;
     event_ = "saved " + fileName(path);

@@ -43,4 +43,8 @@ void writeDesignFile(const std::string& path, const Design& design) {
   writeFileWhole(path, designToJson(design));
 }
 
+bool createDesignFile(const std::string& path, const Design& design) {
+  return createFileWhole(path, designToJson(design));
+}
+
 }  // namespace fraktalas

@@ -64,20 +64,38 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path) {
   return std::nullopt;
 }
 
-void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings) {
+namespace {
+
+using Writer = bool (*)(const std::string&, const std::function<void(std::FILE*)>&);
+
+bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  writeFileWhole(path, produce);
+  return true;
+}
+
+bool exportWith(Writer write, const ComputedFigure& figure, const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) throw ExportError("cannot tell the format of '" + path + "': name it .svg, .pdf, .png or .gif");
   checkSettings(*format, settings);
   if (*format == ExportFormat::gif) {
-    writeFileWhole(path, [&](std::FILE* out) {
+    return write(path, [&](std::FILE* out) {
       writeFigureGif(out, figure, settings.background, settings.frames, settings.seed);
     });
-    return;
   }
   const PictureSize size = pictureSize(*format, settings);
   const FigureView view =
       settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
-  writeFileWhole(path, [&](std::FILE* out) { writeCairoPicture(out, *format, figure, view, settings.background); });
+  return write(path, [&](std::FILE* out) { writeCairoPicture(out, *format, figure, view, settings.background); });
+}
+
+}  // namespace
+
+void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings) {
+  exportWith(replaceFile, figure, path, settings);
+}
+
+bool exportNewFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings) {
+  return exportWith(createFileWhole, figure, path, settings);
 }
 
 }  // namespace fraktalas

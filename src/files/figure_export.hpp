@@ -43,5 +43,7 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path);
 // that do not fit the format, before anything is written, and FileWriteError when the file cannot
 // be written.
 void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
+bool exportNewFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
 
 }  // namespace fraktalas
