@@ -1,12 +1,17 @@
 #include "files/design_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "support/temp_folder.hpp"
 
@@ -190,6 +195,39 @@ TEST_F(DesignFile, AFileThatCannotBeReadIsNamedWithTheReason) {
   EXPECT_EQ(readError(folder_.path().string()), folder_.path().string() + ": cannot read: not a regular file");
   std::ofstream(path("big.json")) << std::string((1 << 20) + 1, ' ');
   EXPECT_EQ(readError(path("big.json")), path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
+}
+
+// A pipe put in the file's place between any look at its name and the open must not hold the
+// reading: one thread swaps a pipe and a file under the name as fast as it can while the reads
+// go on. A read caught on the pipe is let go by opening the pipe for writing, and counted.
+TEST_F(DesignFile, APipeSwappedInIsRefusedNotWaitedOn) {
+  writeDesignFile(path("file.json"), sampleDesign());
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  const std::string target = path("d.json");
+  std::atomic<bool> done = false;
+  std::atomic<int> blocked = 0;
+  std::thread swapper([&] {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; !done; ++i) {
+      const std::string from = path(i % 2 ? "pipe" : "file.json"), staged = path("staged");
+      if (::link(from.c_str(), staged.c_str()) == 0) ::rename(staged.c_str(), target.c_str());
+      if (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) continue;
+      const int writer = ::open(path("pipe").c_str(), O_WRONLY | O_NONBLOCK);  // only a waiting reader lets it open
+      if (writer >= 0) {
+        ++blocked;
+        ::close(writer);
+      }
+    }
+  });
+  for (int i = 0; i < 3000; ++i) {
+    try {
+      readDesignFile(target);
+    } catch (const DesignFileError&) {
+    }
+  }
+  done = true;
+  swapper.join();
+  EXPECT_EQ(blocked, 0) << "reads waited on the pipe";
 }
 
 TEST_F(DesignFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {
