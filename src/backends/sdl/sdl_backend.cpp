@@ -20,6 +20,7 @@
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/scripted_input.hpp"
 #include "platform/run_ended.hpp"
+#include "platform/stop_signals.hpp"
 #include "backends/window/shown_picture.hpp"
 #include "backends/window/window_view.hpp"
 
@@ -150,6 +151,7 @@ struct SdlBackend::Impl {
   void sleepUntil(PollPacer::Clock::time_point until);
 
   const Screen& screen;
+  StopSignals stopSignals;  // before SDL starts, which then leaves SIGINT and SIGTERM to it
   SDL_Window* window = nullptr;
   PollPacer pacer;
 
@@ -236,6 +238,7 @@ void SdlBackend::Impl::pumpEvents() {
   SDL_Event event;
   while (!displayLost() && SDL_PollEvent(&event)) handle(event);
   if (displayLost()) throw RunEnded{exitDisplayLost, "fraktalas: the display went away; the run ends"};
+  if (stopSignals.requested()) throw RunEnded{0, ""};
 }
 
 void SdlBackend::Impl::handle(const SDL_Event& event) {
