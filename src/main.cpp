@@ -22,6 +22,7 @@
 #include "backends/headless/script.hpp"
 #include "backends/module/window_module.hpp"
 #include "platform/services.hpp"
+#include "platform/standard_streams.hpp"
 #include "platform/stop_signals.hpp"
 
 namespace {
@@ -93,6 +94,7 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardStreams();
   keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (isExportCommand(arguments)) return runExportCommand(arguments);
