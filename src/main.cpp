@@ -14,6 +14,7 @@
 #include "app/startup.hpp"
 #include "app/design_session.hpp"
 #include "app/recovery_files.hpp"
+#include "app/screenshot_target.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/png/png_writer.hpp"
 #include "platform/console.hpp"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   Options options;
   try {
     options = parseOptions(arguments);
+    checkScreenshotTarget(options);
   } catch (const OptionError& error) {
     reportError(error.what());
     writeToError("Try 'fraktalas --help' for the options.\n");
