@@ -60,7 +60,9 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   }
   if (!path) return start;
   std::error_code error;
-  if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
+  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
+  if (fs::exists(fs::symlink_status(*path, error)) &&
+      (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);
     start.openedEvent = "opened " + fileName(*path);
   } else {
