@@ -47,9 +47,16 @@ void UniqueKeys::valueDone() {
 
 std::string UniqueKeys::place() const {
   std::string text;
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
   for (const Level& level : levels_) {
-    if (level.object) text += (text.empty() ? "" : ".") + shownKey(level.key);
-    else text += "[" + std::to_string(level.index) + "]";
+    if (level.object) {
+      if (!text.empty()) text += '.';
+      text += shownKey(level.key);
+    } else {
+      text += '[';
+      text += std::to_string(level.index);
+      text += ']';
+    }
   }
   return text;
 }

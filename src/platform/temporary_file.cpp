@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
@@ -101,7 +102,8 @@ std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 char randomLetter() {
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  return letters[arc4random_uniform(sizeof letters - 1)];
+  static std::minstd_rand random(std::random_device{}());
+  return letters[std::uniform_int_distribution<std::size_t>(0, sizeof letters - 2)(random)];
 }
 
 }  // namespace
@@ -193,6 +195,16 @@ void TemporaryFile::replace(const std::filesystem::path& target) {
   releaseName();
 }
 
+int TemporaryFile::renameIfFree(const std::filesystem::path& target) {
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) == 0) return EEXIST;
+  const SignalsHeld held;
+  if (::rename(name_.c_str(), target.c_str()) != 0) return errno;
+  name_.clear();
+  releaseName();
+  return 0;
+}
+
 bool TemporaryFile::create(const std::filesystem::path& target) {
   // Either link fails where the name is taken, whatever has it (a dangling link too).
   int error = 0;
@@ -201,6 +213,8 @@ bool TemporaryFile::create(const std::filesystem::path& target) {
   } else {
     closeStream();
     if (::link(name_.c_str(), target.c_str()) != 0) error = errno;
+    // A file system without hard links (the page's) gets the look and the rename, one after the other.
+    if (error == EPERM || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP) error = renameIfFree(target);
   }
   if (error == EEXIST) return false;
   if (error != 0) failWithErrno(path_, error);

@@ -43,6 +43,7 @@ class TemporaryFile {
 
  private:
   int linkUnder(const std::string& name);
+  int renameIfFree(const std::filesystem::path& target);
   std::string hiddenName() const;
   void closeStream();
   void close();
