@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end a headless run in order, as in the window: exit
 # code 0 and the last screen written. A write to a closed pipe (standard error into a reader that
-# has gone) is not fatal: the run goes on to its end.
+# has gone) is not fatal: the run goes on to its end. An export that a signal ends (SIGKILL too)
+# leaves nothing behind.
 # Usage: signals_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 set -m  # background jobs of their own, which do not ignore SIGINT
@@ -41,3 +42,20 @@ expect_code 0 "standard error into a closed pipe"
 grep -q "title: fraktalas" "$work/first" || fail "the reader did not get the first title"
 is_png "$work/shot.png" || fail "standard error into a closed pipe: no screenshot"
 echo "ok: standard error into a closed pipe: the run goes on to its end, exit code 0 and the screenshot"
+
+# An export that a signal ends leaves neither the picture nor a temporary file beside it.
+cp "$here/../../demos/snowflake.json" "$work/snow.json"
+for signal in TERM INT KILL; do
+  mkdir "$work/out"
+  "$program" --export "$work/out/long.gif" --frames 10000 "$work/snow.json" 2>"$work/stderr" &
+  pid=$!
+  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
+  kill -s "$signal" "$pid"
+  await "$pid"
+  [ "$code" != timeout ] || fail "--export and SIG$signal: it did not end"
+  [ -z "$(ls -A "$work/out")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out")"
+  rmdir "$work/out"
+  echo "ok: --export ended by SIG$signal leaves nothing"
+done
