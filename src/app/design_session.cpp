@@ -45,7 +45,9 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   }
   if (!path) return start;
   std::error_code error;
-  if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
+  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
+  if (fs::exists(fs::symlink_status(*path, error)) &&
+      (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);
     start.openedEvent = "opened " + shownFileName(*path);
   } else {
@@ -124,9 +126,10 @@ void DesignSession::step(Program& program, const std::optional<DesignHistory::St
 
 void DesignSession::save(Program& program) {
   const Design design = designOf(program.state);
-  const std::string path = savePath_ ? *savePath_ : freeDesignName(".");
+  std::string path = savePath_ ? *savePath_ : freeDesignName(".");
   try {
-    writeDesignFile(path, design);
+    if (savePath_) writeDesignFile(path, design);
+    else path = createFreeDesignFile(".", design);
     savePath_ = path;
     saved_ = design;
     event_ = "saved " + shownFileName(path);

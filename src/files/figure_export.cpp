@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "files/figure_drawing.hpp"
@@ -18,12 +19,15 @@ struct PictureSize {
 };
 
 struct FormatRow;
-// Checks what only this writer's formats take, then writes the file whole.
-using FormatWriter = void (*)(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
-                              const std::string& path, const ExportSettings& settings);
-void writePicture(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+// Writes a file whole: over an old one (writeFileWhole) or only as a new name (createFileWhole,
+// false when the name is taken).
+using FileWrite = bool (*)(const std::string& path, const std::function<void(std::FILE*)>& produce);
+// Checks what only this writer's formats take, then writes the file with `write`.
+using FormatWriter = bool (*)(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                              const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
+bool writePicture(FileWrite, const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
                   const ExportSettings&);
-void writeAnimation(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+bool writeAnimation(FileWrite, const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
                     const ExportSettings&);
 
 struct FormatRow {
@@ -79,19 +83,19 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(std::string("a ") + row.extension + " file cannot have a transparent background");
 }
 
-void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
                   const std::string& path, const ExportSettings& settings) {
   const PictureSize size = pictureSize(row, settings);
   const FigureView view =
       settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
-  writeFileWhole(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
+  return write(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
 }
 
-void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
                     const std::string& path, const ExportSettings& settings) {
   if (settings.frames < 1 || settings.frames > maxGifFrames)
     throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
-  writeFileWhole(path, [&](std::FILE* out) {
+  return write(path, [&](std::FILE* out) {
     drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames, settings.seed);
   });
 }
@@ -138,8 +142,10 @@ std::string transparentExtensionsText() {
   return listed(extensions, " and ");
 }
 
-void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
-                  const ExportSettings& settings) {
+namespace {
+
+bool exportWith(FileWrite write, const FigureDrawing& drawing, const ComputedFigure& figure,
+                const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
@@ -148,7 +154,24 @@ void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, co
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
-  row.writer(drawing, row, figure, path, settings);
+  return row.writer(write, drawing, row, figure, path, settings);
+}
+
+bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  writeFileWhole(path, produce);
+  return true;
+}
+
+}  // namespace
+
+void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                  const ExportSettings& settings) {
+  exportWith(replaceFile, drawing, figure, path, settings);
+}
+
+bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                     const ExportSettings& settings) {
+  return exportWith(createFileWhole, drawing, figure, path, settings);
 }
 
 }  // namespace fraktalas

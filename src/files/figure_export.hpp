@@ -54,5 +54,8 @@ std::string transparentExtensionsText();
 // FileWriteError when the file cannot be written.
 void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
                   const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
+bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                     const ExportSettings& settings);
 
 }  // namespace fraktalas

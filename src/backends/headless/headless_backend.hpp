@@ -4,8 +4,8 @@
 // Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
 // the run (exit code 0) at the first poll that needs another line; a script that makes no progress
 // for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
-// the last screen can be written as a PNG. SIGINT and SIGTERM end the run in order at the next poll
-// (exit code 0), as in the window.
+// the last screen can be written as a PNG. SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end the run
+// in order at the next poll (exit code 0), as in the window (platform/stop_signals.hpp).
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,7 @@
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
 #include "backends/script/script.hpp"
-#include "backends/headless/stop_signals.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fraktalas {
 

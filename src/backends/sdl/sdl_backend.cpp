@@ -16,6 +16,7 @@
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fraktalas {
 namespace {
@@ -95,6 +96,7 @@ struct SdlBackend::Impl {
   void present();
   void sleepUntil(double until);
 
+  StopSignals stopSignals;  // before SDL starts, which then leaves SIGINT and SIGTERM to it
   WindowInput input;
   PollPacer pacer;
   SDL_Window* window = nullptr;
@@ -131,6 +133,7 @@ void SdlBackend::Impl::pumpEvents() {
     }
   }
   if (displayLost()) throw RunEnded{exitFailure, "fraktalas: the display went away; the run ends"};
+  if (stopSignals.requested()) throw RunEnded{exitSuccess, ""};
 }
 
 void SdlBackend::Impl::toggleFullscreen() {
