@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "fraktalas_version.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
