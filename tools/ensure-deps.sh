@@ -15,7 +15,7 @@ profile_packages() {
     run) echo cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev nlohmann-json3-dev \
               libcairo2-dev libgif-dev console-setup-linux ;;
     test) echo libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils imagemagick openbox librsvg2-bin \
-               poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium npm ;;
+               poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs ;;
     web) echo emscripten node-acorn ;;
     bench) echo libbenchmark-dev ;;
     fuzz) echo clang libclang-rt-dev ;;
