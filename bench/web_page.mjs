@@ -10,8 +10,8 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+// playwright-core is installed under build/ (tests/web/browser.sh), not beside this file.
+const { chromium } = createRequire(join(process.env.FRAKTALAS_NODE_DIR, 'package.json'))('playwright-core');
 
 const [url, pageDir, native] = process.argv.slice(2);
 const idleSeconds = 10;

@@ -4,6 +4,7 @@
 
 #include "app/option_reader.hpp"
 #include "core/command_table.hpp"
+#include "fraktalas_version.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {

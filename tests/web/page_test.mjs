@@ -3,8 +3,11 @@
 // Usage: node page_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
+
+// playwright-core is installed under build/ (tests/web/browser.sh), not beside this file.
+const { chromium } = createRequire(join(process.env.FRAKTALAS_NODE_DIR, 'package.json'))('playwright-core');
 
 const [url, native, work, demos] = process.argv.slice(2);
 const field = { x: 0, y: 0, w: 460, h: 460 };  // the element field and its frame
