@@ -64,6 +64,13 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path) {
   return std::nullopt;
 }
 
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings) {
+  checkSettings(format, settings);
+  if (format == ExportFormat::gif) throw ExportError("a .gif file is the screen, not a view of the figure");
+  const PictureSize size = pictureSize(format, settings);
+  return settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+}
+
 void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) throw ExportError("cannot tell the format of '" + path + "': name it .svg, .pdf, .png or .gif");
@@ -74,9 +81,7 @@ void exportFigure(const ComputedFigure& figure, const std::string& path, const E
     });
     return;
   }
-  const PictureSize size = pictureSize(*format, settings);
-  const FigureView view =
-      settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+  const FigureView view = exportView(figure, *format, settings);
   writeFileWhole(path, [&](std::FILE* out) { writeCairoPicture(out, *format, figure, view, settings.background); });
 }
 

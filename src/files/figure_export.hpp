@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
@@ -38,6 +39,10 @@ constexpr int maxGifFrames = 10000;
 
 // By the file name's extension, in any case; nothing for another or none.
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
+
+// Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
+// for the page, which draws the picture itself. Throws ExportError.
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
 
 // Writes the picture whole or not at all. Throws ExportError for an unknown extension or settings
 // that do not fit the format, before anything is written, and FileWriteError when the file cannot
