@@ -172,8 +172,8 @@ function nativeVykdykMs(design) {
       const now = performance.now();
       text += data;
       const lines = text.split('\n').filter(l => l.includes('title: '));
-      if (started === null && lines.some(l => l.includes(' - figure'))) started = now;
-      if (started !== null && ended === null && lines.some((l, i) => i > 0 && lines[i - 1].includes(' - figure') && !l.includes(' - figure'))) ended = now;
+      if (started === null && lines.some(l => l.includes(' - figure:'))) started = now;
+      if (started !== null && ended === null && lines.some((l, i) => i > 0 && lines[i - 1].includes(' - figure:') && !l.includes(' - figure:'))) ended = now;
     });
     child.on('exit', code => code === 0 && started !== null && ended !== null ? resolve(ended - started)
                                                                             : reject(new Error('native run: ' + text)));
