@@ -14,6 +14,7 @@ import { gzipSync } from 'node:zlib';
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 const { longWalksDesign } = await import(new URL('../tests/web/long_walks.mjs', import.meta.url));
+const { withoutIsolation } = await import(new URL('../tests/web/support.mjs', import.meta.url));
 
 const [url, pageDir, native] = process.argv.slice(2);
 const idleSeconds = 10;
@@ -202,15 +203,7 @@ async function pageVykdykMs(page) {
 
 async function longWalksPage(isolated) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
-  if (!isolated) {
-    await context.route('**/*', async route => {
-      const response = await route.fetch();
-      const headers = { ...response.headers() };
-      delete headers['cross-origin-opener-policy'];
-      delete headers['cross-origin-embedder-policy'];
-      await route.fulfill({ response, headers });
-    });
-  }
+  if (!isolated) await withoutIsolation(context);
   const page = await context.newPage();
   await page.goto(url + '?design=bench-scripts/long-walks.json');
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
