@@ -51,6 +51,10 @@ class DesignSession {
   void keepIfUnsaved(const Program& program) noexcept;
 
   const std::string& title() const { return shownTitle_; }
+  // The design as it stands (the one "Vykdyk" started from while it runs), and whether it differs
+  // from the saved copy: for the recovery file and for the page's storage.
+  Design designNow(const Program& program) const;
+  bool unsaved(const Design& design) const { return !saved_ || *saved_ != design; }
 
  private:
   void recordNow(const Program& program);
@@ -59,8 +63,6 @@ class DesignSession {
             const std::string& none);
   void showTitle(Program& program, TitlePlace place);
   std::string designName() const;
-  bool unsaved(const Design& design) const { return !saved_ || *saved_ != design; }
-  Design designNow(const Program& program) const;
 
   DesignStart start_;
   DesignHistory history_;
