@@ -27,8 +27,8 @@ std::string titleText(const TitleFacts& facts) {
   const std::string_view place = screenTexts(facts.place).title;
   std::string text = "fraktalas" + dash + facts.designName + (facts.unsaved ? "*" : "") + dash +
                      (place.empty() ? countsText(facts) : std::string(place));
-  const std::string& told = facts.notice.empty() ? facts.event : facts.notice;
-  if (!told.empty()) text += dash + told;
+  if (!facts.event.empty()) text += dash + facts.event;
+  if (!facts.notice.empty()) text += dash + facts.notice;
   return text;
 }
 

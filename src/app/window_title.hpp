@@ -17,7 +17,7 @@ struct TitleFacts {
   int passes = 0;
   Place place = Place::elementEditor;
   std::string event;   // the last thing that happened, "" when nothing worth telling
-  std::string notice;  // said while it matters ("figure cut at 5094 vectors"); stands for the event
+  std::string notice;  // said while it matters ("figure cut at 5094 vectors"); after the event
   bool kept = false;   // the unsaved design has been kept in a recovery file as the run ends
 };
 
