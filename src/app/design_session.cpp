@@ -1,7 +1,7 @@
 #include "app/design_session.hpp"
 
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
@@ -36,8 +36,14 @@ bool showsFigure(Place place) {
 std::string shownPath(const fs::path& path) {
   const char* home = std::getenv("HOME");
   const std::string text = path.string();
-  if (home && *home == '/' && text.starts_with(std::string(home) + "/")) return "~" + text.substr(std::strlen(home));
-  return text;
+  const std::string_view homeFolder = home ? home : "";
+  if (homeFolder.size() < 2 || homeFolder[0] != '/' || !text.starts_with(homeFolder) ||
+      text.size() <= homeFolder.size() || text[homeFolder.size()] != '/') {
+    return text;
+  }
+  std::string shown(1, '~');
+  shown.append(text, homeFolder.size());
+  return shown;
 }
 
 bool isCommand(const std::string& code, Command command) {
