@@ -41,7 +41,7 @@ PageRun pageRun(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = parseOptions(arguments);
   if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
-      options.clockSeconds || options.scale != 0 || options.fullscreen) {
+      options.clockSeconds || options.scale != 0 || options.fullscreen || options.noStatus) {
     throw OptionError("the page takes only --script, --recover and a design");
   }
   PageRun run;

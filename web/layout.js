@@ -11,11 +11,15 @@ function canvasScale(width, height) {
   return whole >= 1 && whole >= wholeShare * fit ? whole : fit;
 }
 
+// The status strip, when the page has one, stands under the picture and is as wide as it.
 function layOutCanvas(canvas, stage) {
-  const scale = canvasScale(stage.clientWidth, stage.clientHeight);
+  const status = document.getElementById('status');
+  const strip = status ? status.offsetHeight : 0;
+  const scale = canvasScale(stage.clientWidth, stage.clientHeight - strip);
   const width = Math.max(1, Math.floor(640 * scale)), height = Math.max(1, Math.floor(480 * scale));
   canvas.style.width = width + 'px';
   canvas.style.height = height + 'px';
+  if (status) status.style.width = width + 'px';
   canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
   canvas.classList.toggle('smooth', scale < 1);
 }

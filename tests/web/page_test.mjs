@@ -35,6 +35,16 @@ async function expectFigure(page, png, what) {
   await expectScreen(page, png, whole, [0, 0], what);
 }
 
+// Waits until the status strip's second line says what the screen takes.
+async function expectStatus(page, wanted, what) {
+  try {
+    await page.waitForFunction(w => document.getElementById('status-line2').textContent.includes(w), wanted,
+                               { timeout: 10000 });
+  } catch {
+    throw new Error(`${what}: the strip says "${await page.locator('#status').innerText()}"`);
+  }
+}
+
 async function canvasHash(page) {
   return page.evaluate(() => {
     const d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
@@ -54,6 +64,13 @@ await check('the page loads and shows the editor at a whole scale where one fill
   const r = await editor.locator('#canvas').boundingBox();
   if (r.width !== 1280 || r.height !== 960) throw new Error(`canvas is ${r.width}x${r.height}`);
   if (await canvasHash(editor) === 0) throw new Error('the canvas is empty');
+  const s = await editor.locator('#status').boundingBox();
+  if (s.y < r.y + r.height || s.y > r.y + r.height + 2 || s.width !== r.width || s.x !== r.x) {
+    throw new Error(`the strip is at ${JSON.stringify(s)}, the canvas at ${JSON.stringify(r)}`);
+  }
+  await expectStatus(editor, 'drag in the field to draw', 'the editor\'s strip');
+  const line1 = await editor.locator('#status-line1').textContent();
+  if (line1 !== 'new design - element 0/50, contour 1, 3 passes') throw new Error('line 1 is ' + line1);
 });
 
 await check('a drag in the field draws the arrow of the native run', async () => {
@@ -69,10 +86,12 @@ await check('"Vykdyk" from the menu draws the figure of the native run', async (
   await key(editor, 'm');
   await key(editor, 'v');
   await expectScreen(editor, natives.figure, whole, arrow.to, 'the figure');
+  await expectStatus(editor, 'a click or any key moves the colours', 'the figure\'s strip');
 });
 
 await check('a click starts the colour animation and the next returns to the editor', async () => {
   await click(editor);
+  await expectStatus(editor, 'goes back to the element editor', 'the colours\' strip');
   const first = await canvasHash(editor);
   await editor.waitForTimeout(400);
   if (await canvasHash(editor) === first) throw new Error('the colours do not move');
