@@ -13,6 +13,7 @@
 #include "app/info_command.hpp"
 #include "app/options.hpp"
 #include "app/recovery_files.hpp"
+#include "app/screenshot_target.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/module/window_module.hpp"
@@ -25,6 +26,8 @@
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
+#include "platform/standard_streams.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace {
 
@@ -48,6 +51,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   WindowOptions window;
   window.scale = options.scale;
   window.fullscreen = options.fullscreen;
+  window.statusStrip = !options.noStatus;
   window.script = std::move(script);
   return loadWindowBackend(screen, std::move(window));
 }
@@ -92,6 +96,8 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardStreams();
+  keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
   if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
@@ -99,6 +105,7 @@ int main(int argc, char** argv) {
   Options options;
   try {
     options = parseOptions(arguments);
+    checkScreenshotTarget(options);
   } catch (const OptionError& error) {
     return reportOptionError(error);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <vector>
 
 #include "files/figure_drawing.hpp"
@@ -21,19 +22,22 @@ struct PictureSize {
 };
 
 struct FormatRow;
-// Checks what only this writer's formats take, then writes the file whole.
-using FormatWriter = void (*)(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
-                              const std::string& path, const ExportSettings& settings);
-void writePicture(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+// Writes a file whole: over an old one (writeFileWhole) or only as a new name (createFileWhole,
+// false when the name is taken).
+using FileWrite = bool (*)(const std::string& path, const std::function<void(std::FILE*)>& produce);
+// Checks what only this writer's formats take, then writes the file with `write`.
+using FormatWriter = bool (*)(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                              const ExportedFigure& exported, const std::string& path, const ExportSettings& settings);
+bool writePicture(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                   const ExportSettings&);
-void writeAnimation(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+bool writeAnimation(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                     const ExportSettings&);
-void writeVectors(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+bool writeVectors(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                   const ExportSettings&);
-void writeGrowthPicture(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
+bool writeGrowthPicture(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
                         const ExportSettings&);
-void writeGrowthAnimation(const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
-                          const ExportSettings&);
+bool writeGrowthAnimation(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&,
+                          const std::string&, const ExportSettings&);
 
 struct FormatRow {
   ExportFormat format;
@@ -84,6 +88,11 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   return {width, height};
 }
 
+FigureView pictureView(const FormatRow& row, const ComputedFigure& figure, const ExportSettings& settings) {
+  const PictureSize size = pictureSize(row, settings);
+  return settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+}
+
 std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
 
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
@@ -107,55 +116,54 @@ void refuseSize(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " is the " + sizeText(row.own) + " screen: it takes no --size or --fit");
 }
 
-void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
+bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                   const std::string& path, const ExportSettings& settings) {
   refuseAnimationSettings(fileOf(row) + " is a still picture", settings);
-  const PictureSize size = pictureSize(row, settings);
   const ComputedFigure& figure = exported.figure;
-  const FigureView view =
-      settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
-  writeFileWhole(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
+  const FigureView view = pictureView(row, figure, settings);
+  return write(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
 }
 
-void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
-                    const std::string& path, const ExportSettings& settings) {
+bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                    const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
   refuseSize(row, settings);
   const int frames = settings.frames.value_or(defaultGifFrames);
   if (frames < 1 || frames > maxGifFrames)
     throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
-  writeFileWhole(path, [&](std::FILE* out) {
+  return write(path, [&](std::FILE* out) {
     drawing.drawAnimation(out, row.format, exported.figure, settings.background, frames, settings.seed.value_or(1));
   });
 }
 
-void writeVectors(const FigureDrawing&, const FormatRow& row, const ExportedFigure& exported, const std::string& path,
-                  const ExportSettings& settings) {
+bool writeVectors(FileWrite write, const FigureDrawing&, const FormatRow& row, const ExportedFigure& exported,
+                  const std::string& path, const ExportSettings& settings) {
   if (settings.width || settings.fit || settings.background != ExportBackground::black || settings.frames ||
       settings.seed)
     throw ExportError(fileOf(row) + " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
-  writeFileWhole(path, row.format == ExportFormat::csv ? figureVectorsCsv(exported.figure)
-                                                       : figureVectorsJson(exported.design, exported.figure));
+  const std::string text = row.format == ExportFormat::csv ? figureVectorsCsv(exported.figure)
+                                                           : figureVectorsJson(exported.design, exported.figure);
+  return write(path, bytesWriter(path, text));
 }
 
 std::vector<GrowthStep> growthOf(const Design& design) {
   return figureGrowth(design.element, design.contour, design.iterationCount);
 }
 
-void writeGrowthPicture(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
-                        const std::string& path, const ExportSettings& settings) {
+bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                        const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
   refuseAnimationSettings("the growth is one picture", settings);
   const PictureSize size = pictureSize(row, settings);
   const std::vector<GrowthStep> steps = growthOf(exported.design);
   const GrowthLayout layout = growthLayout(steps, size.width, size.height, settings.fit);
-  writeFileWhole(path, [&](std::FILE* out) { drawing.drawGrowthPicture(out, row.format, layout, settings.background); });
+  return write(path, [&](std::FILE* out) { drawing.drawGrowthPicture(out, row.format, layout, settings.background); });
 }
 
-void writeGrowthAnimation(const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
-                          const std::string& path, const ExportSettings& settings) {
+bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                          const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
   refuseSize(row, settings);
   refuseAnimationSettings("the growth has a frame a pass", settings);
   const std::vector<GrowthStep> steps = growthOf(exported.design);
-  writeFileWhole(path, [&](std::FILE* out) { drawing.drawGrowthAnimation(out, row.format, steps, settings.background); });
+  return write(path, [&](std::FILE* out) { drawing.drawGrowthAnimation(out, row.format, steps, settings.background); });
 }
 
 }  // namespace
@@ -175,6 +183,17 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path) {
   for (const FormatRow& row : formatTable)
     if (endsWith(row.extension)) return row.format;
   return std::nullopt;
+}
+
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings) {
+  const FormatRow& row = rowOf(format);
+  checkSettings(row, settings);
+  if (row.writer != writePicture)
+    throw ExportError(fileOf(row) + (row.own.width ? " is the screen" : " holds the vectors alone") +
+                      ", not a view of the figure");
+  if (settings.growth) throw ExportError("the growth is several views, not one of the figure");
+  refuseAnimationSettings(fileOf(row) + " is a still picture", settings);
+  return pictureView(row, figure, settings);
 }
 
 std::string formatsDrawnLike(ExportFormat format) {
@@ -208,8 +227,10 @@ std::string transparentExtensionsText() {
   return listed(extensions, " and ");
 }
 
-void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
-                  const ExportSettings& settings) {
+namespace {
+
+bool exportWith(FileWrite write, const FigureDrawing& drawing, const ExportedFigure& exported,
+                const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
@@ -218,7 +239,24 @@ void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, 
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
-  (settings.growth ? row.growth : row.writer)(drawing, row, exported, path, settings);
+  return (settings.growth ? row.growth : row.writer)(write, drawing, row, exported, path, settings);
+}
+
+bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  writeFileWhole(path, produce);
+  return true;
+}
+
+}  // namespace
+
+void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
+                  const ExportSettings& settings) {
+  exportWith(replaceFile, drawing, exported, path, settings);
+}
+
+bool exportNewFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
+                     const ExportSettings& settings) {
+  return exportWith(createFileWhole, drawing, exported, path, settings);
 }
 
 }  // namespace fraktalas

@@ -13,6 +13,7 @@
 
 #include "engine/engine.hpp"
 #include "files/design.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
@@ -57,6 +58,10 @@ constexpr int defaultGifFrames = 182;  // ten seconds
 // or for a name that is the end alone (".svg" is a hidden file without extension).
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
 
+// Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
+// for the page, which draws the picture itself. Throws ExportError.
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
+
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
 std::string formatsDrawnLike(ExportFormat format);
 // For the usage text, what each extension gives: ".svg or .pdf (a 640x480 pt page), ...".
@@ -69,5 +74,8 @@ std::string transparentExtensionsText();
 // FileWriteError when the file cannot be written.
 void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
+bool exportNewFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
+                     const ExportSettings& settings);
 
 }  // namespace fraktalas

@@ -283,6 +283,46 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
   }
 }
 
+// Every writer of the table, the growth's too, writes through the function it is given: a new file
+// takes only a free name and leaves a taken one as it was.
+TEST(ExportFigure, ANewFileTakesOnlyAFreeNameInEveryWriter) {
+  const ExportedFigure exported = exportedFigure({testing::kochElement, testing::triangleContour, 2});
+  ExportSettings growth;
+  growth.growth = true;
+  const struct {
+    const char* file;
+    ExportSettings settings;
+  } cases[] = {{"f.svg", {}}, {"f.gif", {}}, {"f.csv", {}}, {"f.vectors.json", {}}, {"f.png", growth}, {"f.gif", growth}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.file(c.file);
+    EXPECT_TRUE(exportNewFigure(drawing, exported, path, c.settings)) << c.file;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << c.file;
+    writeFileWhole(path, std::string_view("taken"));
+    EXPECT_FALSE(exportNewFigure(drawing, exported, path, c.settings)) << c.file;
+    EXPECT_EQ(fileContents(path), "taken") << c.file;
+    EXPECT_EQ(folder.fileCount(), 1) << c.file;
+  }
+}
+
+// The page places the figure itself: a view for the pictures that are views of the figure alone.
+TEST(ExportFigure, AViewOnlyOfAPictureOfTheFigure) {
+  const ComputedFigure figure = snowflakeFigure();
+  ExportSettings size;
+  size.width = 800;
+  const FigureView view = exportView(figure, ExportFormat::png, size);
+  EXPECT_EQ(view.width, 800);
+  EXPECT_EQ(view.height, 600);
+  ExportSettings growth;
+  growth.growth = true;
+  ExportSettings frames;
+  frames.frames = 10;
+  for (const auto& [format, settings] : {std::pair{ExportFormat::gif, ExportSettings{}},
+                                         std::pair{ExportFormat::csv, ExportSettings{}},
+                                         std::pair{ExportFormat::svg, growth}, std::pair{ExportFormat::svg, frames}})
+    EXPECT_THROW(exportView(figure, format, settings), ExportError) << static_cast<int>(format);
+}
+
 TEST(ExportFigure, FormatByTheEndOfTheNameInAnyCase) {
   const struct {
     const char* path;
