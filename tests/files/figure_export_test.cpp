@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -265,6 +267,25 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
     std::filesystem::create_directory(folder.file(file));
     EXPECT_THROW(exportFigure(drawing, figure, folder.file(file), {}), FileWriteError) << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
+  }
+}
+
+// A stream that takes no more (/dev/full) is told as the reason, in every format, not as the
+// drawing library's own words.
+TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
+  const ComputedFigure figure = snowflakeFigure();
+  for (const ExportFormat format : {ExportFormat::svg, ExportFormat::pdf, ExportFormat::png, ExportFormat::gif}) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);  // each write goes to the device, and fails there
+    try {
+      if (format == ExportFormat::gif) drawing.drawAnimation(full, format, figure, ExportBackground::black, 2, 1);
+      else drawing.drawPicture(full, format, figure, frameView(640, 480), ExportBackground::black);
+      ADD_FAILURE() << static_cast<int>(format) << ": drawn";
+    } catch (const StreamWriteError& error) {
+      EXPECT_EQ(error.error(), ENOSPC) << static_cast<int>(format);
+    }
+    std::fclose(full);
   }
 }
 
