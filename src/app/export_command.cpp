@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/option_reader.hpp"
+#include "app/screenshot_target.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
@@ -134,6 +135,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   ExportRequest request;
   try {
     request = parseExportArguments(arguments);
+    checkPictureTarget("--export", request.outputPath, request.designPath, "the design file");
   } catch (const OptionError& error) {
     return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
   }

@@ -92,6 +92,8 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
       {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
       {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "is the design file"},
+      {{"--export", "{dir}x.svg", "{dir}x.svg"}, exitUsage, "x.svg' is the design file"},
       {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exitUsage, "'--headless' does not go with"},
       {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "one design"},
       {{"--export", "{dir}a.svg", "{dir}none.json"}, exitUsage, "none.json: cannot read"},
