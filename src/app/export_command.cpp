@@ -47,12 +47,10 @@ class ExportParser {
       backgroundGiven_ = true;
       settings.background = background(name, value(name));
     } else if (name == "--frames") {
-      once(name, framesGiven_);
-      framesGiven_ = true;
+      once(name, settings.frames.has_value());
       settings.frames = number<int>(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
-      once(name, seedGiven_);
-      seedGiven_ = true;
+      once(name, settings.seed.has_value());
       settings.seed = number<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (argument.starts_with("-") && argument != "-") {
       throw OptionError("'" + std::string(argument) + "' does not go with --export");
@@ -93,7 +91,7 @@ class ExportParser {
 
   OptionReader reader_;
   std::optional<std::string> output_;
-  bool backgroundGiven_ = false, framesGiven_ = false, seedGiven_ = false;
+  bool backgroundGiven_ = false;
   ExportRequest request_;
 };
 
@@ -167,7 +165,8 @@ std::string exportUsageText() {
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
-         "2 a bad argument, an unknown extension or a design that cannot be read.\n";
+         "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"
+         "naming DESIGN, or a design that cannot be read.\n";
 }
 
 }  // namespace fraktalas

@@ -239,6 +239,8 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
       {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
       {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }), "1 to 10000 frames"},
+      {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }), "takes no --frames or --seed"},
+      {"png with a seed", "f.png", with([](ExportSettings& s) { s.seed = 1; }), "a .png file is one picture"},
       {"transparent gif", "f.gif", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
        "cannot have a transparent background"},
       {"transparent pdf", "f.PDF", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
