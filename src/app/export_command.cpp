@@ -10,6 +10,7 @@
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -53,9 +54,9 @@ class ExportParser {
       once(name, settings.seed.has_value());
       settings.seed = number<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (argument.starts_with("-") && argument != "-") {
-      throw OptionError("'" + std::string(argument) + "' does not go with --export");
+      throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
-      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also '" + std::string(argument) + "'");
+      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also " + quotedInput(argument));
       request_.designPath = std::string(argument);
     }
   }
@@ -68,7 +69,7 @@ class ExportParser {
     const auto width = wholeNumber<int>(text.substr(0, cross));
     const auto height = cross == text.npos ? std::optional<int>(0) : wholeNumber<int>(text.substr(cross + 1));
     if (!width || !height || *width < 1 || (cross != text.npos && *height < 1))
-      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not '" + std::string(text) + "'");
+      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not " + quotedInput(text));
     request_.settings.width = *width;
     if (cross != text.npos) request_.settings.height = *height;
   }
@@ -77,7 +78,7 @@ class ExportParser {
     if (text == "black") return ExportBackground::black;
     if (text == "white") return ExportBackground::white;
     if (text == "transparent") return ExportBackground::transparent;
-    throw OptionError(std::string(name) + " is black, white or transparent, not '" + std::string(text) + "'");
+    throw OptionError(std::string(name) + " is black, white or transparent, not " + quotedInput(text));
   }
 
   template <class Number>
@@ -85,7 +86,7 @@ class ExportParser {
     const auto parsed = wholeNumber<Number>(text);
     if (!parsed || *parsed < least || *parsed > most)
       throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
-                        std::to_string(most) + ", not '" + std::string(text) + "'");
+                        std::to_string(most) + ", not " + quotedInput(text));
     return *parsed;
   }
 
