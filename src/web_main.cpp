@@ -1,6 +1,8 @@
 // fraktalas in a web page: the script the page was asked to play (--script) and the design it
 // opens (DESIGN.json), both written into the page's file system by the page; the run on the
 // canvas, and its end told to the page.
+#include <emscripten/em_macros.h>
+
 #include <exception>
 #include <memory>
 #include <optional>
@@ -50,7 +52,16 @@ PageRun pageRun(int argc, char** argv) {
   return run;
 }
 
+// The run that the page asks about, while it runs.
+const DesignSession* runningSession = nullptr;
+const Program* runningProgram = nullptr;
+
 }  // namespace
+
+// For the page: 1 while the design has changes that it would lose on leaving.
+extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_design_unsaved() {
+  return runningSession && runningProgram && runningSession->hasUnsavedChanges(*runningProgram) ? 1 : 0;
+}
 
 int main(int argc, char** argv) {
   PageRun page;
@@ -67,6 +78,8 @@ int main(int argc, char** argv) {
   {
     Services services(*screen, *backend);
     auto program = std::make_unique<Program>(*screen, services);
+    runningSession = &*page.session;
+    runningProgram = program.get();
     try {
       runProgram(*program, *page.session);
     } catch (const RunEnded& ended) {
@@ -76,6 +89,7 @@ int main(int argc, char** argv) {
       exitCode = exitFailure;
       message = std::string("fraktalas: ") + error.what();
     }
+    runningProgram = nullptr;
   }
   backend->presentNow(false);
   backend.reset();

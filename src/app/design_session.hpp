@@ -51,6 +51,8 @@ class DesignSession {
   void keepIfUnsaved(const Program& program) noexcept;
 
   const std::string& title() const { return shownTitle_; }
+  // Whether the design has changes that no file holds (the title's "*").
+  bool hasUnsavedChanges(const Program& program) const { return unsaved(designNow(program)); }
 
  private:
   void recordNow(const Program& program);
