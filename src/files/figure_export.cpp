@@ -9,6 +9,7 @@
 #include "files/figure_drawing.hpp"
 #include "files/figure_view.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -36,16 +37,18 @@ struct FormatRow {
   PictureSize own;       // the size without --size
   int largest;           // the longest side that --size may ask for; 0: the screen, no --size nor --fit
   bool transparent;      // may have a transparent background
+  bool animated;         // takes --frames and --seed
   const char* shownAs;   // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
 };
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its writer.
 constexpr FormatRow formatTable[] = {
-    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, nullptr, writePicture},
-    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture},
-    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture},
-    {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation},
+    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, false, nullptr, writePicture},
+    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, false, "a {size} pt page", writePicture},
+    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, false, "{size} pixels", writePicture},
+    {ExportFormat::gif, ".gif", {640, 480}, 0, false, true, "the {size} screen with its colours cycling",
+     writeAnimation},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -84,8 +87,13 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
   if (row.largest == 0 && (settings.width || settings.fit))
     throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
                       " screen: it takes no --size or --fit");
+  if (row.largest != 0) pictureSize(row, settings);
   if (settings.background == ExportBackground::transparent && !row.transparent)
     throw ExportError(std::string("a ") + row.extension + " file cannot have a transparent background");
+  if (!row.animated && (settings.frames || settings.seed))
+    throw ExportError(std::string("a ") + row.extension + " file is one picture: it takes no --frames or --seed");
+  if (settings.frames && (*settings.frames < 1 || *settings.frames > maxGifFrames))
+    throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
 }
 
 bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
@@ -96,10 +104,9 @@ bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow
 
 bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
                     const std::string& path, const ExportSettings& settings) {
-  if (settings.frames < 1 || settings.frames > maxGifFrames)
-    throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
   return write(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames, settings.seed);
+    drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames.value_or(defaultGifFrames),
+                          settings.seed.value_or(1));
   });
 }
 
@@ -155,16 +162,21 @@ std::string transparentExtensionsText() {
 
 namespace {
 
-bool exportWith(FileWrite write, const FigureDrawing& drawing, const ComputedFigure& figure,
-                const std::string& path, const ExportSettings& settings) {
+const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
     for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-    throw ExportError("cannot tell the format of '" + path + "': name it " + listed(extensions, " or "));
+    throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " + listed(extensions, " or "));
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
+  return row;
+}
+
+bool exportWith(FileWrite write, const FigureDrawing& drawing, const ComputedFigure& figure,
+                const std::string& path, const ExportSettings& settings) {
+  const FormatRow& row = checkedRow(path, settings);
   return row.writer(write, drawing, row, figure, path, settings);
 }
 
@@ -174,6 +186,8 @@ bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>&
 }
 
 }  // namespace
+
+void checkExportSettings(const std::string& path, const ExportSettings& settings) { checkedRow(path, settings); }
 
 void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
                   const ExportSettings& settings) {
