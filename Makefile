@@ -111,7 +111,8 @@ deb:
 	cd build/deb && cpack -G DEB
 	@ls build/deb/fraktalas_*.deb
 
-# The page, built with emscripten; the font converter is built for this machine in the same tree.
+# The page, built with emscripten: the threaded and the one-thread build (single/ in the same tree),
+# the font converter built for this machine in the same tree.
 web:
 	@$(DEPS) run web
 	JOBS=$(JOBS) web/build.sh $(CURDIR)

@@ -21,8 +21,15 @@ add_library(fraktalas_flags INTERFACE)
 target_link_libraries(fraktalas_flags INTERFACE fraktalas_warnings fraktalas_sanitizers)
 
 # The page (emscripten) throws and catches C++ exceptions (RunEnded ends every run), which
-# emscripten leaves out unless every object and the link ask for them.
+# emscripten leaves out unless every object and the link ask for them. FRAKTALAS_WEB_THREADS: the
+# threaded page, every object compiled and linked with -pthread (atomics, shared memory); off, the
+# one-thread page (web/CMakeLists.txt builds both).
 if(EMSCRIPTEN)
+  option(FRAKTALAS_WEB_THREADS "Build the threaded page (off: the one-thread page)" ON)
   target_compile_options(fraktalas_flags INTERFACE -O2 -fexceptions)
   target_link_options(fraktalas_flags INTERFACE -O2 -fexceptions)
+  if(FRAKTALAS_WEB_THREADS)
+    target_compile_options(fraktalas_flags INTERFACE -pthread)
+    target_link_options(fraktalas_flags INTERFACE -pthread)
+  endif()
 endif()

@@ -6,7 +6,13 @@
 set(FRAKTALAS_FONT "/usr/share/consolefonts/Lat15-Terminus16.psf.gz"
     CACHE FILEPATH "PSF font (8x16, optionally gzipped) for the text cells")
 set(FRAKTALAS_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_glyphs.cpp)
-if(CMAKE_CROSSCOMPILING)
+# A cross build may be handed a converter already built for this machine (the one-thread page gets
+# the threaded page's, web/CMakeLists.txt).
+set(FRAKTALAS_HOST_PSF2CPP "" CACHE FILEPATH "A font converter built for this machine, for a cross build")
+if(CMAKE_CROSSCOMPILING AND FRAKTALAS_HOST_PSF2CPP)
+  set(psf2cpp ${FRAKTALAS_HOST_PSF2CPP})
+  set(psf2cpp_depends ${psf2cpp})
+elseif(CMAKE_CROSSCOMPILING)
   include(ExternalProject)
   set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
   ExternalProject_Add(host_tools

@@ -50,6 +50,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   WindowOptions window;
   window.scale = options.scale;
   window.fullscreen = options.fullscreen;
+  window.statusStrip = !options.noStatus;
   window.script = std::move(script);
   return loadWindowBackend(screen, std::move(window));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page with emscripten, in the web preset's tree (build/web-build, the page in
 # build/web): for `make web` and for the browser tests, which share that one build. The font
-# converter is built for this machine inside that tree (host-tools/).
+# converter is built for this machine inside that tree (host-tools/), and so is the one-thread
+# page (single/, web/CMakeLists.txt).
 # Usage: web/build.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"

@@ -75,6 +75,11 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   return {width, height};
 }
 
+FigureView pictureView(const FormatRow& row, const ComputedFigure& figure, const ExportSettings& settings) {
+  const PictureSize size = pictureSize(row, settings);
+  return settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+}
+
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
   if (row.largest == 0 && (settings.width || settings.fit))
     throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
@@ -85,9 +90,7 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
 
 bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
                   const std::string& path, const ExportSettings& settings) {
-  const PictureSize size = pictureSize(row, settings);
-  const FigureView view =
-      settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+  const FigureView view = pictureView(row, figure, settings);
   return write(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
 }
 
@@ -109,6 +112,14 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path) {
   for (const FormatRow& row : formatTable)
     if (extension == row.extension) return row.format;
   return std::nullopt;
+}
+
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings) {
+  const FormatRow& row = rowOf(format);
+  checkSettings(row, settings);
+  if (row.writer != writePicture)
+    throw ExportError(std::string("a ") + row.extension + " file is the screen, not a view of the figure");
+  return pictureView(row, figure, settings);
 }
 
 std::string formatsDrawnLike(ExportFormat format) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
@@ -41,6 +42,10 @@ constexpr int maxGifFrames = 10000;
 
 // By the file name's extension, in any case; nothing for another or none.
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
+
+// Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
+// for the page, which draws the picture itself. Throws ExportError.
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
 
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
 std::string formatsDrawnLike(ExportFormat format);

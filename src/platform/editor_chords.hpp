@@ -10,7 +10,7 @@
 
 namespace fraktalas {
 
-enum class ChordAction { save, undo, redo, exportFigure, breakRun };
+enum class ChordAction { save, undo, redo, exportFigure, recover, breakRun };
 
 struct EditorChord {
   char letter;  // upper case; Ctrl with it in either case
@@ -21,7 +21,7 @@ struct EditorChord {
 inline constexpr EditorChord editorChords[] = {
     {'S', ChordAction::save, true},         {'Z', ChordAction::undo, true},
     {'Y', ChordAction::redo, true},         {'E', ChordAction::exportFigure, true},
-    {'C', ChordAction::breakRun, true},
+    {'R', ChordAction::recover, false},     {'C', ChordAction::breakRun, true},
 };
 
 // The row of a key as readKey gives it (a control code), or nullptr.

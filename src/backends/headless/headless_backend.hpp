@@ -34,6 +34,7 @@ class HeadlessBackend : public Backend {
   void presentNow(bool) override {}
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override { title_ = text; }
+  void setStatus(const StatusText& status) override { status_ = status; }
 
   // Test hooks: put keys or move the clock directly.
   void pushKey(const std::string& key);
@@ -41,6 +42,8 @@ class HeadlessBackend : public Backend {
   std::size_t polls() const { return polls_; }
   // The last title the program set, as a window would show it.
   const std::string& title() const { return title_; }
+  // The last status strip, as a window would draw it.
+  const StatusText& status() const { return status_; }
 
  private:
   void moveKeysFromScript();
@@ -54,6 +57,7 @@ class HeadlessBackend : public Backend {
   std::size_t pollsSinceProgress_ = 0;
   std::size_t lastProgress_ = 0;
   std::string title_;
+  StatusText status_;
 };
 
 }  // namespace fraktalas
