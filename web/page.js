@@ -102,19 +102,27 @@ function pictureSettings() {
   };
 }
 async function exportPicture(format) {
+  const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
+  downloadFile(await figurePicture(format, pictureSettings()), name);
+  return name;
+}
+// The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
+// exported, or why not, beside the buttons and in the program's title.
+async function exportPictures(formats = ['svg', 'png']) {
   const note = document.getElementById('exported');
   try {
-    const base = designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure';
-    downloadFile(await figurePicture(format, pictureSettings()), base + '.' + format);
-    note.textContent = 'exported ' + base + '.' + format;
+    const names = [];
+    for (const format of formats) names.push(await exportPicture(format));
+    note.textContent = 'exported ' + names.join(' and ');
   } catch (error) {
     note.textContent = 'not exported: ' + error.message;
   }
+  return note.textContent;
 }
 for (const format of ['svg', 'png']) {
   document.getElementById('export-' + format).addEventListener('click', event => {
     event.currentTarget.blur();
-    exportPicture(format);
+    exportPictures([format]);
   });
 }
 
@@ -128,6 +136,7 @@ var Module = {
     document.body.dataset.state = 'running';
   },
   onScriptUsedUp() { document.body.dataset.script = 'done'; },
+  onExportChord: () => exportPictures(),
   onRunEnded: showEnded,
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },

@@ -130,7 +130,7 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
       step(program, history_.redo(), "redid", "nothing to redo");
       break;
     case ChordAction::exportFigure:
-      event_ = exports_.exportFigure(program.state, savePath_);
+      event_ = start_.exportPictures ? start_.exportPictures() : exports_.exportFigure(program.state, savePath_);
       break;
     case ChordAction::recover:
       recover(program);

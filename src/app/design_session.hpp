@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ struct DesignStart {
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;                   // every new title also goes to standard error
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
+  // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
+  // says for the title what it did.
+  std::function<std::string()> exportPictures;
 };
 
 // Reads DESIGN (when it exists) or the newest recovery file. Throws DesignFileError, which the

@@ -120,15 +120,32 @@ await check('a demo named in the address plays to its figure', async () => {
   await demo.close();
 });
 
-await check('Ctrl+C breaks the run and the next key ends it', async () => {
+await check('Ctrl+C stays the browser\'s copy; Pause and the Break button break the run, and the next key ends it', async () => {
   const page = await openPage();
   await page.keyboard.press('Control+c');
-  await page.waitForTimeout(200);
-  if (await page.evaluate(() => document.body.dataset.state) !== 'running') throw new Error('ended before the key');
-  await page.keyboard.press('x');
-  await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 20000 });
-  const code = await page.evaluate(() => document.body.dataset.exitCode);
-  if (code !== '0') throw new Error('exit code ' + code);
+  await expectStatus(page, 'drag in the field to draw', 'the editor after Ctrl+C');
+  for (const breakKey of [() => page.keyboard.press('Pause'), () => page.getByRole('button', { name: 'Break' }).click()]) {
+    await breakKey();
+    await expectStatus(page, 'any key ends the run', 'the break');
+    if (await page.evaluate(() => document.body.dataset.state) !== 'running') throw new Error('ended before the key');
+    await page.keyboard.press('x');
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 20000 });
+    const code = await page.evaluate(() => document.body.dataset.exitCode);
+    if (code !== '0') throw new Error('exit code ' + code);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  }
+  await page.close();
+});
+
+await check('Ctrl+E in the element editor downloads the SVG and PNG of the buttons and says so', async () => {
+  const page = await openPage('?design=demos/tree.json');
+  const downloads = [];
+  page.on('download', download => downloads.push(download.suggestedFilename()));
+  await page.keyboard.press('Control+e');
+  await page.waitForFunction(() => document.title.includes('exported tree.svg and tree.png'), null, { timeout: 10000 });
+  await page.waitForTimeout(300);
+  if (downloads.join() !== 'tree.svg,tree.png') throw new Error('downloaded ' + downloads.join());
   await page.close();
 });
 
