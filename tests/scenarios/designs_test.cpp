@@ -158,10 +158,10 @@ TEST_F(DesignFolder, DemoDesignsGrowTheFiguresOfTheirScripts) {
 }
 
 TEST_F(DesignFolder, WithoutADesignCtrlSPicksANameThatNoOneElseWrote) {
-  std::ofstream(path("fraktalas-design.json")) << "someone's file";
-  EXPECT_EQ(freeDesignName(folder_), path("fraktalas-design-2.json"));
-  std::ofstream(path("fraktalas-design-2.json")) << "another";
-  EXPECT_EQ(freeDesignName(folder_), path("fraktalas-design-3.json"));
+  std::ofstream(path("design.fraktalas.json")) << "someone's file";
+  EXPECT_EQ(freeDesignName(folder_), path("design-2.fraktalas.json"));
+  std::ofstream(path("design-2.fraktalas.json")) << "another";
+  EXPECT_EQ(freeDesignName(folder_), path("design-3.fraktalas.json"));
 }
 
 TEST_F(DesignFolder, ASaveThatFailsSaysWhyAndWritesNothing) {
