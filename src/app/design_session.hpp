@@ -18,7 +18,7 @@ namespace fraktalas {
 
 struct DesignStart {
   std::optional<Design> design;           // what the run opens with; nothing: as the program starts
-  std::optional<std::string> path;        // where Ctrl+S saves; nothing: fraktalas-design.json, -2, ...
+  std::optional<std::string> path;        // where Ctrl+S saves; nothing: design.fraktalas.json, -2, ...
   std::string openedEvent;                // the first title's event
   bool savedOnDisk = true;                // false for a recovered design: it is only in the recovery file
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design

@@ -26,6 +26,10 @@ Design designOf(const ProgramState& state) {
 void applyDesign(ProgramState& state, const Design& design) {
   state.elementCount = fill(state.element, design.element);
   state.startCount = fill(state.startContour, design.contour);
+  if (state.startCount == 0) {  // a file's empty contour: the diagonal that start-up installs
+    state.startCount = 1;
+    state.startContour[1] = defaultStartVector;
+  }
   state.iterationCount = design.iterationCount;
 }
 

@@ -6,9 +6,9 @@
 
 namespace fraktalas {
 
-inline const std::string defaultDesignName = "fraktalas-design.json";
+inline const std::string defaultDesignName = "design.fraktalas.json";
 
-// The first of fraktalas-design.json, fraktalas-design-2.json, -3, ... in the folder that does not
+// The first of design.fraktalas.json, design-2.fraktalas.json, -3, ... in the folder that does not
 // exist yet: a save never overwrites a file that this run did not write.
 std::string freeDesignName(const std::filesystem::path& folder);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,20 @@ TEST(DesignJson, EveryFloatReadsBackBitForBit) {
     EXPECT_EQ(back.iterationCount, design.iterationCount);
     for (auto& vector : design.element) vector = {anywhere(random), small(random), anywhere(random), small(random)};
   }
+}
+
+// A design off the editor's grid: the exact Koch snowflake's apex is the float nearest to
+// 250 - 120 sin 60 degrees, and its file holds the text that fraktalas writes for it.
+TEST(DesignJson, TheExactKochDemoHoldsATrueSixtyDegreeApex) {
+  const std::string path = std::string(FRAKTALAS_DEMO_DIR) + "/koch-exact.json";
+  const Design design = readDesignFile(path);
+  const double sin60 = std::sqrt(3.0) / 2;
+  ASSERT_EQ(design.element.size(), 4u);
+  EXPECT_EQ(design.element[1].y2, static_cast<float>(250 - 120 * sin60));
+  EXPECT_EQ(design.contour.at(1).y2, static_cast<float>(135 + 360 * sin60));
+  std::string text = testing::fileContents(path);
+  text.erase(text.find("],\n  \"comment\"") + 1, std::string::npos);
+  EXPECT_EQ(designToJson(design), text + "\n}\n");
 }
 
 std::string withField(const std::string& name, const std::string& value) {

@@ -213,7 +213,7 @@ await check('Ctrl+S downloads the design and puts it into the address, which ope
   await page.mouse.up();
   await page.waitForTimeout(100);
   const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Control+s')]);
-  if (download.suggestedFilename() !== 'fraktalas-design.json') throw new Error('downloaded ' + download.suggestedFilename());
+  if (download.suggestedFilename() !== 'design.fraktalas.json') throw new Error('downloaded ' + download.suggestedFilename());
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
   if (saved.element?.length !== 1) throw new Error('the file holds ' + JSON.stringify(saved));
   await page.waitForFunction(() => location.hash.startsWith('#d='), null, { timeout: 5000 });
