@@ -55,12 +55,12 @@ std::optional<fs::path> recoveryFolder() {
   return std::nullopt;
 }
 
-fs::path keepRecoveryFile(const fs::path& folder, const Design& design) {
+fs::path keepRecoveryFile(const fs::path& folder, const RecoveredDesign& recovered) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw FileWriteError("cannot write " + folder.string() + ": " + error.message());
   const fs::path file = folder / (prefix + timeStamp() + "-" + std::to_string(::getpid()) + suffix);
-  writeDesignFile(file.string(), design);
+  writeRecoveryFile(file.string(), recovered);
   auto files = recoveryFiles(folder);
   for (std::size_t i = 0; i + keptRecoveryFiles < files.size(); ++i) fs::remove(files[i], error);
   return file;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/design.hpp"
+#include "files/design_file.hpp"
 
 namespace fraktalas {
 
@@ -16,8 +16,9 @@ constexpr int keptRecoveryFiles = 5;
 std::optional<std::filesystem::path> recoveryFolder();
 
 // Writes recovery-YYYYMMDD-HHMMSS.mmm-PID.json into the folder (made when missing) and removes
-// all but the newest keptRecoveryFiles. Gives the file's path. Throws FileWriteError.
-std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const Design& design);
+// all but the newest keptRecoveryFiles. Gives the file's path. The file holds the design and the
+// file it came from, if any (readRecoveryFile). Throws FileWriteError.
+std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const RecoveredDesign& recovered);
 
 // The newest recovery file in the folder, if any.
 std::optional<std::filesystem::path> newestRecoveryFile(const std::filesystem::path& folder);

@@ -43,4 +43,10 @@ void writeDesignFile(const std::string& path, const Design& design) {
   writeFileWhole(path, designToJson(design));
 }
 
+RecoveredDesign readRecoveryFile(const std::string& path) { return recoveredFromJson(readWhole(path), path); }
+
+void writeRecoveryFile(const std::string& path, const RecoveredDesign& recovered) {
+  writeFileWhole(path, recoveryToJson(recovered));
+}
+
 }  // namespace fraktalas

@@ -171,6 +171,39 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
   for (const BadFile& bad : cases) EXPECT_EQ(errorOf(bad.text), bad.message) << bad.text;
 }
 
+// A recovery file is a design file that also names where its design came from; a design file reads it.
+TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
+  const DesignOrigin origin{"/home/a/tr\"ee \xc4\x85.json", {1234, 1766656038123456789}};
+  const std::string text = recoveryToJson({sampleDesign(), origin});
+  const RecoveredDesign read = recoveredFromJson(text, "r.json");
+  EXPECT_EQ(read.design, sampleDesign());
+  EXPECT_EQ(read.origin, origin);
+  EXPECT_EQ(designFromJson(text, "r.json"), sampleDesign());
+  EXPECT_FALSE(recoveredFromJson(designToJson(sampleDesign()), "d.json").origin);
+  EXPECT_EQ(recoveryToJson({sampleDesign(), DesignOrigin{"/a/\xff.json", {}}}), designToJson(sampleDesign()))
+      << "a path that JSON cannot hold is left out";
+
+  const std::string design = R"({"format": "fraktalas-design", "version": 1, "iterationCount": 3, "element": [], "contour": [])";
+  const struct {
+    std::string origin, error;
+  } bad[] = {
+      {R"("x")", "r.json: origin: must be an object, not a string"},
+      {R"({"size": 1, "modified": 2})", "r.json: origin.path: missing"},
+      {R"({"path": "", "size": 1, "modified": 2})", "r.json: origin.path: must be a path, not \"\""},
+      {R"({"path": "/a", "size": -1, "modified": 2})", "r.json: origin.size: must be a whole number of bytes, not -1"},
+      {R"({"path": "/a", "size": 1, "modified": 1.5})",
+       "r.json: origin.modified: must be a whole number of nanoseconds, not 1.5"},
+  };
+  for (const auto& c : bad) {
+    try {
+      recoveredFromJson(design + R"(, "origin": )" + c.origin + "}", "r.json");
+      ADD_FAILURE() << c.origin << " was read";
+    } catch (const DesignFileError& error) {
+      EXPECT_EQ(error.what(), c.error);
+    }
+  }
+}
+
 TEST(DesignJson, TakesTheExtremesOfEveryRange) {
   const Design design = designFromJson(
       withField("element", manyVectors(50)).replace(0, 1, "{\"iterationCount\": -1, "), "d.json");
