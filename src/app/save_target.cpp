@@ -1,16 +1,45 @@
 #include "app/save_target.hpp"
 
-namespace fraktalas {
+#include <unistd.h>
 
-std::string freeDesignName(const std::filesystem::path& folder) {
+#include <cstdlib>
+
+namespace fraktalas {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+bool writableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace
+
+std::string freeDesignName(const fs::path& folder) {
   for (int n = 1;; ++n) {
     const std::string name = n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
-    const std::filesystem::path path = folder / name;
+    const fs::path path = folder / name;
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    if (!fs::exists(fs::symlink_status(path, error))) {
       return folder == "." ? name : path.string();
     }
   }
+}
+
+bool readOnlyPlace(const std::string& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return false;
+  return ::access(path.c_str(), W_OK) != 0 || !writableFolder(folderOf(path));
+}
+
+std::string saveAsFolder(const std::string& designPath) {
+  if (!designPath.empty() && writableFolder(folderOf(designPath))) return fs::path(designPath).parent_path().string();
+  if (writableFolder(".")) return "";
+  const char* home = std::getenv("HOME");
+  return home != nullptr && *home == '/' ? home : "";
 }
 
 }  // namespace fraktalas

@@ -170,7 +170,8 @@ TEST_F(DesignFolder, ASaveThatFailsSaysWhyAndWritesNothing) {
   SessionRun run(drawV1 + "key Ctrl+S\nwait 2\n", openDesign(target, false, std::nullopt));
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(run.test.backend.title(),
-            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or directory");
+            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or directory; "
+            "Ctrl+Shift+S saves elsewhere");
 }
 
 TEST_F(DesignFolder, ASecondSaveReplacesTheFirstAndUndoMarksTheChange) {
@@ -227,7 +228,7 @@ TEST_F(DesignFolder, RecoveryKeepsTheNewestFew) {
   fs::path last;
   for (int i = 0; i < keptRecoveryFiles + 3; ++i) {
     design.iterationCount = static_cast<std::int16_t>(i);
-    last = keepRecoveryFile(folder_ / "state", design);
+    last = keepRecoveryFile(folder_ / "state", {design, std::nullopt});
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "state"), {}), keptRecoveryFiles);
   EXPECT_EQ(newestRecoveryFile(folder_ / "state"), last);
