@@ -7,6 +7,7 @@ packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           openbox nlohmann-json3-dev libcairo2-dev libgif-dev librsvg2-bin poppler-utils
           scdoc desktop-file-utils appstream man-db dpkg-dev file libglib2.0-bin)
 packages+=(libglib2.0-dev zenity xdg-desktop-portal xdg-desktop-portal-gtk dbus-daemon xdg-utils)  # the file chooser, its tests
+packages+=(python3-gi gir1.2-gtk-3.0)  # the drag source that drops a design on the window in its test
 packages+=(emscripten node-acorn chromium)  # the page (make web) and its tests in Chromium
 # "ensure-deps.sh fuzz": also clang and its libFuzzer runtime, for make fuzz.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi

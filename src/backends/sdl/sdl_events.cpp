@@ -139,6 +139,10 @@ WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const W
     case SDL_MOUSEBUTTONUP:
       input.buttonReleased(toPicture(event.button.x, event.button.y), buttonMask(event.button.button));
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) input.fileDropped(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
     default:
       break;
   }
