@@ -15,16 +15,6 @@ export XDG_STATE_HOME="$work/state"
 demos="$here/../../demos"
 cp "$demos/snowflake.json" "$work/snow.json"
 
-title() { xdotool getwindowname "$window"; }
-expect_title() {
-  local wanted=$1 shown=""
-  for _ in $(seq 50); do
-    shown=$(title)
-    [ "$shown" = "$wanted" ] && return
-    sleep 0.1
-  done
-  fail "the title is '$shown', expected '$wanted'"
-}
 elements() { grep -c '^    \[' <(sed -n '/"element"/,/\]$/p' "$1"); }
 
 start_program "$work/snow.json"

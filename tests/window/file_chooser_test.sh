@@ -20,15 +20,6 @@ demos="$here/../../demos"
 cp "$demos/snowflake.json" "$work/designs/snow.json"
 cp "$demos/tree.json" "$work/designs/tree.json"
 
-expect_title() {
-  local wanted=$1 shown=""
-  for _ in $(seq 100); do
-    shown=$(xdotool getwindowname "$window")
-    [ "$shown" = "$wanted" ] && return
-    sleep 0.1
-  done
-  fail "the title is '$shown', expected '$wanted'"
-}
 # Waits for a dialog titled $1 and sets dialog to its id.
 expect_dialog() {
   dialog=""
