@@ -12,10 +12,13 @@
 
 #include "engine/engine.hpp"
 #include "engine_bench_support.hpp"
+#include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 
 namespace fraktalas::bench {
 namespace {
+
+const InProcessDrawing drawing;
 
 void setFullDesign(ProgramState& state, std::int64_t element) {
   if (element == 1) setUnsettledElement(state);
@@ -50,7 +53,7 @@ void exportFull(benchmark::State& state, const char* extension, ExportSettings s
   const ComputedFigure& figure = fullFigure(state.range(0));
   const std::string path =
       (std::filesystem::temp_directory_path() / ("fraktalas-bench-" + std::to_string(::getpid()) + extension)).string();
-  for (auto _ : state) exportFigure(figure, path, settings);
+  for (auto _ : state) exportFigure(drawing, figure, path, settings);
   state.counters["lines"] = static_cast<double>(figure.lines.size());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);

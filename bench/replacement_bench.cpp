@@ -3,6 +3,7 @@
 
 #include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
+#include "support/engine/replacement_reference.hpp"
 
 namespace fraktalas::bench {
 namespace {
@@ -12,7 +13,7 @@ void computeBench(benchmark::State& state, int elementVectors, int passes) {
   setZigzagElement(b.state(), elementVectors);
   for (auto _ : state) {
     b.state().workContour[1] = defaultStartVector;
-    benchmark::DoNotOptimize(computeReplacementReference(*b.program, static_cast<std::int16_t>(elementVectors),
+    benchmark::DoNotOptimize(testing::computeReplacementReference(*b.program, static_cast<std::int16_t>(elementVectors),
                                                          static_cast<std::int16_t>(passes)));
   }
   state.counters["produced/s"] = benchmark::Counter(static_cast<double>(producedVectors(elementVectors, passes)),

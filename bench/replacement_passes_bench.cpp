@@ -6,6 +6,7 @@
 
 #include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
+#include "support/engine/replacement_reference.hpp"
 
 namespace fraktalas::bench {
 namespace {
@@ -21,7 +22,7 @@ void BM_Figures(benchmark::State& state) {
   for (auto _ : state) {
     for (int s = 1; s <= contourVectors; ++s) {
       b.state().workContour[1] = b.state().startContour[s];
-      const ReplacementResult result = reference ? computeReplacementReference(*b.program, 50, passes)
+      const ReplacementResult result = reference ? testing::computeReplacementReference(*b.program, 50, passes)
                                                  : computeReplacement(*b.program, 50, passes);
       if (draw) drawReplacement(*b.program, result);
       benchmark::DoNotOptimize(result);

@@ -12,17 +12,21 @@
 #include "app/export_command.hpp"
 #include "app/options.hpp"
 #include "app/recovery_files.hpp"
+#include "app/screenshot_target.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
-#include "backends/script/script.hpp"
 #include "backends/module/window_module.hpp"
-#include "backends/png/png_writer.hpp"
+#include "backends/script/script.hpp"
 #include "core/program.hpp"
+#include "files/drawing_module/module_drawing.hpp"
+#include "files/screenshot_png.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
+#include "platform/standard_streams.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace {
 
@@ -46,6 +50,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   WindowOptions window;
   window.scale = options.scale;
   window.fullscreen = options.fullscreen;
+  window.statusStrip = !options.noStatus;
   window.script = std::move(script);
   return loadWindowBackend(screen, std::move(window));
 }
@@ -90,11 +95,15 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardStreams();
+  keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (isExportCommand(arguments)) return runExportCommand(arguments);
+  const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
+  if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
   Options options;
   try {
     options = parseOptions(arguments);
+    checkScreenshotTarget(options);
   } catch (const OptionError& error) {
     reportError(error.what());
     writeToError("Try 'fraktalas --help' for the options.\n");
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
     DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
     if (options.headless) start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
+    start.drawing = &drawing;
     session.emplace(std::move(start));
   } catch (const std::exception& error) {
     printError(error);

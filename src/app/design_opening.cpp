@@ -45,7 +45,9 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   if (recover) return recoverDesign(std::move(start), recoveryFolder);
   if (!path) return start;
   std::error_code error;
-  if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
+  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
+  if (fs::exists(fs::symlink_status(*path, error)) &&
+      (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);
     start.stamp = fileStamp(*path);
     start.openedEvent = "opened " + shownFileName(*path);

@@ -1,10 +1,14 @@
 #include "app/design_session.hpp"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
+#include "app/status_line.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
@@ -19,9 +23,31 @@ using State = ChooserOutcome::State;
 
 const std::string saveElsewhere = "Ctrl+Shift+S saves elsewhere";
 
-TitlePlace commandPlace(const std::string& code) {
+const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
+const std::string emptyNotice = "the element is empty: draw vectors in the field first";
+const std::string recoveryNotice = "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
+
+Place commandPlace(const std::string& code) {
   const CommandRow* row = findCommand(code);
-  return row ? row->place : TitlePlace::elementEditor;
+  return row ? row->place : Place::elementEditor;
+}
+
+bool showsFigure(Place place) {
+  return place == Place::growing || place == Place::figure || place == Place::colourAnimation;
+}
+
+// A path under the home folder as the shell would shorten it.
+std::string shownPath(const fs::path& path) {
+  const char* home = std::getenv("HOME");
+  const std::string text = path.string();
+  const std::string_view homeFolder = home ? home : "";
+  if (homeFolder.size() < 2 || homeFolder[0] != '/' || !text.starts_with(homeFolder) ||
+      text.size() <= homeFolder.size() || text[homeFolder.size()] != '/') {
+    return text;
+  }
+  std::string shown(1, '~');
+  shown.append(text, homeFolder.size());
+  return shown;
 }
 
 bool isCommand(const std::string& code, Command command) {
@@ -44,7 +70,7 @@ std::string withoutChooser(ChooserPurpose purpose) {
 
 }  // namespace
 
-DesignSession::DesignSession(DesignStart start) : start_(std::move(start)) {}
+DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), exports_(*start_.drawing) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -62,6 +88,8 @@ void DesignSession::begin(Program& program) {
   else first.unnamed = "recovered design";
   files_ = {first};
   event_ = start_.openedEvent;
+  recoveryNotice_ = start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
+  program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
 }
 
 void DesignSession::beginInputCycle(Program& program) {
@@ -69,9 +97,10 @@ void DesignSession::beginInputCycle(Program& program) {
   const Design now = designOf(program.state);
   if (now != history_.current()) {
     event_.clear();
+    recoveryNotice_ = false;
     history_.record(now);
   }
-  showTitle(program, TitlePlace::elementEditor);
+  program.services.showPlace(Place::elementEditor);
   program.services.watchOutside([this, &program] { return requests_.look(program.services); });
 }
 
@@ -80,7 +109,7 @@ void DesignSession::endWait(Program& program) { program.services.stopWatchingOut
 bool DesignSession::takeChord(Program& program, const std::string& key) {
   if (key == keys::outsideEvent) {
     if (auto arrival = requests_.take()) takeArrival(program, *arrival);
-    showTitle(program, TitlePlace::elementEditor);
+    show(program);
     return true;
   }
   const EditorChord* chord = findChord(key);
@@ -109,10 +138,13 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
     case ChordAction::exportFigure:
       event_ = exports_.exportFigure(program.state, file().path);
       break;
+    case ChordAction::recover:
+      recover(program);
+      break;
     case ChordAction::breakRun:  // the back ends take it before it is a key
       return false;
   }
-  showTitle(program, TitlePlace::elementEditor);
+  show(program);
   return true;
 }
 
@@ -138,15 +170,18 @@ void DesignSession::save(Program& program) {
   } else if (current.path && current.saveFailed) {
     ask(program, ChooserPurpose::saveAs, "choose where to save");
   } else {
-    saveTo(program, current.path ? *current.path : freeDesignName("."));
+    saveTo(program, current.path);
   }
 }
 
-void DesignSession::saveTo(const Program& program, const std::string& path) {
+// Writes the file at target, or a new file under a free name in the current folder.
+void DesignSession::saveTo(const Program& program, const std::optional<std::string>& target) {
   const Design design = designOf(program.state);
   DesignFile& current = file();
+  std::string path = target.value_or(freeDesignName("."));
   try {
-    writeDesignFile(path, design);
+    if (target) writeDesignFile(path, design);
+    else path = createFreeDesignFile(".", design);
     current = DesignFile{path, design, fileStamp(path), false, current.unnamed};
     event_ = "saved " + shownFileName(path);
   } catch (const FileWriteError& error) {
@@ -206,21 +241,47 @@ void DesignSession::openFile(Program& program, const std::string& path) {
   event_ = "opened " + shownFileName(path);
 }
 
-void DesignSession::beginCommand(Program& program, const std::string& code) {
-  runningCommand_ = code;
-  beforeCommand_ = designOf(program.state);
-  wasCut_ = program.state.overflowFlag == 1;
-  if (commandPlace(code) != TitlePlace::elementEditor) showTitle(program, commandPlace(code));
-}
-
-void DesignSession::endCommand(Program& program, const std::string& code) {
-  runningCommand_.clear();
-  if (isCommand(code, Command::execute) && program.state.overflowFlag == 1 && !wasCut_) {
-    event_ = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
+// The newest recovery file, read as --recover reads it; a step that Ctrl+Z takes back.
+void DesignSession::recover(Program& program) {
+  recordNow(program);
+  recoveryNotice_ = false;
+  const auto newest = start_.recoveryFolder ? newestRecoveryFile(*start_.recoveryFolder) : std::nullopt;
+  if (!newest) {
+    event_ = "no recovery file to open";
+    return;
+  }
+  try {
+    const DesignStart found = openDesign(std::nullopt, true, start_.recoveryFolder);
+    applyDesign(program.state, *found.design);
+    files_.push_back(DesignFile{found.path, std::nullopt, found.stamp, false, "recovered design"});
+    history_.record(designOf(program.state), static_cast<int>(files_.size() - 1),
+                    "recovering " + shownFileName(newest->string()));
+    redrawEditor(program);
+    event_ = found.openedEvent;
+  } catch (const DesignFileError& error) {
+    reportError(error.what());
+    event_ = "not recovered: " + shownFileName(newest->string()) + " cannot be read";
   }
 }
 
-void DesignSession::beginQuitDialog(Program& program) { showTitle(program, TitlePlace::quitDialog); }
+void DesignSession::beginCommand(Program& program, const std::string& code) {
+  runningCommand_ = code;
+  beforeCommand_ = designOf(program.state);
+  program.services.showPlace(commandPlace(code));
+}
+
+// A cut figure is told until the rules page has reported it.
+void DesignSession::endCommand(Program& program, const std::string& code) {
+  runningCommand_.clear();
+  if (isCommand(code, Command::execute) && program.state.overflowFlag == 1) event_ = cutNotice;
+  if (isCommand(code, Command::rules) && event_ == cutNotice) event_.clear();
+}
+
+// The closing wipe and the break end the run whatever comes: the design is kept as they begin.
+void DesignSession::placeShown(Program& program, Place place) {
+  if (place == Place::closing || place == Place::breakScreen) keepIfUnsaved(program);
+  show(program);
+}
 
 Design DesignSession::designNow(const Program& program) const {
   // While "Vykdyk" runs the element is moved to the origin; the design is the one it started from.
@@ -228,17 +289,26 @@ Design DesignSession::designNow(const Program& program) const {
   return designOf(program.state);
 }
 
-void DesignSession::keepIfUnsaved(const Program& program) noexcept {
+void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept {
+  if (keepTried_) return;
+  keepTried_ = true;
   try {
     if (!start_.recoveryFolder || files_.empty()) return;
     const Design design = designNow(program);
     if (!unsaved(design)) return;
     RecoveredDesign recovered{design, std::nullopt};
     if (file().path && file().stamp) recovered.origin = DesignOrigin{fs::absolute(*file().path).string(), *file().stamp};
-    const fs::path kept = keepRecoveryFile(*start_.recoveryFolder, recovered);
-    reportError("the unsaved design is kept in " + kept.string() + "; fraktalas --recover opens it");
+    kept_ = keepRecoveryFile(*start_.recoveryFolder, recovered);
+    reportError("the unsaved design is kept in " + kept_->string() + "; fraktalas --recover opens it");
   } catch (const std::exception& error) {
     reportError(std::string("the unsaved design could not be kept: ") + error.what());
+    return;
+  }
+  if (!windowClosed || !program.services.showsStatus()) return;
+  try {
+    program.services.showPlace(Place::windowClosing);
+    program.services.paceDrawing(closeNoticeSeconds);
+  } catch (...) {  // a second close, or the display gone: the window goes at once
   }
 }
 
@@ -246,11 +316,31 @@ std::string DesignSession::designName() const {
   return file().path ? shownFileName(*file().path) : file().unnamed;
 }
 
-void DesignSession::showTitle(Program& program, TitlePlace place) {
+// Said while it matters: where the kept design is as the run ends, an empty element or a cut figure
+// while the figure shows, a waiting recovery file in the element editor.
+std::string DesignSession::notice(const Program& program) const {
+  const Place place = program.services.place();
+  if (kept_) return "kept in " + shownPath(*kept_);
+  if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
+  if ((place == Place::figure || place == Place::colourAnimation) && program.state.overflowFlag == 1) return cutNotice;
+  if ((place == Place::elementEditor || place == Place::menu) && recoveryNotice_) return recoveryNotice;
+  return "";
+}
+
+TitleFacts DesignSession::facts(const Program& program) const {
   const ProgramState& state = program.state;
-  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                   state.iterationCount, place, event_};
-  const std::string text = titleText(facts);
+  return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
+                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value()};
+}
+
+void DesignSession::show(Program& program) {
+  const TitleFacts now = facts(program);
+  const StatusText status = statusText(now);
+  if (status != shownStatus_) {
+    shownStatus_ = status;
+    program.services.setStatus(status);
+  }
+  const std::string text = titleText(now);
   if (text == shownTitle_) return;
   shownTitle_ = text;
   program.services.setTitle(text);

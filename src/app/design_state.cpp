@@ -5,15 +5,8 @@ namespace {
 
 template <std::size_t Capacity>
 std::vector<VectorRec> slots(const VectorArray<Capacity>& array, int count) {
-  std::vector<VectorRec> vectors;
-  for (int i = 1; i <= count; ++i) vectors.push_back(array[i]);
-  return vectors;
-}
-
-template <std::size_t Capacity>
-std::int16_t fill(VectorArray<Capacity>& array, const std::vector<VectorRec>& vectors) {
-  for (std::size_t i = 0; i < vectors.size(); ++i) array[static_cast<int>(i) + 1] = vectors[i];
-  return static_cast<std::int16_t>(vectors.size());
+  const std::span<const VectorRec> vectors = array.first(count);
+  return {vectors.begin(), vectors.end()};
 }
 
 }  // namespace
@@ -24,8 +17,8 @@ Design designOf(const ProgramState& state) {
 }
 
 void applyDesign(ProgramState& state, const Design& design) {
-  state.elementCount = fill(state.element, design.element);
-  state.startCount = fill(state.startContour, design.contour);
+  state.elementCount = state.element.assign(design.element);
+  state.startCount = state.startContour.assign(design.contour);
   if (state.startCount == 0) {  // a file's empty contour: the diagonal that start-up installs
     state.startCount = 1;
     state.startContour[1] = defaultStartVector;

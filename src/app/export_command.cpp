@@ -1,5 +1,6 @@
 #include "app/export_command.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -95,6 +96,23 @@ class ExportParser {
   ExportRequest request_;
 };
 
+// The words in lines of at most 79 columns, each ended.
+std::string wrapped(const std::string& text) {
+  std::string lines, line;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find(' ', from), text.size());
+    const std::string word = text.substr(from, end - from);
+    if (!line.empty() && line.size() + 1 + word.size() > 79) {
+      lines += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    from = end + 1;
+  }
+  return lines + line + "\n";
+}
+
 int fail(int code, const std::string& message) {
   reportError(message);
   return code;
@@ -112,7 +130,7 @@ ExportRequest parseExportArguments(std::span<const std::string_view> arguments) 
   return ExportParser(arguments).parse();
 }
 
-int runExportCommand(std::span<const std::string_view> arguments) {
+int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing) {
   ExportRequest request;
   try {
     request = parseExportArguments(arguments);
@@ -121,7 +139,7 @@ int runExportCommand(std::span<const std::string_view> arguments) {
   }
   try {
     const Design design = readDesignFile(request.designPath);
-    exportFigure(computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
+    exportFigure(drawing, computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
                  request.settings);
   } catch (const DesignFileError& error) {
     return fail(exitUsage, error.what());
@@ -137,13 +155,12 @@ std::string exportUsageText() {
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
          "                 [--frames N] [--seed S] DESIGN\n"
-         "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n"
-         "OUT's extension gives the format: .svg or .pdf (a 640x480 pt page), .png\n"
-         "(2560x1920 pixels) or .gif (the 640x480 screen with its colours cycling).\n"
+         "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
+         wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
          "  --size W[xH]       the page in points or the image in pixels (H: 3/4 of W)\n"
          "  --fit              crop to the figure and a margin, keeping the size's aspect\n"
-         "  --background B     black (default), white, or transparent (.png and .svg)\n"
+         "  --background B     black (default), white, or transparent (" + transparentExtensionsText() + ")\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "\n"

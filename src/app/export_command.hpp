@@ -24,10 +24,10 @@ bool isExportCommand(std::span<const std::string_view> arguments);
 // The arguments after the program name. Throws OptionError.
 ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
 
-// Parses, reads the design, computes its figure and writes it; the messages go to standard error.
-// Returns exitSuccess, exitFailure when the file could not be written, or exitUsage for a bad
-// argument, format or design (platform/exit_codes.hpp).
-int runExportCommand(std::span<const std::string_view> arguments);
+// Parses, reads the design, computes its figure and writes it as `drawing` draws it; the messages
+// go to standard error. Returns exitSuccess, exitFailure when the file could not be written, or
+// exitUsage for a bad argument, format or design (platform/exit_codes.hpp).
+int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing);
 
 std::string exportUsageText();
 

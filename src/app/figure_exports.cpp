@@ -46,22 +46,28 @@ std::string FigureExports::baseFor(const std::string& wanted) {
 }
 
 std::string FigureExports::exportFigure(const ProgramState& state, const std::optional<std::string>& designPath) {
-  const std::string base = baseFor(wantedBase(designPath));
   const ComputedFigure figure = computeFigure(state);
-  std::string done;
-  for (const char* extension : {".svg", ".png"}) {
-    const std::string path = base + extension;
-    if (!mayWrite(path)) return "not exported: " + shownFileName(path) + " is not this run's";
-    try {
-      fraktalas::exportFigure(figure, path, {});
-    } catch (const std::exception& error) {
-      reportError(error.what());
-      return "not exported: " + failure(path, error);
+  for (;;) {
+    const std::string base = baseFor(wantedBase(designPath));
+    std::string done;
+    for (const char* extension : {".svg", ".png"}) {
+      const std::string path = base + extension;
+      try {
+        const bool own = written_.contains(path);
+        if (own) fraktalas::exportFigure(*drawing_, figure, path, {});
+        if (!own && !exportNewFigure(*drawing_, figure, path, {})) break;  // another run took the name first
+      } catch (const std::exception& error) {
+        reportError(error.what());
+        return "not exported: " + failure(path, error);
+      }
+      written_.insert(path);
+      done += (done.empty() ? "exported " : " and ") + shownFileName(path);
     }
-    written_.insert(path);
-    done += (done.empty() ? "exported " : " and ") + shownFileName(path);
+    if (written_.contains(base + ".png")) return done;
+    bases_.erase(wantedBase(designPath));
+    std::error_code ignored;
+    if (written_.erase(base + ".svg")) fs::remove(base + ".svg", ignored);
   }
-  return done;
 }
 
 }  // namespace fraktalas

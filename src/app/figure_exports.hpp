@@ -10,11 +10,14 @@
 #include <string>
 
 #include "core/program_state.hpp"
+#include "files/figure_drawing.hpp"
 
 namespace fraktalas {
 
 class FigureExports {
  public:
+  explicit FigureExports(const FigureDrawing& drawing) : drawing_(&drawing) {}
+
   // Writes both files and says for the title what was written, or why not.
   std::string exportFigure(const ProgramState& state, const std::optional<std::string>& designPath);
 
@@ -23,6 +26,7 @@ class FigureExports {
   std::string baseFor(const std::string& wanted);
   bool mayWrite(const std::string& path) const;
 
+  const FigureDrawing* drawing_;
   std::map<std::string, std::string> bases_;  // wanted base -> the one taken
   std::set<std::string> written_;
 };

@@ -4,10 +4,17 @@
 
 #include <cstdlib>
 
+#include "files/design_file.hpp"
+
 namespace fraktalas {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string designName(const fs::path& folder, int n) {
+  const std::string name = n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
+  return folder == "." ? name : (folder / name).string();
+}
 
 std::string folderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
@@ -20,12 +27,16 @@ bool writableFolder(const std::string& folder) { return ::access(folder.c_str(),
 
 std::string freeDesignName(const fs::path& folder) {
   for (int n = 1;; ++n) {
-    const std::string name = n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
-    const fs::path path = folder / name;
+    const std::string path = designName(folder, n);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
-      return folder == "." ? name : path.string();
-    }
+    if (!fs::exists(fs::symlink_status(path, error))) return path;
+  }
+}
+
+std::string createFreeDesignFile(const fs::path& folder, const Design& design) {
+  for (int n = 1;; ++n) {
+    const std::string path = designName(folder, n);
+    if (createDesignFile(path, design)) return path;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/design.hpp"
+
 namespace fraktalas {
 
 inline const std::string defaultDesignName = "design.fraktalas.json";
@@ -12,6 +14,10 @@ inline const std::string defaultDesignName = "design.fraktalas.json";
 // The first of design.fraktalas.json, design-2.fraktalas.json, -3, ... in the folder that does not
 // exist yet: a save never overwrites a file that this run did not write.
 std::string freeDesignName(const std::filesystem::path& folder);
+
+// Writes the design as a new file under the first of those names that is free when it is taken:
+// a name that another run takes first is passed over. Gives the name. Throws FileWriteError.
+std::string createFreeDesignFile(const std::filesystem::path& folder, const Design& design);
 
 // Whether the file exists in a place that this run cannot replace it in: the file or its folder
 // is not writable for it (permissions, a read-only file system). A file that does not exist yet is

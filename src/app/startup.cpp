@@ -1,6 +1,8 @@
 #include "app/startup.hpp"
 
 #include "app/main_loop.hpp"
+#include "platform/exit_codes.hpp"
+#include "platform/run_ended.hpp"
 
 namespace fraktalas {
 
@@ -22,6 +24,10 @@ void runProgram(Program& program, DesignSession& session) {
   session.begin(program);
   try {
     mainLoop(program, session);
+  } catch (const RunEnded& ended) {
+    // The close button (and SIGTERM, which SDL turns into it) ends with no message.
+    session.keepIfUnsaved(program, ended.exitCode == exitSuccess && ended.message.empty());
+    throw;
   } catch (...) {
     session.keepIfUnsaved(program);
     throw;

@@ -1,9 +1,12 @@
 // One directed vector in screen pixels, and the fixed-capacity vector arrays addressed from 1.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace fraktalas {
@@ -44,6 +47,18 @@ class VectorArray {
     static constexpr VectorRec unused{};
     const std::size_t index = checked(slot);
     return slots_ ? (*slots_)[index] : unused;
+  }
+
+  // Slots 1..count, count taken into 0..capacity.
+  std::span<const VectorRec> first(int count) const {
+    static const Slots unused{};
+    const Slots& slots = slots_ ? *slots_ : unused;
+    return std::span<const VectorRec>(slots).subspan(1, static_cast<std::size_t>(std::clamp(count, 0, capacity)));
+  }
+  // The vectors into slots 1.. on (at most capacity of them, or std::out_of_range); gives their count.
+  std::int16_t assign(std::span<const VectorRec> vectors) {
+    for (std::size_t i = 0; i < vectors.size(); ++i) (*this)[static_cast<int>(i) + 1] = vectors[i];
+    return static_cast<std::int16_t>(vectors.size());
   }
 
  private:

@@ -18,8 +18,6 @@ namespace fraktalas {
 void executeFractal(Program& program);
 void normaliseElement(Program& program);
 void normaliseElement(ProgramState& state);
-// The inverse of normaliseElement, exact for points on the grid.
-void restoreElement(Program& program);
 
 // iterationCount passes over the start vector in workContour slot 1, each laying a scaled,
 // turned copy of the normalised element on every vector, then the final contour drawn in colours

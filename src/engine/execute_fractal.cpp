@@ -38,22 +38,11 @@ void normaliseElement(ProgramState& state) {
   }
 }
 
-void restoreElement(Program& program) {
-  ProgramState& state = program.state;
-  for (int i = 1; i <= state.elementCount; ++i) {
-    VectorRec& e = state.element[i];
-    e.x1 = static_cast<double>(e.x1) + state.shiftX;
-    e.x2 = static_cast<double>(e.x2) + state.shiftX;
-    e.y1 = static_cast<double>(e.y1) + state.shiftY;
-    e.y2 = static_cast<double>(e.y2) + state.shiftY;
-  }
-}
-
 void executeFractal(Program& program) {
   ProgramState& state = program.state;
   Services& services = program.services;
   services.mouseHide();
-  // Put back from a copy rather than by restoreElement: shifting there and back is exact only for
+  // Put back from a copy rather than by shifting back: shifting there and back is exact only for
   // points on the grid, and the element must come back exactly as drawn.
   const auto drawnElement = state.element;
   normaliseElement(program);
@@ -67,6 +56,7 @@ void executeFractal(Program& program) {
 
   float buttons = 0, x = 0, y = 0;
   std::string key;
+  services.showPlace(Place::figure);
   services.waitForClick(buttons, x, y, key);
   cyclePalette(program);
 }

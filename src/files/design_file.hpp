@@ -34,6 +34,8 @@ Design designFromJson(std::string_view text, const std::string& fileName);
 std::string designToJson(const Design& design);
 // Throws FileWriteError.
 void writeDesignFile(const std::string& path, const Design& design);
+// Only as a new file: false, with nothing written, when the name is taken. Throws FileWriteError.
+bool createDesignFile(const std::string& path, const Design& design);
 
 // The file a recovered design came from: the one it was last opened from or saved to, as that file
 // was then.
@@ -52,7 +54,8 @@ struct RecoveredDesign {
 // An origin whose path is not UTF-8 is left out. Throw as the design file's functions do.
 std::string recoveryToJson(const RecoveredDesign& recovered);
 RecoveredDesign recoveredFromJson(std::string_view text, const std::string& fileName);
-void writeRecoveryFile(const std::string& path, const RecoveredDesign& recovered);
+// Only as a new file, as createDesignFile.
+bool createRecoveryFile(const std::string& path, const RecoveredDesign& recovered);
 RecoveredDesign readRecoveryFile(const std::string& path);
 
 }  // namespace fraktalas

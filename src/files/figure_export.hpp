@@ -1,6 +1,7 @@
-// The figure as a picture to take away: SVG and PDF pages and PNG images drawn with Cairo from the
-// vectors' own coordinates, and the palette animation as a GIF of the 640x480 screen. The figure
-// comes computed from the engine; nothing here computes it.
+// The figure as a picture to take away: SVG and PDF pages and PNG images drawn from the vectors'
+// own coordinates, and the palette animation as a GIF of the 640x480 screen. Every format is one
+// row of the format table (figure_export.cpp). The figure comes computed from the engine; nothing
+// here computes it, and the drawing itself is the FigureDrawing's (figure_drawing.hpp).
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,13 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
-enum class ExportFormat { svg, pdf, png, gif };
+class FigureDrawing;
+
+enum class ExportFormat { svg, pdf, png, gif };  // each a row of the format table
 enum class ExportBackground { black, white, transparent };
 
 struct ExportSettings {
@@ -39,9 +43,24 @@ constexpr int maxGifFrames = 10000;
 // By the file name's extension, in any case; nothing for another or none.
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
 
-// Writes the picture whole or not at all. Throws ExportError for an unknown extension or settings
-// that do not fit the format, before anything is written, and FileWriteError when the file cannot
-// be written.
-void exportFigure(const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
+// Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
+// for the page, which draws the picture itself. Throws ExportError.
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
+
+// The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
+std::string formatsDrawnLike(ExportFormat format);
+// For the usage text, what each extension gives: ".svg or .pdf (a 640x480 pt page), ...".
+std::string exportFormatsText();
+// The extensions whose files may have a transparent background: ".svg and .png".
+std::string transparentExtensionsText();
+
+// Writes the picture, drawn by `drawing`, whole or not at all. Throws ExportError for an unknown
+// extension or settings that do not fit the format, before anything is written, and
+// FileWriteError when the file cannot be written.
+void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                  const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
+bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                     const ExportSettings& settings);
 
 }  // namespace fraktalas

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/file_chooser.hpp"
-#include "platform/screen.hpp"
+#include "platform/status_text.hpp"
 
 namespace fraktalas {
 
@@ -53,6 +53,11 @@ class Backend {
   virtual FileChooser* fileChooser() { return nullptr; }
   // The path of the newest file dropped on the window since the last call, if any.
   virtual std::optional<std::string> takeDroppedFile() { return std::nullopt; }
+  // The status strip's text (platform/status_text.hpp), drawn outside the 640x480 picture; a back
+  // end without a strip ignores it.
+  virtual void setStatus(const StatusText& status) { (void)status; }
+  // Whether the strip is on show, so that a message in it is seen.
+  virtual bool showsStatus() const { return false; }
 };
 
 }  // namespace fraktalas

@@ -11,7 +11,7 @@
 
 namespace fraktalas {
 
-enum class ChordAction { save, saveAs, open, undo, redo, exportFigure, breakRun };
+enum class ChordAction { save, saveAs, open, undo, redo, exportFigure, recover, breakRun };
 
 struct EditorChord {
   char letter;  // upper case; Ctrl with it in either case
@@ -24,7 +24,7 @@ inline constexpr EditorChord editorChords[] = {
     {'S', false, ChordAction::save, true},     {'S', true, ChordAction::saveAs, true},
     {'O', false, ChordAction::open, true},     {'Z', false, ChordAction::undo, true},
     {'Y', false, ChordAction::redo, true},     {'E', false, ChordAction::exportFigure, true},
-    {'C', false, ChordAction::breakRun, true},
+    {'R', false, ChordAction::recover, false}, {'C', false, ChordAction::breakRun, true},
 };
 
 // Whether the key, as readKey gives it, is the row's: the letter's control code, or Ctrl+Shift+S's

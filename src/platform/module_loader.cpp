@@ -27,7 +27,7 @@ std::vector<std::filesystem::path> moduleCandidates(const char* file) {
 
 }  // namespace
 
-void* loadModuleEntry(const char* file, const char* entry) {
+void* loadModuleAddress(const char* file, const char* entry) {
   std::string message = "cannot load the module ";
   message += file;
   message += ':';

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/font.hpp"
+#include "platform/private/screen_raster.hpp"
 
 namespace fraktalas {
 

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "files/design_file.hpp"
+#include "files/drawing/in_process_drawing.hpp"
 #include "platform/exit_codes.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
+
+const InProcessDrawing drawing;
 
 using testing::TempFolder;
 
@@ -30,7 +33,7 @@ Outcome runExport(const TempFolder& folder, const std::vector<std::string>& argu
   }
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
   ::testing::internal::CaptureStderr();
-  const int code = runExportCommand(views);
+  const int code = runExportCommand(views, drawing);
   return {code, ::testing::internal::GetCapturedStderr()};
 }
 

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "files/drawing/in_process_drawing.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
+
+const InProcessDrawing drawing;
 
 namespace fs = std::filesystem;
 using testing::fileContents;
@@ -29,7 +32,7 @@ std::unique_ptr<ProgramState> snowflakeState() {
 TEST(FigureExports, BesideTheDesignAndAgainOverItsOwnFiles) {
   TempFolder folder;
   const auto state = snowflakeState();
-  FigureExports exports;
+  FigureExports exports(drawing);
   EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow.svg and snow.png");
   const std::string first = fileContents(folder.file("snow.svg"));
   EXPECT_NE(first.find("<path"), std::string::npos);
@@ -45,7 +48,7 @@ TEST(FigureExports, AFileThisRunDidNotWriteIsLeftAndTheNextNameTaken) {
   TempFolder folder;
   testing::writeText(folder.file("snow.png"), "someone's picture");
   testing::writeText(folder.file("snow-2.svg"), "someone's drawing");
-  FigureExports exports;
+  FigureExports exports(drawing);
   const auto state = snowflakeState();
   EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
   EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
@@ -59,7 +62,7 @@ TEST(FigureExports, WithoutADesignInTheCurrentFolder) {
   TempFolder folder;
   const fs::path before = fs::current_path();
   fs::current_path(folder.file(""));
-  FigureExports exports;
+  FigureExports exports(drawing);
   const std::string event = exports.exportFigure(*snowflakeState(), std::nullopt);
   fs::current_path(before);
   EXPECT_EQ(event, "exported fraktalas-figure.svg and fraktalas-figure.png");
@@ -69,7 +72,7 @@ TEST(FigureExports, WithoutADesignInTheCurrentFolder) {
 
 TEST(FigureExports, AFailureSaysWhyAndLeavesNothing) {
   TempFolder folder;
-  FigureExports exports;
+  FigureExports exports(drawing);
   EXPECT_EQ(exports.exportFigure(*snowflakeState(), folder.file("gone/snow.json")),
             "not exported: snow.svg: no such file or directory");
   EXPECT_EQ(folder.fileCount(), 0);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
+#include "support/engine/restore_element.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"
 
@@ -36,7 +36,7 @@ TEST(NormaliseElement, ChoosesTheLeftmostEndPointAsOrigin) {
     EXPECT_EQ(tp.state().shiftX, t.shiftX) << t.name;
     EXPECT_EQ(tp.state().shiftY, t.shiftY) << t.name;
     EXPECT_EQ(tp.state().element[1], t.firstAfter) << t.name;
-    restoreElement(*tp);
+    testing::restoreElement(*tp);
     EXPECT_EQ(tp.state().element[1], t.element[0]) << t.name;
   }
 }

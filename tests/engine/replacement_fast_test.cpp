@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/engine/replacement_reference.hpp"
 #include "support/engine_fixture.hpp"
 #include "engine/private/replacement.hpp"
 #include "support/test_program.hpp"
@@ -28,7 +29,7 @@ Outcome runWith(const std::vector<VectorRec>& element, std::int16_t elementCount
   setElement(run.tp->state(), element);
   run.tp->state().overflowFlag = 1;
   run.tp->state().workContour[1] = start;
-  run.result = reference ? computeReplacementReference(**run.tp, elementCount, passes)
+  run.result = reference ? testing::computeReplacementReference(**run.tp, elementCount, passes)
                          : computeReplacement(**run.tp, elementCount, passes);
   return run;
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "files/drawing/in_process_drawing.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/rgb8.hpp"
 #include "support/sample_figures.hpp"
@@ -18,6 +18,8 @@
 
 namespace fraktalas {
 namespace {
+
+const InProcessDrawing drawing;
 
 using testing::fileContents;
 using testing::snowflakeFigure;
@@ -80,7 +82,7 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
     ExportSettings settings;
     settings.width = t.width;
     settings.height = t.height;
-    exportFigure(figure, folder.file("f.svg"), settings);
+    exportFigure(drawing, figure, folder.file("f.svg"), settings);
     const std::string svg = fileContents(folder.file("f.svg"));
     EXPECT_NE(svg.find(std::string("width=\"") + t.pageWidth + "\""), std::string::npos) << t.scale;
     EXPECT_NE(svg.find("stroke-linejoin:round"), std::string::npos);
@@ -150,7 +152,7 @@ TEST(PngExport, AtTwiceTheSizeItLiesOnTheScreensFigure) {
   TempFolder folder;
   ExportSettings settings;
   settings.width = 1280;
-  exportFigure(figure, folder.file("f.png"), settings);
+  exportFigure(drawing, figure, folder.file("f.png"), settings);
   const Image image = readPng(folder.file("f.png"));
   ASSERT_EQ(cairo_image_surface_get_width(image.get()), 1280);
   ASSERT_EQ(cairo_image_surface_get_height(image.get()), 960);
@@ -182,7 +184,7 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     TempFolder folder;
     ExportSettings settings;
     settings.background = t.background;
-    exportFigure(figure, folder.file("f.png"), settings);
+    exportFigure(drawing, figure, folder.file("f.png"), settings);
     const Image image = readPng(folder.file("f.png"));
     ASSERT_EQ(cairo_image_surface_get_width(image.get()), 2560);
     ASSERT_EQ(cairo_image_surface_get_height(image.get()), 1920);
@@ -201,7 +203,7 @@ TEST(FitExport, TheFigureFillsThePictureWithAMargin) {
   TempFolder folder;
   ExportSettings settings;
   settings.fit = true;
-  exportFigure(figure, folder.file("f.svg"), settings);
+  exportFigure(drawing, figure, folder.file("f.svg"), settings);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const SvgSegment& s : strokedSegments(fileContents(folder.file("f.svg")))) {
     minX = std::min({minX, s.x1, s.x2});
@@ -246,7 +248,7 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
   for (const auto& t : cases) {
     TempFolder folder;
     try {
-      exportFigure(figure, folder.file(t.file), t.settings);
+      exportFigure(drawing, figure, folder.file(t.file), t.settings);
       ADD_FAILURE() << t.name << ": written";
     } catch (const ExportError& error) {
       EXPECT_NE(std::string(error.what()).find(t.message), std::string::npos) << t.name << ": " << error.what();
@@ -259,9 +261,9 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
   const ComputedFigure figure = testing::shortLineFigure();
   for (const char* file : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
     TempFolder folder;
-    EXPECT_THROW(exportFigure(figure, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, figure, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
     std::filesystem::create_directory(folder.file(file));
-    EXPECT_THROW(exportFigure(figure, folder.file(file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, figure, folder.file(file), {}), FileWriteError) << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
   }
 }

@@ -7,12 +7,15 @@
 #include <random>
 #include <string>
 
+#include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
+
+const InProcessDrawing drawing;
 
 using testing::fileContents;
 using testing::TempFolder;
@@ -34,7 +37,7 @@ DecodedGif decode(const std::string& path) {
 }
 
 DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure, const ExportSettings& settings) {
-  exportFigure(figure, folder.file("f.gif"), settings);
+  exportFigure(drawing, figure, folder.file("f.gif"), settings);
   return decode(folder.file("f.gif"));
 }
 
@@ -147,10 +150,10 @@ TEST(GifExport, TheSameSeedMakesTheSameFile) {
   TempFolder folder;
   ExportSettings settings;
   settings.frames = 20;
-  exportFigure(figure, folder.file("a.gif"), settings);
-  exportFigure(figure, folder.file("b.gif"), settings);
+  exportFigure(drawing, figure, folder.file("a.gif"), settings);
+  exportFigure(drawing, figure, folder.file("b.gif"), settings);
   settings.seed = 2;
-  exportFigure(figure, folder.file("c.gif"), settings);
+  exportFigure(drawing, figure, folder.file("c.gif"), settings);
   EXPECT_EQ(fileContents(folder.file("a.gif")), fileContents(folder.file("b.gif")));
   EXPECT_NE(fileContents(folder.file("a.gif")), fileContents(folder.file("c.gif")));
 }

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
+#include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
+
+const InProcessDrawing drawing;
 
 constexpr float huge = std::numeric_limits<float>::max();
 constexpr float infinity = std::numeric_limits<float>::infinity();
@@ -77,7 +79,7 @@ TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
       ExportSettings settings;
       settings.fit = fit && std::string(name) != "f.gif";
       settings.frames = 2;
-      EXPECT_NO_THROW(exportFigure(figure, folder.file(name), settings)) << name;
+      EXPECT_NO_THROW(exportFigure(drawing, figure, folder.file(name), settings)) << name;
       EXPECT_EQ(folder.fileCount(), 1) << name;
     }
   }

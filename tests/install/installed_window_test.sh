@@ -14,7 +14,7 @@ source "$(dirname "$0")/../window/xvfb_session.sh" "$installed" xprop
 trap 'cleanup; rm -rf "$staging"' EXIT
 start_display
 start_program --scale 1
-[ "$(window_size)" = 640x480 ] || fail "the installed program's window is $(window_size)"
+[ "$(window_size)" = 640x516 ] || fail "the installed program's window is $(window_size)"
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$staging$prefix"/share/applications/*.desktop)
 window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 [ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] ||

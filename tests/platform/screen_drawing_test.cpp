@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/private/screen_raster.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {

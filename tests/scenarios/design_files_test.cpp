@@ -153,6 +153,11 @@ TEST_F(DesignFiles, ARecoveredDesignSavesToTheFileItCameFromWhileThatIsUnchanged
   const auto newest = [&] { return newestRecoveryFile(state)->filename().string(); };
 
   std::string recovery = newest();
+  FileRun chord("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, state));
+  EXPECT_EQ(chord.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - recovered from " + recovery +
+                               "; Ctrl+S saves to snow.json") << "Ctrl+R opens it as --recover does";
+
+  recovery = newest();
   FileRun shown("wait 2\n", openDesign(std::nullopt, true, state));
   EXPECT_EQ(shown.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - recovered from " + recovery +
                                "; Ctrl+S saves to snow.json");

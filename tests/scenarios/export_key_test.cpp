@@ -9,6 +9,7 @@
 #include "app/design_session.hpp"
 #include "app/startup.hpp"
 #include "engine/engine.hpp"
+#include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "files/design_file.hpp"
 #include "support/sample_figures.hpp"
@@ -18,11 +19,18 @@
 namespace fraktalas {
 namespace {
 
+const InProcessDrawing drawing;
+
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
+DesignStart drawnInProcess(DesignStart start) {
+  start.drawing = &drawing;
+  return start;
+}
+
 struct SessionRun {
-  SessionRun(const std::string& script, DesignStart start) : test(script), session(std::move(start)) {
+  SessionRun(const std::string& script, DesignStart start) : test(script), session(drawnInProcess(std::move(start))) {
     test.run([&] { runProgram(*test, session); });
   }
   testing::TestProgram test;
@@ -58,7 +66,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
     return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
   };
   for (const char* extension : {".svg", ".png"}) {
-    exportFigure(figure, folder.file(std::string("expected") + extension), {});
+    exportFigure(drawing, figure, folder.file(std::string("expected") + extension), {});
     EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
                 withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
         << extension;

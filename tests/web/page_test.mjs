@@ -1,24 +1,16 @@
 // The page in headless Chromium, driven with real mouse and key events, its canvas compared pixel
 // for pixel with native headless runs of the same input (the pointer's box excepted).
 // Usage: node page_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
-import { execFileSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
+import { checks, expectScreen, key, launchBrowser, moveTo, nativeScreen as nativeRun, openPage as open } from './support.mjs';
 
 const [url, native, work, demos] = process.argv.slice(2);
 const field = { x: 0, y: 0, w: 460, h: 460 };  // the element field and its frame
 const whole = { x: 0, y: 0, w: 640, h: 480 };
 const arrow = { from: [110, 130], to: [270, 210] };
 
-// The last screen of a native headless run of the script lines, as a base64 PNG.
-function nativeScreen(name, lines, design = null) {
-  const script = lines === null ? join(demos, name + '.txt') : join(work, name + '.txt');
-  const png = join(work, name + '.png');
-  if (lines !== null) writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(native, ['--headless', '--script', script, '--screenshot', png, ...(design ? [design] : [])]);
-  return readFileSync(png).toString('base64');
-}
+const nativeScreen = (name, lines, design = null) => nativeRun(native, work, demos, name, lines, design);
 
 const drag = [`move ${arrow.from}`.replace(',', ' '), 'down', `move ${arrow.to}`.replace(',', ' '), 'up', 'wait 5'];
 const natives = {
@@ -29,60 +21,6 @@ const natives = {
   snowflakeDesign: nativeScreen('design', ['key m', 'key v', 'wait 5'], join(demos, 'snowflake.json')),
 };
 
-// In the page: the canvas against a PNG. Counts the pixels of region that differ, skipping the
-// pointer's box at except; with onlyChanged, only those where the PNG differs from the PNG base.
-async function compare(page, png, region, except, base = null) {
-  return page.evaluate(async ({ png, region, except, base }) => {
-    const decode = async b64 => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + b64;
-      await image.decode();
-      const c = new OffscreenCanvas(640, 480).getContext('2d');
-      c.drawImage(image, 0, 0);
-      return c.getImageData(0, 0, 640, 480).data;
-    };
-    const want = await decode(png);
-    const from = base ? await decode(base) : null;
-    const have = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let differing = 0, compared = 0, first = null;
-    for (let y = region.y; y < region.y + region.h; ++y) {
-      for (let x = region.x; x < region.x + region.w; ++x) {
-        if (except && x >= except[0] && x < except[0] + 10 && y >= except[1] && y < except[1] + 16) continue;
-        const i = (y * 640 + x) * 4;
-        if (from && from[i] === want[i] && from[i + 1] === want[i + 1] && from[i + 2] === want[i + 2]) continue;
-        ++compared;
-        if (have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) {
-          ++differing;
-          first ??= `(${x}, ${y}) is ${have.slice(i, i + 3)}, expected ${want.slice(i, i + 3)}`;
-        }
-      }
-    }
-    return { differing, compared, first };
-  }, { png, region, except, base });
-}
-
-// Waits until the canvas equals the PNG (the pointer excepted), or fails with the last difference.
-async function expectScreen(page, png, region, except, what, base = null, seconds = 20) {
-  let result;
-  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
-    result = await compare(page, png, region, except, base);
-    if (result.differing === 0 && result.compared > 0) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${what}: ${result.differing} of ${result.compared} pixels differ, first ${result.first}`);
-}
-
-async function canvasPoint(page, [x, y]) {
-  const r = await page.locator('#canvas').boundingBox();
-  return [r.x + (x + 0.5) * r.width / 640, r.y + (y + 0.5) * r.height / 480];
-}
-
-async function moveTo(page, point) {
-  const [x, y] = await canvasPoint(page, point);
-  await page.mouse.move(x, y, { steps: 4 });
-  await page.waitForTimeout(60);
-}
-
 async function click(page) {
   await page.mouse.down();
   await page.waitForTimeout(60);
@@ -90,16 +28,21 @@ async function click(page) {
   await page.waitForTimeout(60);
 }
 
-async function key(page, name) {
-  await page.keyboard.press(name);
-  await page.waitForTimeout(120);
-}
-
 // "Vykdyk" by its keys, and the figure compared with the native one.
 async function expectFigure(page, png, what) {
   await key(page, 'm');
   await key(page, 'v');
   await expectScreen(page, png, whole, [0, 0], what);
+}
+
+// Waits until the status strip's second line says what the screen takes.
+async function expectStatus(page, wanted, what) {
+  try {
+    await page.waitForFunction(w => document.getElementById('status-line2').textContent.includes(w), wanted,
+                               { timeout: 10000 });
+  } catch {
+    throw new Error(`${what}: the strip says "${await page.locator('#status').innerText()}"`);
+  }
 }
 
 async function canvasHash(page) {
@@ -111,35 +54,23 @@ async function canvasHash(page) {
   });
 }
 
-const launchArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: launchArgs });
+const browser = await launchBrowser();
 const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
-
-async function openPage(query = '') {
-  const page = await context.newPage();
-  page.on('pageerror', error => console.log('  page error: ' + error.message));
-  await page.goto(url + query);
-  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
-  return page;
-}
-
-let passed = 0, failed = 0;
-async function check(name, body) {
-  try {
-    await body();
-    ++passed;
-    console.log('ok: ' + name);
-  } catch (error) {
-    ++failed;
-    console.log('FAIL: ' + name + ': ' + error.message.split('\n')[0]);
-  }
-}
+const openPage = (query = '') => open(context, url, query);
+const { check, finish } = checks();
 
 const editor = await openPage();
-await check('the page loads and shows the editor at a whole scale', async () => {
+await check('the page loads and shows the editor at a whole scale where one fills well', async () => {
   const r = await editor.locator('#canvas').boundingBox();
-  if (r.width % 640 !== 0 || r.width / 640 !== r.height / 480) throw new Error(`canvas is ${r.width}x${r.height}`);
+  if (r.width !== 1280 || r.height !== 960) throw new Error(`canvas is ${r.width}x${r.height}`);
   if (await canvasHash(editor) === 0) throw new Error('the canvas is empty');
+  const s = await editor.locator('#status').boundingBox();
+  if (s.y < r.y + r.height || s.y > r.y + r.height + 2 || s.width !== r.width || s.x !== r.x) {
+    throw new Error(`the strip is at ${JSON.stringify(s)}, the canvas at ${JSON.stringify(r)}`);
+  }
+  await expectStatus(editor, 'drag in the field to draw', 'the editor\'s strip');
+  const line1 = await editor.locator('#status-line1').textContent();
+  if (line1 !== 'new design - element 0/50, contour 1, 3 passes') throw new Error('line 1 is ' + line1);
 });
 
 await check('a drag in the field draws the arrow of the native run', async () => {
@@ -155,10 +86,12 @@ await check('"Vykdyk" from the menu draws the figure of the native run', async (
   await key(editor, 'm');
   await key(editor, 'v');
   await expectScreen(editor, natives.figure, whole, arrow.to, 'the figure');
+  await expectStatus(editor, 'a click or any key moves the colours', 'the figure\'s strip');
 });
 
 await check('a click starts the colour animation and the next returns to the editor', async () => {
   await click(editor);
+  await expectStatus(editor, 'goes back to the element editor', 'the colours\' strip');
   const first = await canvasHash(editor);
   await editor.waitForTimeout(400);
   if (await canvasHash(editor) === first) throw new Error('the colours do not move');
@@ -254,5 +187,4 @@ await check('a script that cannot be read is shown with its place', async () => 
 });
 
 await browser.close();
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();

@@ -4,8 +4,8 @@
 // Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
 // the run (exit code 0) at the first poll that needs another line; a script that makes no progress
 // for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
-// the last screen can be written as a PNG. SIGINT and SIGTERM end the run in order at the next poll
-// (exit code 0), as in the window.
+// the last screen can be written as a PNG. SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end the run
+// in order at the next poll (exit code 0), as in the window (platform/stop_signals.hpp).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
 #include "backends/script/script.hpp"
-#include "backends/headless/stop_signals.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fraktalas {
 
@@ -39,6 +39,7 @@ class HeadlessBackend : public Backend {
   // None unless a test gives one: a headless run shows no dialog.
   FileChooser* fileChooser() override { return chooser_.get(); }
   std::optional<std::string> takeDroppedFile() override;
+  void setStatus(const StatusText& status) override { status_ = status; }
 
   // Test hooks: put keys, move the clock, give a file chooser or drop a file directly.
   void pushKey(const std::string& key);
@@ -48,6 +49,8 @@ class HeadlessBackend : public Backend {
   std::size_t polls() const { return polls_; }
   // The last title the program set, as a window would show it.
   const std::string& title() const { return title_; }
+  // The last status strip, as a window would draw it.
+  const StatusText& status() const { return status_; }
 
  private:
   void moveKeysFromScript();
@@ -63,6 +66,7 @@ class HeadlessBackend : public Backend {
   std::string title_;
   std::unique_ptr<FileChooser> chooser_;
   std::optional<std::string> dropped_;
+  StatusText status_;
 };
 
 }  // namespace fraktalas

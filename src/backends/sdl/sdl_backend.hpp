@@ -36,6 +36,8 @@ class SdlBackend : public Backend {
   void setTitle(const std::string& text) override;
   FileChooser* fileChooser() override;  // the desktop's (backends/chooser/)
   std::optional<std::string> takeDroppedFile() override;
+  void setStatus(const StatusText& status) override;
+  bool showsStatus() const override;
 
  private:
   struct Impl;

@@ -60,6 +60,11 @@ EM_JS(void, showTitle, (const char* text), {
   document.title = UTF8ToString(text);
 });
 
+EM_JS(void, showStatusLines, (const char* line1, const char* line2), {
+  document.getElementById('status-line1').textContent = UTF8ToString(line1);
+  document.getElementById('status-line2').textContent = UTF8ToString(line2);
+});
+
 EM_JS(void, announceScriptUsedUp, (), {
   if (Module.onScriptUsedUp) Module.onScriptUsedUp();
 });
@@ -223,6 +228,8 @@ void WebBackend::presentNow(bool pointerShown) {
 }
 
 void WebBackend::setTitle(const std::string& text) { showTitle(text.c_str()); }
+
+void WebBackend::setStatus(const StatusText& status) { showStatusLines(status.line1.c_str(), status.line2.c_str()); }
 
 void WebBackend::sleepFor(double seconds) {
   impl_->waitUntil(emscripten_get_now() + sleepMilliseconds(seconds));

@@ -15,8 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend.hpp"
 #include "backends/script/script.hpp"
+#include "platform/backend.hpp"
+#include "platform/screen.hpp"
 
 namespace fraktalas {
 
@@ -35,6 +36,8 @@ class WebBackend : public Backend {
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override;  // the page's title
+  void setStatus(const StatusText& status) override;  // the strip under the canvas
+  bool showsStatus() const override { return true; }
 
   struct Impl;
 

@@ -134,25 +134,20 @@ void computeFigures(const std::atomic<bool>& stop, const FigureJob& job, std::ve
   }
 }
 
-// drawFigure with the colours of the figure's slots, worked out again only when the number of
-// vectors changes: every figure of one run has the same element, so the same width.
 void drawInColours(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
-                   std::span<const VectorRec> figure, std::vector<int>& colours) {
-  if (colours.size() != static_cast<std::size_t>(result.finalCount))
-    colours = figureColours(result.finalCount, result.elementWidth);
-  drawFigure(screen, result, contourVector, figure, colours);
+                   std::span<const VectorRec> figure, FigureColours& colours) {
+  drawFigure(screen, result, contourVector, figure, colours.of(result));
 }
 
 // Computes and draws the figure of startContour slot s on the program's own arrays. Every figure
 // of a run writes the same slots, so only the last one's final pass needs copying into
 // workContour.
-ReplacementResult drawFigureInTurn(Program& program, int s, std::vector<int>& colours) {
+ReplacementResult drawFigureInTurn(Program& program, int s, FigureColours& colours) {
   ProgramState& state = program.state;
   state.workContour[1] = state.startContour[s];
   const bool last = s == state.startCount;
   const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount, last);
-  const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
-  drawInColours(program.screen, result, state.startContour[s], figure, colours);
+  drawInColours(program.screen, result, state.startContour[s], state.nextContour.first(result.finalCount), colours);
   return result;
 }
 
@@ -171,7 +166,7 @@ int figureWorkers() {
 }
 
 void drawContourFigures(Program& program, int workers) {
-  std::vector<int> colours;
+  FigureColours colours;
   for (int s = 1; s <= program.state.startCount; ++s) {
     const ReplacementResult result = drawFigureInTurn(program, s, colours);
     const int helpers = workersWorthStarting(result, program.state.startCount - s, workers);
@@ -193,7 +188,7 @@ int workersWorthStarting(const ReplacementResult& figure, int figuresLeft, int w
 }
 
 void drawFiguresInTurn(Program& program, int first) {
-  std::vector<int> colours;
+  FigureColours colours;
   for (int s = std::max(first, 1); s <= program.state.startCount; ++s) drawFigureInTurn(program, s, colours);
 }
 
@@ -218,7 +213,7 @@ void drawFiguresConcurrently(Program& program, int workers, int first) {
       }
     }
 
-    std::vector<int> colours;
+    FigureColours colours;
     for (int s = 0; s < count; ++s) {
       while (!board.waitFor(s, waitSlice)) program.services.keepAliveWhileWaiting();
       Figure& figure = figures[static_cast<std::size_t>(s)];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/private/element_copy.hpp"
+#include "platform/private/screen_raster.hpp"
 
 namespace fraktalas {
 
@@ -48,7 +49,7 @@ std::vector<int> figureColours(int count, float elementWidth) {
 void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
                 std::span<const VectorRec> figure, std::span<const int> colours) {
   if (result.drawAsContour) {
-    screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2, 15);
+    screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2, unreplacedColour);
     return;
   }
   const auto count = static_cast<std::size_t>(std::max<int>(result.finalCount, 0));
@@ -57,8 +58,8 @@ void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec
 
 void drawReplacement(Program& program, const ReplacementResult& result) {
   const ProgramState& state = program.state;
-  const std::span<const VectorRec> figure(&state.nextContour[1], static_cast<std::size_t>(result.finalCount));
-  drawFigure(program.screen, result, state.workContour[1], figure, figureColours(result.finalCount, result.elementWidth));
+  drawFigure(program.screen, result, state.workContour[1], state.nextContour.first(result.finalCount),
+             figureColours(result.finalCount, result.elementWidth));
 }
 
 void replaceAndDraw(Program& program, std::int16_t elementCount, std::int16_t iterationCount) {

@@ -42,7 +42,8 @@ struct ContourArrays {
 struct ReplacementStopped {};
 
 // The passes, computing only the products that survive into the final contour: the same
-// nextContour and workContour (slots 1 to finalCount), counts and overflowFlag as the reference,
+// nextContour and workContour (slots 1 to finalCount), counts and overflowFlag as computing every
+// product of every pass (the tests' reference),
 // at a cost that grows with the size of the result and the number of passes, not their product.
 // With finalIntoWork false the final pass is not copied into workContour, which keeps what the
 // last pass read: for the figures of one run before the last, whose slots the next overwrites.
@@ -53,13 +54,24 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
 // final pass stays in nextContour alone.
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
                                      std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop);
-// The passes done in full: every product of every pass is computed and written, those past the
-// limit all into slot 5094.
-ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,
-                                              std::int16_t iterationCount);
 // The colours of figure slots 1..count, slot i at index i - 1.
 std::vector<int> figureColours(int count, float elementWidth);
-// Draws a computed figure: the contour vector in colour 15 when no pass ran, otherwise the figure's
+// The colour of a contour vector that no pass replaced, drawn as it stands.
+constexpr int unreplacedColour = 15;
+// The colours of the figures of one run, one after another, worked out again only when the number
+// of vectors changes: every figure of one run has the same element, so the same width.
+class FigureColours {
+ public:
+  std::span<const int> of(const ReplacementResult& result) {
+    if (colours_.size() != static_cast<std::size_t>(result.finalCount))
+      colours_ = figureColours(result.finalCount, result.elementWidth);
+    return colours_;
+  }
+
+ private:
+  std::vector<int> colours_;
+};
+// Draws a computed figure: the contour vector in unreplacedColour when no pass ran, otherwise the figure's
 // vectors (slots 1..finalCount, slot i at index i - 1) in slot order, each in the colour of its slot.
 void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
                 std::span<const VectorRec> figure, std::span<const int> colours);

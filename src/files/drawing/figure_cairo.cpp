@@ -1,4 +1,4 @@
-#include "files/figure_cairo.hpp"
+#include "files/drawing/figure_cairo.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>

@@ -1,4 +1,4 @@
-#include "files/figure_gif.hpp"
+#include "files/drawing/figure_gif.hpp"
 
 #include <gif_lib.h>
 

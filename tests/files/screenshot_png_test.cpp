@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "backends/png/png_writer.hpp"
+#include "files/screenshot_png.hpp"
 
 namespace fraktalas {
 namespace {

@@ -1,4 +1,4 @@
-#include "backends/png/png_writer.hpp"
+#include "files/screenshot_png.hpp"
 
 #include <png.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "backends/window/window_view.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
+#include "platform/rgb8.hpp"
 
 namespace fraktalas {
 
@@ -19,7 +19,7 @@ void writePng(const Screen& screen, const std::string& path) {
   rgb.reserve(static_cast<std::size_t>(Screen::width) * Screen::height * 3);
   const auto& palette = screen.palette();
   for (std::uint8_t pixel : screen.pixels()) {
-    const view::Rgb8 colour = view::expand(palette[pixel & 15]);
+    const Rgb8 colour = expand(palette[pixel & 15]);
     rgb.push_back(colour.red);
     rgb.push_back(colour.green);
     rgb.push_back(colour.blue);

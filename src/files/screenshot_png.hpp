@@ -1,5 +1,5 @@
-// Writes the screen as a 640x480 8-bit RGB PNG through libpng, component c shown as
-// round(c x 255 / 63).
+// The screenshot: the screen as a 640x480 8-bit RGB PNG through libpng, component c shown as
+// round(c x 255 / 63). The one file of the program that sees libpng.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
-#include "engine/private/element_copy.hpp"
-#include "engine/private/replacement.hpp"
+#include "support/engine/replacement_reference.hpp"
 
-namespace fraktalas {
+#include "engine/private/element_copy.hpp"
+
+namespace fraktalas::testing {
 
 ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,
                                               std::int16_t iterationCount) {
@@ -33,4 +34,4 @@ ReplacementResult computeReplacementReference(Program& program, std::int16_t ele
   return result;
 }
 
-}  // namespace fraktalas
+}  // namespace fraktalas::testing

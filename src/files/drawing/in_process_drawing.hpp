@@ -1,0 +1,17 @@
+// The drawing done in this process with Cairo and giflib: what tests and benchmarks use, and what
+// the module fraktalas-export.so makes for the program.
+#pragma once
+
+#include "files/figure_drawing.hpp"
+
+namespace fraktalas {
+
+class InProcessDrawing final : public FigureDrawing {
+ public:
+  void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
+                   ExportBackground background) const override;
+  void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure, ExportBackground background,
+                     int frames, std::uint32_t seed) const override;
+};
+
+}  // namespace fraktalas

@@ -1,0 +1,22 @@
+#include "files/drawing_module/module_drawing.hpp"
+
+#include "files/drawing_module/figure_drawing_module.hpp"
+
+namespace fraktalas {
+
+const FigureDrawing& ModuleDrawing::loaded() const {
+  if (!loaded_) loaded_.reset(loadModuleEntry(figureDrawingModule)());
+  return *loaded_;
+}
+
+void ModuleDrawing::drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                                const FigureView& view, ExportBackground background) const {
+  loaded().drawPicture(out, format, figure, view, background);
+}
+
+void ModuleDrawing::drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                                  ExportBackground background, int frames, std::uint32_t seed) const {
+  loaded().drawAnimation(out, format, figure, background, frames, seed);
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,25 @@
+// The program's drawing: the module fraktalas-export.so, loaded the first time a picture is drawn,
+// draws every picture. Throws std::runtime_error, naming the places looked in, when the module
+// cannot be loaded.
+#pragma once
+
+#include <memory>
+
+#include "files/figure_drawing.hpp"
+
+namespace fraktalas {
+
+class ModuleDrawing final : public FigureDrawing {
+ public:
+  void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
+                   ExportBackground background) const override;
+  void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure, ExportBackground background,
+                     int frames, std::uint32_t seed) const override;
+
+ private:
+  const FigureDrawing& loaded() const;
+
+  mutable std::unique_ptr<FigureDrawing> loaded_;  // made by the module; the module stays loaded
+};
+
+}  // namespace fraktalas

@@ -1,0 +1,31 @@
+// Who draws the exported pictures. The drawing needs Cairo and giflib (files/drawing/), which the
+// program's library leaves out: the program loads them as the module fraktalas-export.so the first
+// time it exports (ModuleDrawing, files/drawing_module/), tests and benchmarks draw in process
+// (InProcessDrawing, files/drawing/), and the page, built without them, cannot draw
+// (UnavailableDrawing, files/unavailable_drawing.hpp). exportFigure is handed the one to use.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/engine.hpp"
+#include "files/figure_export.hpp"
+#include "files/figure_view.hpp"
+
+namespace fraktalas {
+
+class FigureDrawing {
+ public:
+  virtual ~FigureDrawing() = default;
+
+  // A picture of the figure on a page or image of the view's size: SVG, PDF or PNG. Every vector
+  // is drawn in slot order with round ends and joins. Throws std::runtime_error when the drawing
+  // fails or the stream takes no more.
+  virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
+                           ExportBackground background) const = 0;
+  // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.
+  virtual void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                             ExportBackground background, int frames, std::uint32_t seed) const = 0;
+};
+
+}  // namespace fraktalas

@@ -1,0 +1,30 @@
+#include "files/unavailable_drawing.hpp"
+
+#include <string>
+
+namespace fraktalas {
+
+namespace {
+
+[[noreturn]] void refuse(ExportFormat format) {
+  throw ExportError("the page draws no " + formatsDrawnLike(format) + ": export with the fraktalas program");
+}
+
+}  // namespace
+
+void UnavailableDrawing::drawPicture(std::FILE*, ExportFormat format, const ComputedFigure&, const FigureView&,
+                                     ExportBackground) const {
+  refuse(format);
+}
+
+void UnavailableDrawing::drawAnimation(std::FILE*, ExportFormat format, const ComputedFigure&, ExportBackground, int,
+                                       std::uint32_t) const {
+  refuse(format);
+}
+
+const UnavailableDrawing& unavailableDrawing() {
+  static const UnavailableDrawing drawing;
+  return drawing;
+}
+
+}  // namespace fraktalas

@@ -1,0 +1,21 @@
+// The page's drawing: the page is built without Cairo and giflib (emscripten has neither), so
+// every picture is an ExportError that names the formats it cannot draw, nothing is written, and
+// the program goes on.
+#pragma once
+
+#include "files/figure_drawing.hpp"
+
+namespace fraktalas {
+
+class UnavailableDrawing final : public FigureDrawing {
+ public:
+  void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
+                   ExportBackground background) const override;
+  void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure, ExportBackground background,
+                     int frames, std::uint32_t seed) const override;
+};
+
+// The one unavailable drawing, for a default.
+const UnavailableDrawing& unavailableDrawing();
+
+}  // namespace fraktalas
