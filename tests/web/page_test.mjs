@@ -55,7 +55,7 @@ async function canvasHash(page) {
 }
 
 const browser = await launchBrowser();
-const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
+const context = await browser.newContext({ viewport: { width: 1400, height: 1180 } });
 const openPage = (query = '') => open(context, url, query);
 const { check, finish } = checks();
 
