@@ -62,9 +62,12 @@ std::string openFailure(const std::exception& error, const std::string& path) {
   return what;
 }
 
-// What the title says when no dialog can be shown: the other ways in and out.
-std::string withoutChooser(ChooserPurpose purpose) {
-  if (purpose == ChooserPurpose::open) return "no file chooser: drop a design on the window or name it on the command line";
+// What the title says when no dialog can be shown: the other ways in and out. The page has no
+// dialog, but a drop target and downloads.
+std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
+  const bool opening = purpose == ChooserPurpose::open;
+  if (inPage) return opening ? "drop a design on the page to open it" : "Ctrl+S downloads the design";
+  if (opening) return "no file chooser: drop a design on the window or name it on the command line";
   return "no file chooser: quit and run fraktalas --recover NEW.json to save it there";
 }
 
@@ -215,8 +218,8 @@ void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
       event_ = opening ? "nothing opened" : "not saved";
       break;
     case State::unavailable:
-      reportError("no file chooser: " + arrival.outcome.text);
-      event_ = withoutChooser(arrival.purpose);
+      if (!start_.inPage) reportError("no file chooser: " + arrival.outcome.text);
+      event_ = withoutChooser(arrival.purpose, start_.inPage);
       break;
     case State::idle: case State::pending:
       break;
@@ -330,7 +333,8 @@ std::string DesignSession::notice(const Program& program) const {
 TitleFacts DesignSession::facts(const Program& program) const {
   const ProgramState& state = program.state;
   return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value()};
+                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value(),
+                    start_.inPage};
 }
 
 void DesignSession::show(Program& program) {

@@ -31,6 +31,7 @@ struct DesignStart {
   bool savedOnDisk = true;                // false for a recovered design: it is only in the recovery file
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;                   // every new title also goes to standard error
+  bool inPage = false;                    // the page: a design comes in dropped on it, Ctrl+S downloads it
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
 };
 

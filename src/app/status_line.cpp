@@ -10,7 +10,7 @@ StatusText statusText(const TitleFacts& facts) {
   if (!facts.notice.empty()) status.line1 = facts.notice + " - ";
   status.line1 += designLine(facts);
   if (!facts.event.empty()) status.line1 += " - " + facts.event;
-  status.line2 = screenTexts(facts.place).keys;
+  status.line2 = screenKeys(facts.place, facts.inPage);
   if (facts.kept) status.line2 += " | fraktalas --recover opens the kept design";
   return status;
 }

@@ -1,6 +1,7 @@
 // Designs from and to anywhere: Ctrl+O and Ctrl+Shift+S through the desktop's dialog (a scripted
 // one), a dropped file, the opening as one step of the history, a failed save that leads to Save
-// As, the words when there is no dialog, and a recovered design that saves to its own file.
+// As, the words when there is no dialog, and a recovered design that saves to its own file; the
+// status strip says each as the title does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,7 +48,11 @@ struct FileRun {
     if (prepare) prepare(test.backend);
     exit = test.run([&] { runProgram(*test, session); });
   }
-  const std::string& title() const { return test.backend.title(); }
+  // The title, whose words the status strip's first line says too.
+  const std::string& title() const {
+    EXPECT_EQ(test.backend.title(), "fraktalas - " + test.backend.status().line1) << "the strip differs";
+    return test.backend.title();
+  }
   Design design() { return designOf(test.state()); }
 
   testing::TestProgram test;

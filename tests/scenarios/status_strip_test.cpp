@@ -4,6 +4,7 @@
 // kept as the run ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +75,24 @@ TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
     expected.emplace_back(screenTexts(place).keys);
   }
   EXPECT_EQ(keysShown(statuses), expected);
-  EXPECT_EQ(statuses.front().line2, "drag in the field to draw | m menu | Ctrl+S save | Ctrl+Z undo | Esc quit");
+  EXPECT_EQ(statuses.front().line2, "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
   EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
+}
+
+// The page has no file chooser: its editor says how a design comes in and goes out there, and so
+// do Ctrl+O and Ctrl+Shift+S; every other screen's words are the window's.
+TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
+  DesignStart page;
+  page.inPage = true;
+  const std::vector<StatusText> statuses =
+      recordedRun("wait 2\nkey Ctrl+O\nwait 5\nkey Ctrl+Shift+S\nwait 5\nkey m\nwait 2\n", page);
+  const std::string editor = "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
+  EXPECT_EQ(keysShown(statuses), (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
+  std::vector<std::string> lines;
+  for (const StatusText& status : statuses) lines.push_back(status.line1);
+  const std::string counts = "new design - element 0/50, contour 1, 3 passes";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), counts + " - drop a design on the page to open it"), lines.end());
+  EXPECT_EQ(lines.back(), counts + " - Ctrl+S downloads the design");
 }
 
 TEST(StatusStrip, TheBreakSaysThatAnyKeyEndsTheRun) {
