@@ -90,7 +90,8 @@ void DesignSession::begin(Program& program) {
   if (start_.savedOnDisk) first.saved = now;
   else first.unnamed = "recovered design";
   files_ = {first};
-  event_ = start_.openedEvent;
+  if (start_.savedOnDisk) event_ = start_.openedEvent;
+  else tellWayOut(start_.openedEvent);
   recoveryNotice_ = start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
   program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
 }
@@ -151,6 +152,13 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
   return true;
 }
 
+// An event that says where a design goes or how else it gets there (a failed save, no file chooser,
+// a recovered design): it leads the strip's first line, which a narrow strip cuts at the end.
+void DesignSession::tellWayOut(std::string event) {
+  event_ = event;
+  wayOut_ = std::move(event);
+}
+
 // A vector that the same input cycle stored becomes a step before the chord acts.
 void DesignSession::recordNow(const Program& program) { history_.record(designOf(program.state)); }
 
@@ -190,7 +198,7 @@ void DesignSession::saveTo(const Program& program, const std::optional<std::stri
   } catch (const FileWriteError& error) {
     reportError(error.what());
     if (current.path == path) current.saveFailed = true;
-    event_ = "not saved: " + writeFailureReason(error, path) + "; " + saveElsewhere;
+    tellWayOut("not saved: " + writeFailureReason(error, path) + "; " + saveElsewhere);
   }
 }
 
@@ -219,7 +227,7 @@ void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
       break;
     case State::unavailable:
       if (!start_.inPage) reportError("no file chooser: " + arrival.outcome.text);
-      event_ = withoutChooser(arrival.purpose, start_.inPage);
+      tellWayOut(withoutChooser(arrival.purpose, start_.inPage));
       break;
     case State::idle: case State::pending:
       break;
@@ -260,7 +268,7 @@ void DesignSession::recover(Program& program) {
     history_.record(designOf(program.state), static_cast<int>(files_.size() - 1),
                     "recovering " + shownFileName(newest->string()));
     redrawEditor(program);
-    event_ = found.openedEvent;
+    tellWayOut(found.openedEvent);
   } catch (const DesignFileError& error) {
     reportError(error.what());
     event_ = "not recovered: " + shownFileName(newest->string()) + " cannot be read";
@@ -334,7 +342,7 @@ TitleFacts DesignSession::facts(const Program& program) const {
   const ProgramState& state = program.state;
   return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
                     state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value(),
-                    start_.inPage};
+                    start_.inPage, !event_.empty() && event_ == wayOut_};
 }
 
 void DesignSession::show(Program& program) {

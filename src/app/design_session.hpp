@@ -87,6 +87,7 @@ class DesignSession {
   const DesignFile& file() const { return files_[static_cast<std::size_t>(history_.currentFile())]; }
 
   void recordNow(const Program& program);
+  void tellWayOut(std::string event);
   void save(Program& program);
   void saveTo(const Program& program, const std::optional<std::string>& target);
   void ask(Program& program, ChooserPurpose purpose, const std::string& asking);
@@ -106,6 +107,7 @@ class DesignSession {
   std::vector<DesignFile> files_;
   FileRequests requests_;
   std::string event_;
+  std::string wayOut_;  // the last event that told a way out, while it is the event
   std::optional<Design> beforeCommand_;  // "Vykdyk" moves the element while it runs
   std::string runningCommand_;
   bool recoveryNotice_ = false;  // a recovery file waits, until the design first changes

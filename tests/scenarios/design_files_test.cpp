@@ -4,6 +4,7 @@
 // status strip says each as the title does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,10 +49,21 @@ struct FileRun {
     if (prepare) prepare(test.backend);
     exit = test.run([&] { runProgram(*test, session); });
   }
-  // The title, whose words the status strip's first line says too.
+  // The title, whose words the status strip's first line says too, an event that tells a way out
+  // first.
   const std::string& title() const {
-    EXPECT_EQ(test.backend.title(), "fraktalas - " + test.backend.status().line1) << "the strip differs";
+    EXPECT_EQ(parts("fraktalas - " + test.backend.status().line1), parts(test.backend.title()))
+        << test.backend.status().line1;
     return test.backend.title();
+  }
+  static std::vector<std::string> parts(const std::string& line) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 3) {
+      end = line.find(" - ", start);
+      parts.push_back(line.substr(start, end - start));
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
   }
   Design design() { return designOf(test.state()); }
 

@@ -91,8 +91,8 @@ TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
   std::vector<std::string> lines;
   for (const StatusText& status : statuses) lines.push_back(status.line1);
   const std::string counts = "new design - element 0/50, contour 1, 3 passes";
-  EXPECT_NE(std::find(lines.begin(), lines.end(), counts + " - drop a design on the page to open it"), lines.end());
-  EXPECT_EQ(lines.back(), counts + " - Ctrl+S downloads the design");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "drop a design on the page to open it - " + counts), lines.end());
+  EXPECT_EQ(lines.back(), "Ctrl+S downloads the design - " + counts);
 }
 
 TEST(StatusStrip, TheBreakSaysThatAnyKeyEndsTheRun) {
@@ -108,6 +108,15 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
   EXPECT_EQ(run.status().line1, "d.json - element 1/50, contour 1, 3 passes - undid vector");
   SessionRun saved(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
   EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes - saved d.json");
+
+  // The way out of a failed save leads, so that a narrow strip cuts the counts, not it; it goes
+  // with the event.
+  const std::string nowhere = folder.file("missing/d.json");
+  SessionRun failed(drawVector + "key Ctrl+S\nwait 2\n", openDesign(nowhere, false, std::nullopt));
+  EXPECT_EQ(failed.status().line1, "not saved: no such file or directory; Ctrl+Shift+S saves elsewhere - d.json* - "
+                                   "element 1/50, contour 1, 3 passes");
+  SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n", openDesign(nowhere, false, std::nullopt));
+  EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes");
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
@@ -158,7 +167,7 @@ TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
   SessionRun opened("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(opened.test.state().elementCount, 2);
   EXPECT_EQ(opened.status().line1,
-            "recovered design* - element 2/50, contour 1, 3 passes - recovered from " + file.filename().string());
+            "recovered from " + file.filename().string() + " - recovered design* - element 2/50, contour 1, 3 passes");
   SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(undone.test.state().elementCount, 0);
   SessionRun drawn(drawVector + "wait 2\n", openDesign(std::nullopt, false, folder.path()));
