@@ -51,6 +51,7 @@ PageRun pageRun(int argc, char** argv) {
   start.recoveryFolder.reset();
   start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
   start.exportPictures = exportPagePictures;  // the browser draws them
+  start.inPage = true;
   run.session.emplace(std::move(start));
   return run;
 }
