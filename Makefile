@@ -64,8 +64,6 @@ build-release-test:
 	cmake --preset release-test >/dev/null
 	+cmake --build --preset release-test
 build-web:
-	cmake --preset release >/dev/null
-	+cmake --build --preset release --target psf2cpp
 	[ -f build/web-build/CMakeCache.txt ] || cmake --preset web >/dev/null
 	+cmake --build --preset web
 
@@ -113,7 +111,8 @@ deb:
 	cd build/deb && cpack -G DEB
 	@ls build/deb/fraktalas_*.deb
 
-# The page, built with emscripten; the glyph table comes from the native font converter.
+# The page, built with emscripten: the threaded and the one-thread build (single/ in the same tree),
+# the font converter built for this machine in the same tree.
 web:
 	@$(DEPS) run web
 	JOBS=$(JOBS) web/build.sh $(CURDIR)

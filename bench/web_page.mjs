@@ -110,7 +110,7 @@ for (const file of ['fraktalas.wasm', 'fraktalas.js', 'index.html']) {
 const nativeBytes = readFileSync(native);
 console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(nativeBytes, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
-for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1100]]) {
+for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
   const page = await openPage(width, height);
   const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
   if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);

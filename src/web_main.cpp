@@ -50,6 +50,8 @@ PageRun pageRun(int argc, char** argv) {
   // The page keeps the unsaved design in the browser's storage, not in files that end with it.
   start.recoveryFolder.reset();
   start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
+  start.exportPictures = exportPagePictures;  // the browser draws them
+  start.inPage = true;
   run.session.emplace(std::move(start));
   return run;
 }

@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "files/figure_export.hpp"
+#include "platform/place.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
 
@@ -58,7 +59,19 @@ std::vector<double> placedFigure(const Design& design, ExportFormat format, cons
 std::string text;
 std::vector<double> figureOut;
 
+EM_ASYNC_JS(void, askPageForPictures, (char* said, int size), {
+  const text = Module.onExportChord ? await Module.onExportChord() : 'not exported: the page has no pictures';
+  stringToUTF8(text, said, size);
+});
+
 }  // namespace
+
+std::string exportPagePictures() {
+  std::string said(400, '\0');
+  askPageForPictures(said.data(), static_cast<int>(said.size()));
+  said.resize(said.find('\0'));
+  return said;
+}
 
 void servePage(const Program& program, const DesignSession& session) {
   servedProgram = &program;
@@ -114,3 +127,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int widt
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_export_error() { return text.c_str(); }
+
+// Module._fraktalas_menu_open(): 1 while the menu's drop-down is open, where v is "Vykdyk".
+extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_menu_open() {
+  return servedProgram != nullptr && servedProgram->services.place() == Place::menu ? 1 : 0;
+}

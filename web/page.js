@@ -48,43 +48,11 @@ async function fetchText(path) {
   return response.text();
 }
 
-// A design in the address: its text deflated and written in URL-safe base64 after #d=, and the
-// name of its file after &n=.
-async function encodeDesign(text) {
-  const stream = new Blob([text]).stream().pipeThrough(new CompressionStream('deflate-raw'));
-  const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
-  let binary = '';
-  for (const b of bytes) binary += String.fromCharCode(b);
-  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-}
-
-async function decodeDesign(code) {
-  const base64 = code.replace(/-/g, '+').replace(/_/g, '/');
-  const binary = atob(base64 + '='.repeat((4 - base64.length % 4) % 4));
-  const bytes = Uint8Array.from(binary, c => c.charCodeAt(0));
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Response(stream).text();
-}
-
 // A file name that the page's file system takes as it is: no folder, nothing unusual.
-function plainFileName(name) {
-  return typeof name === 'string' && /^[A-Za-z0-9_][A-Za-z0-9_ .()-]{0,99}\.json$/i.test(name) ? name : null;
-}
-
-async function designAddress(text, name) {
-  const plain = plainFileName(name);
-  return location.pathname + '#d=' + await encodeDesign(text) + (plain ? '&n=' + encodeURIComponent(plain) : '');
-}
-
-function openDesignText(text, name) {
-  designAddress(text, name).then(address => {
-    history.replaceState(null, '', address);
-    location.reload();
-  });
-}
+const plainFileName = designLink.plainFileName;
 
 // Where Ctrl+S saves; its last part names the design, the link and the pictures.
-let savePath = 'fraktalas-design.json';
+let savePath = 'design.fraktalas.json';
 let named = false;
 function designName() {
   return named ? savePath.split('/').pop() : null;
@@ -111,7 +79,7 @@ function watchSave() {
 }
 async function offerDesign(text) {
   downloadFile(new Blob([text], { type: 'application/json' }), designName());
-  history.replaceState(null, '', await designAddress(text, designName()));
+  await designLink.putInAddress(text, designName());
   keepDesign();
 }
 document.addEventListener('keydown', event => {
@@ -121,9 +89,9 @@ document.addEventListener('dragover', event => event.preventDefault());
 document.addEventListener('drop', async event => {
   event.preventDefault();
   const file = event.dataTransfer.files[0];
-  if (file) openDesignText(await file.text(), file.name);
+  if (file) designLink.openDropped(file);
 });
-window.addEventListener('hashchange', () => location.reload());
+window.addEventListener('hashchange', event => designLink.addressChanged(event));
 
 // The pictures: NAME.svg and NAME.png for the design NAME.json, fraktalas-figure otherwise.
 function pictureSettings() {
@@ -134,19 +102,27 @@ function pictureSettings() {
   };
 }
 async function exportPicture(format) {
+  const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
+  downloadFile(await figurePicture(format, pictureSettings()), name);
+  return name;
+}
+// The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
+// exported, or why not, beside the buttons and in the program's title.
+async function exportPictures(formats = ['svg', 'png']) {
   const note = document.getElementById('exported');
   try {
-    const base = designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure';
-    downloadFile(await figurePicture(format, pictureSettings()), base + '.' + format);
-    note.textContent = 'exported ' + base + '.' + format;
+    const names = [];
+    for (const format of formats) names.push(await exportPicture(format));
+    note.textContent = 'exported ' + names.join(' and ');
   } catch (error) {
     note.textContent = 'not exported: ' + error.message;
   }
+  return note.textContent;
 }
 for (const format of ['svg', 'png']) {
   document.getElementById('export-' + format).addEventListener('click', event => {
     event.currentTarget.blur();
-    exportPicture(format);
+    exportPictures([format]);
   });
 }
 
@@ -160,6 +136,7 @@ var Module = {
     document.body.dataset.state = 'running';
   },
   onScriptUsedUp() { document.body.dataset.script = 'done'; },
+  onExportChord: () => exportPictures(),
   onRunEnded: showEnded,
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },
@@ -192,6 +169,7 @@ async function start() {
   }
   const fragment = location.hash.match(/^#d=([A-Za-z0-9_-]+)(?:&n=([^&]*))?$/);
   const recovered = takeRecoveredDesign();
+  const handedOver = recovered ? null : designLink.takeHandedOver();
   if (recovered) {
     provide(recoveryFile(recovered), recovered.design);
     Module.arguments.push('--recover');
@@ -200,10 +178,10 @@ async function start() {
       savePath = recovered.name;
       named = true;
     }
+  } else if (handedOver) {
+    useDesign(handedOver.name ?? 'design.json', handedOver.text, handedOver.name);
   } else if (fragment) {
-    const text = await decodeDesign(fragment[1]).catch(() => {
-      throw new Error('the address holds no design that can be read');
-    });
+    const text = await designLink.inflated(fragment[1]);
     const name = plainFileName(fragment[2] ? decodeURIComponent(fragment[2]) : null);
     useDesign(name ?? 'design.json', text, name);
   } else if (query.get('design')) {

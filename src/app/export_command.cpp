@@ -6,6 +6,7 @@
 
 #include "app/option_reader.hpp"
 #include "app/passes_option.hpp"
+#include "app/screenshot_target.hpp"
 #include "engine/engine.hpp"
 #include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
@@ -49,12 +50,10 @@ class ExportParser {
       backgroundGiven_ = true;
       settings.background = background(name, value(name));
     } else if (name == "--frames") {
-      once(name, framesGiven_);
-      framesGiven_ = true;
+      once(name, settings.frames.has_value());
       settings.frames = wholeNumberIn(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
-      once(name, seedGiven_);
-      seedGiven_ = true;
+      once(name, settings.seed.has_value());
       settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (name == "--growth") {
       reader_.noValue(name);
@@ -93,7 +92,7 @@ class ExportParser {
 
   OptionReader reader_;
   std::optional<std::string> output_;
-  bool backgroundGiven_ = false, framesGiven_ = false, seedGiven_ = false;
+  bool backgroundGiven_ = false;
   ExportRequest request_;
 };
 
@@ -141,6 +140,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   ExportRequest request;
   try {
     request = parseExportArguments(arguments);
+    checkPictureTarget("--export", request.outputPath, request.designPath, "the design file");
   } catch (const OptionError& error) {
     return reportOptionError(error);
   }
@@ -175,7 +175,8 @@ std::string exportUsageText() {
          "                     in one picture (.svg, .pdf, .png)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
-         "2 a bad argument, an unknown extension or a design that cannot be read.\n";
+         "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"
+         "naming DESIGN, or a design that cannot be read.\n";
 }
 
 }  // namespace fraktalas

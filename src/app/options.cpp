@@ -183,7 +183,7 @@ std::string usageText() {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
          "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
-         "(without it, to fraktalas-design.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
+         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +

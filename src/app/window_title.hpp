@@ -21,6 +21,8 @@ struct TitleFacts {
   std::string event;   // the last thing that happened, "" when nothing worth telling
   std::string notice;  // said while it matters ("figure cut at 5094 vectors"); after the event
   bool kept = false;   // the unsaved design has been kept in a recovery file as the run ends
+  bool inPage = false;  // the keys are the page's (screen_texts.hpp)
+  bool eventLeads = false;  // the event tells a way out: in the strip it comes first
 };
 
 // "snowflake.json* - element 5/50, contour 3, 4 passes, D 1.262": the design and its counts.

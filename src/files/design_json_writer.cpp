@@ -1,4 +1,6 @@
 // designToJson: the design file's text, laid out one vector a line.
+#include <nlohmann/json.hpp>
+
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
 
@@ -29,7 +31,37 @@ void appendList(std::string& text, const std::vector<VectorRec>& vectors) {
   text += "  ]";
 }
 
+// "origin": the path as a JSON string, or nothing when it is not UTF-8.
+std::optional<std::string> originText(const DesignOrigin& origin) {
+  std::string path;
+  try {
+    path = nlohmann::json(origin.path).dump();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+  std::string text = "{\"path\": ";
+  text += path;
+  text += ", \"size\": ";
+  text += std::to_string(origin.stamp.size);
+  text += ", \"modified\": ";
+  text += std::to_string(origin.stamp.modifiedNanoseconds);
+  text += '}';
+  return text;
+}
+
 }  // namespace
+
+std::string recoveryToJson(const RecoveredDesign& recovered) {
+  std::string text = designToJson(recovered.design);
+  if (!recovered.origin) return text;
+  const auto origin = originText(*recovered.origin);
+  if (!origin) return text;
+  text.erase(text.size() - 3);  // "\n}\n"
+  text += ",\n  \"origin\": ";
+  text += *origin;
+  text += "\n}\n";
+  return text;
+}
 
 std::string designToJson(const Design& design) {
   std::string text = "{\n  \"format\": \"";

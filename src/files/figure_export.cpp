@@ -25,7 +25,7 @@ struct FormatRow;
 // Writes a file whole: over an old one (writeFileWhole) or only as a new name (createFileWhole,
 // false when the name is taken).
 using FileWrite = bool (*)(const std::string& path, const std::function<void(std::FILE*)>& produce);
-// Checks what only this writer's formats take, then writes the file with `write`.
+// Writes the file with `write`, the settings checked against the row (checkSettings).
 using FormatWriter = bool (*)(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                               const ExportedFigure& exported, const std::string& path, const ExportSettings& settings);
 bool writePicture(FileWrite, const FigureDrawing&, const FormatRow&, const ExportedFigure&, const std::string&,
@@ -45,6 +45,7 @@ struct FormatRow {
   PictureSize own;       // the size without --size; none for data
   int largest;           // the longest side that --size may ask for; 0: no --size nor --fit
   bool transparent;      // may have a transparent background
+  bool animated;         // takes --frames and --seed (not with --growth: a frame a pass)
   const char* shownAs;   // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
   FormatWriter growth;   // with --growth: the passes one by one; nothing: the format has no growth
@@ -52,13 +53,16 @@ struct FormatRow {
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its writer.
 constexpr FormatRow formatTable[] = {
-    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, nullptr, writePicture, writeGrowthPicture},
-    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture, writeGrowthPicture},
-    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture, writeGrowthPicture},
-    {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation,
-     writeGrowthAnimation},
-    {ExportFormat::vectorsJson, ".vectors.json", {}, 0, false, nullptr, writeVectors, nullptr},
-    {ExportFormat::csv, ".csv", {}, 0, false, "the figure's exact vectors, not a picture", writeVectors, nullptr},
+    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, false, nullptr, writePicture, writeGrowthPicture},
+    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, false, "a {size} pt page", writePicture,
+     writeGrowthPicture},
+    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, false, "{size} pixels", writePicture,
+     writeGrowthPicture},
+    {ExportFormat::gif, ".gif", {640, 480}, 0, false, true, "the {size} screen with its colours cycling",
+     writeAnimation, writeGrowthAnimation},
+    {ExportFormat::vectorsJson, ".vectors.json", {}, 0, false, false, nullptr, writeVectors, nullptr},
+    {ExportFormat::csv, ".csv", {}, 0, false, false, "the figure's exact vectors, not a picture", writeVectors,
+     nullptr},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -95,30 +99,35 @@ FigureView pictureView(const FormatRow& row, const ComputedFigure& figure, const
 
 std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
 
+bool isData(const FormatRow& row) { return row.own.width == 0; }
+
+// Everything a format does not take, by its row, before anything is read or written.
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
-  if (settings.background == ExportBackground::transparent && !row.transparent)
-    throw ExportError(fileOf(row) + " cannot have a transparent background");
   if (settings.growth && !row.growth) {
     std::vector<std::string> growing;
     for (const FormatRow& other : formatTable)
       if (other.growth) growing.push_back(other.extension);
     throw ExportError(fileOf(row) + " has no growth: --growth is for " + listed(growing, " or "));
   }
-}
-
-// The frames and the seed belong to the palette animation alone.
-void refuseAnimationSettings(const std::string& what, const ExportSettings& settings) {
-  if (settings.frames || settings.seed) throw ExportError(what + ": it takes no --frames or --seed");
-}
-
-void refuseSize(const FormatRow& row, const ExportSettings& settings) {
-  if (settings.width || settings.fit)
+  if (isData(row) && (settings.width || settings.fit || settings.background != ExportBackground::black ||
+                      settings.frames || settings.seed))
+    throw ExportError(fileOf(row) + " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
+  if (row.largest == 0 && (settings.width || settings.fit))
     throw ExportError(fileOf(row) + " is the " + sizeText(row.own) + " screen: it takes no --size or --fit");
+  if (row.largest != 0) pictureSize(row, settings);
+  if (settings.background == ExportBackground::transparent && !row.transparent)
+    throw ExportError(fileOf(row) + " cannot have a transparent background");
+  if (settings.frames || settings.seed) {
+    if (!row.animated) throw ExportError(fileOf(row) + " is one picture: it takes no --frames or --seed");
+    if (settings.growth)
+      throw ExportError("the growth of " + fileOf(row) + " has a frame a pass: it takes no --frames or --seed");
+  }
+  if (settings.frames && (*settings.frames < 1 || *settings.frames > maxGifFrames))
+    throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
 }
 
 bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ExportedFigure& exported,
                   const std::string& path, const ExportSettings& settings) {
-  refuseAnimationSettings(fileOf(row) + " is a still picture", settings);
   const ComputedFigure& figure = exported.figure;
   const FigureView view = pictureView(row, figure, settings);
   return write(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
@@ -126,20 +135,14 @@ bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow
 
 bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                     const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
-  refuseSize(row, settings);
-  const int frames = settings.frames.value_or(defaultGifFrames);
-  if (frames < 1 || frames > maxGifFrames)
-    throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
   return write(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, exported.figure, settings.background, frames, settings.seed.value_or(1));
+    drawing.drawAnimation(out, row.format, exported.figure, settings.background,
+                          settings.frames.value_or(defaultGifFrames), settings.seed.value_or(1));
   });
 }
 
 bool writeVectors(FileWrite write, const FigureDrawing&, const FormatRow& row, const ExportedFigure& exported,
-                  const std::string& path, const ExportSettings& settings) {
-  if (settings.width || settings.fit || settings.background != ExportBackground::black || settings.frames ||
-      settings.seed)
-    throw ExportError(fileOf(row) + " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
+                  const std::string& path, const ExportSettings&) {
   const std::string text = row.format == ExportFormat::csv ? figureVectorsCsv(exported.figure)
                                                            : figureVectorsJson(exported.design, exported.figure);
   return write(path, bytesWriter(path, text));
@@ -151,7 +154,6 @@ std::vector<GrowthStep> growthOf(const Design& design) {
 
 bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                         const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
-  refuseAnimationSettings("the growth is one picture", settings);
   const PictureSize size = pictureSize(row, settings);
   const std::vector<GrowthStep> steps = growthOf(exported.design);
   const GrowthLayout layout = growthLayout(steps, size.width, size.height, settings.fit);
@@ -160,8 +162,6 @@ bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const For
 
 bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                           const ExportedFigure& exported, const std::string& path, const ExportSettings& settings) {
-  refuseSize(row, settings);
-  refuseAnimationSettings("the growth has a frame a pass", settings);
   const std::vector<GrowthStep> steps = growthOf(exported.design);
   return write(path, [&](std::FILE* out) { drawing.drawGrowthAnimation(out, row.format, steps, settings.background); });
 }
@@ -192,7 +192,6 @@ FigureView exportView(const ComputedFigure& figure, ExportFormat format, const E
     throw ExportError(fileOf(row) + (row.own.width ? " is the screen" : " holds the vectors alone") +
                       ", not a view of the figure");
   if (settings.growth) throw ExportError("the growth is several views, not one of the figure");
-  refuseAnimationSettings(fileOf(row) + " is a still picture", settings);
   return pictureView(row, figure, settings);
 }
 
@@ -229,16 +228,21 @@ std::string transparentExtensionsText() {
 
 namespace {
 
-bool exportWith(FileWrite write, const FigureDrawing& drawing, const ExportedFigure& exported,
-                const std::string& path, const ExportSettings& settings) {
+const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
     for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-    throw ExportError("cannot tell the format of '" + escapedText(path) + "': name it " + listed(extensions, " or "));
+    throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " + listed(extensions, " or "));
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
+  return row;
+}
+
+bool exportWith(FileWrite write, const FigureDrawing& drawing, const ExportedFigure& exported,
+                const std::string& path, const ExportSettings& settings) {
+  const FormatRow& row = checkedRow(path, settings);
   return (settings.growth ? row.growth : row.writer)(write, drawing, row, exported, path, settings);
 }
 
@@ -248,6 +252,8 @@ bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>&
 }
 
 }  // namespace
+
+void checkExportSettings(const std::string& path, const ExportSettings& settings) { checkedRow(path, settings); }
 
 void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings) {

@@ -28,8 +28,8 @@ struct ExportSettings {
   std::optional<int> width, height;
   bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
   ExportBackground background = ExportBackground::black;
-  std::optional<int> frames;          // the animated GIF only; nothing for defaultGifFrames
-  std::optional<std::uint32_t> seed;  // the animated GIF only: where its phases come from; nothing for 1
+  std::optional<int> frames;  // an animation's only (GIF); nothing: defaultGifFrames
+  std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
   bool growth = false;                // the passes one by one instead of the finished figure
 };
 
@@ -52,7 +52,7 @@ class ExportError : public std::runtime_error {
 constexpr int maxPageSize = 14400;    // points: the largest page that PDF readers take
 constexpr int maxImageSize = 10000;   // pixels
 constexpr int maxGifFrames = 10000;
-constexpr int defaultGifFrames = 182;  // ten seconds
+constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
 
 // By the end of the file's name, in any case (".svg", ".vectors.json"); nothing for another end,
 // or for a name that is the end alone (".svg" is a hidden file without extension).
@@ -69,9 +69,14 @@ std::string exportFormatsText();
 // The extensions whose files may have a transparent background: ".svg and .png".
 std::string transparentExtensionsText();
 
-// Writes the file, a picture drawn by `drawing`, whole or not at all. Throws ExportError for an unknown
-// extension or settings that do not fit the format, before anything is written, and
-// FileWriteError when the file cannot be written.
+// Throws ExportError for an unknown extension or settings that the format does not take: a size
+// or a fit for the screen's format or the vectors, a size beyond the format's largest, a
+// transparent background where it cannot be, frames or a seed for a single picture or a growth,
+// --growth for the vectors, any picture setting for the vectors.
+void checkExportSettings(const std::string& path, const ExportSettings& settings);
+
+// Writes the file, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
+// throws, before anything is written, and FileWriteError when the file cannot be written.
 void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings);
 // The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.

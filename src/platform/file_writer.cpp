@@ -26,6 +26,14 @@ namespace {
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }
 
+void produceInto(std::FILE* out, const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  try {
+    produce(out);
+  } catch (const StreamWriteError& error) {
+    failWithErrno(path, error.error());
+  }
+}
+
 // The file that the write replaces: the target itself, or the file that a link names.
 std::filesystem::path resolveTarget(const std::string& path) {
   std::filesystem::path target(path);
@@ -65,7 +73,7 @@ FileOwnership checkTarget(const std::string& path, const std::filesystem::path& 
 }
 
 void writeToStandardOutput(const std::function<void(std::FILE*)>& produce) {
-  produce(stdout);
+  produceInto(stdout, "standard output", produce);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) failWithErrno("standard output", errno);
 }
 
@@ -74,6 +82,9 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+StreamWriteError::StreamWriteError(int error)
+    : std::runtime_error(std::string("the stream takes no more: ") + std::strerror(error)), error_(error) {}
 
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce) {
   if (path.empty()) fail(path, "no file name");
@@ -84,7 +95,7 @@ void writeFileWhole(const std::string& path, const std::function<void(std::FILE*
   const std::filesystem::path target = resolveTarget(path);
   const FileOwnership ownership = checkTarget(path, target);
   TemporaryFile temporary(path, folderOf(target), target.filename().string());
-  produce(temporary.stream());
+  produceInto(temporary.stream(), path, produce);
   temporary.finish(ownership);
   temporary.replace(target);
 }
@@ -99,7 +110,7 @@ bool createFileWhole(const std::string& path, const std::function<void(std::FILE
   struct stat existing {};
   if (::lstat(target.c_str(), &existing) == 0) return false;
   TemporaryFile temporary(path, folderOf(target), target.filename().string());
-  produce(temporary.stream());
+  produceInto(temporary.stream(), path, produce);
   temporary.finish({newFileMode(), std::nullopt});
   return temporary.create(target);
 }

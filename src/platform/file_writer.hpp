@@ -24,8 +24,20 @@ class FileWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a producer throws when the stream it was given takes no more, with the errno of the write
+// that failed: the writer reports it as its own failure, "cannot write PATH: REASON".
+class StreamWriteError : public std::runtime_error {
+ public:
+  explicit StreamWriteError(int error);
+  int error() const { return error_; }
+
+ private:
+  int error_;
+};
+
 // produce writes the file's contents to the stream it is given; whatever it throws is passed on
-// after the temporary file is removed. Throws FileWriteError.
+// after the temporary file is removed, a StreamWriteError as a FileWriteError. Throws
+// FileWriteError.
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce);
 void writeFileWhole(const std::string& path, std::string_view bytes);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The design and the script as the command line meets them: a loop of links given as the design
 # is refused, not taken as a new file and replaced; --screenshot onto the design or the script,
-# by any name, is refused before the run and leaves the file as it was.
+# and --export onto the design, by any name, are refused before the run and leave the file as it
+# was.
 # Usage: design_input_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 
@@ -39,3 +40,14 @@ expect_code 2 "the script on standard input"
 expect_message "is the script" "the script on standard input"
 echo "ok: --screenshot onto the script on standard input is refused"
 [ ! -e "$work/new.json" ] || fail "a refused run made the new design"
+
+# --export onto its design: a design file of any name is read, and the picture would replace it.
+cp "$here/../../demos/snowflake.json" "$work/design.svg"
+ln -s design.svg "$work/picture.svg"
+for target in "$work/design.svg" "$work/picture.svg" "$work/../$(basename "$work")/design.svg"; do
+  run --export "$target" "$work/design.svg"
+  expect_code 2 "--export onto the design as $target"
+  expect_message "--export '$target' is the design file" "--export onto the design as $target"
+  cmp -s "$here/../../demos/snowflake.json" "$work/design.svg" || fail "--export onto $target: the design was changed"
+  echo "ok: --export onto the design as $target is refused"
+done

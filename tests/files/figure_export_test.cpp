@@ -3,14 +3,19 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/figure_numbers.hpp"
 #include "files/drawing/in_process_drawing.hpp"
+#include "files/growth_layout.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/rgb8.hpp"
 #include "support/sample_figures.hpp"
@@ -237,6 +242,8 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
       {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
       {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }), "1 to 10000 frames"},
+      {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }), "takes no --frames or --seed"},
+      {"png with a seed", "f.png", with([](ExportSettings& s) { s.seed = 1; }), "a .png file is one picture"},
       {"transparent gif", "f.gif", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
        "cannot have a transparent background"},
       {"transparent pdf", "f.PDF", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
@@ -244,16 +251,17 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"png too wide", "f.png", with([](ExportSettings& s) { s.width = 10001; }), "1 to 10000 on each side, not 10001x7500"},
       {"page too high", "f.svg", with([](ExportSettings& s) { s.width = 100, s.height = 14401; }), "1 to 14400"},
       {"empty size", "f.pdf", with([](ExportSettings& s) { s.width = 0; }), "not 0x1"},
-      {"png with frames", "f.png", with([](ExportSettings& s) { s.frames = 3; }), "a .png file is a still picture"},
-      {"svg with a seed", "f.svg", with([](ExportSettings& s) { s.seed = 3; }), "takes no --frames or --seed"},
+      {"vectors with a seed", "f.vectors.json", with([](ExportSettings& s) { s.seed = 3; }),
+       "a .vectors.json file holds the vectors alone"},
+      {"csv fitted", "f.csv", with([](ExportSettings& s) { s.fit = true; }), "takes no --size, --fit, --background"},
       {"growth of the vectors", "f.csv", with([](ExportSettings& s) { s.growth = true; }),
        "a .csv file has no growth: --growth is for .svg, .pdf, .png or .gif"},
       {"growth gif with frames", "f.gif", with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
-       "the growth has a frame a pass"},
+       "the growth of a .gif file has a frame a pass: it takes no --frames or --seed"},
       {"growth gif with a size", "f.gif", with([](ExportSettings& s) { s.growth = true, s.width = 640; }),
        "takes no --size"},
       {"growth png with a seed", "f.png", with([](ExportSettings& s) { s.growth = true, s.seed = 1; }),
-       "the growth is one picture"},
+       "a .png file is one picture"},
       {"growth png too large", "f.png", with([](ExportSettings& s) { s.growth = true, s.width = 10001; }),
        "1 to 10000 on each side"},
       {"transparent growth gif", "f.gif",
@@ -345,6 +353,38 @@ TEST(ExportFigure, FormatByTheEndOfTheNameInAnyCase) {
       {"a.csv.txt", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(exportFormatFor(c.path), c.format) << c.path;
+}
+
+// A stream that takes no more (/dev/full) is told as the reason, in every format and in the
+// growth's drawings, not as the drawing library's own words.
+TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
+  const ComputedFigure figure = snowflakeFigure();
+  const std::vector<GrowthStep> steps = figureGrowth(testing::kochElement, testing::triangleContour, 2);
+  const GrowthLayout layout = growthLayout(steps, 640, 480, false);
+  const struct {
+    const char* name;
+    std::function<void(std::FILE*)> draw;
+  } cases[] = {
+      {"svg", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::svg, figure, frameView(640, 480), {}); }},
+      {"pdf", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::pdf, figure, frameView(640, 480), {}); }},
+      {"png", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::png, figure, frameView(640, 480), {}); }},
+      {"gif", [&](std::FILE* out) { drawing.drawAnimation(out, ExportFormat::gif, figure, {}, 2, 1); }},
+      {"growth svg", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::svg, layout, {}); }},
+      {"growth png", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::png, layout, {}); }},
+      {"growth gif", [&](std::FILE* out) { drawing.drawGrowthAnimation(out, ExportFormat::gif, steps, {}); }},
+  };
+  for (const auto& c : cases) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);  // each write goes to the device, and fails there
+    try {
+      c.draw(full);
+      ADD_FAILURE() << c.name << ": drawn";
+    } catch (const StreamWriteError& error) {
+      EXPECT_EQ(error.error(), ENOSPC) << c.name;
+    }
+    std::fclose(full);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,26 @@ TEST_F(FileWriter, AFailingProducerLeavesTheOldFileUntouched) {
                                 throw FileWriteError("producer failed");
                               }),
                FileWriteError);
+  EXPECT_EQ(contents(target), "old");
+  EXPECT_EQ(filesInFolder(), 1);
+}
+
+// A producer whose stream took no more (a drawing library's callback) is the write's failure, told
+// with the file's name and the reason, whether the file is replaced or new.
+TEST_F(FileWriter, AStreamThatTakesNoMoreIsTheWritesFailureWithItsReason) {
+  const fs::path target = folder_ / "a.txt";
+  writeFileWhole(target, "old");
+  const auto full = [](std::FILE*) { throw StreamWriteError(ENOSPC); };
+  for (const bool replacing : {true, false}) {
+    const fs::path path = replacing ? target : folder_ / "new.txt";
+    try {
+      if (replacing) writeFileWhole(path.string(), full);
+      else createFileWhole(path.string(), full);
+      ADD_FAILURE() << path << " written";
+    } catch (const FileWriteError& error) {
+      EXPECT_STREQ(error.what(), ("cannot write " + path.string() + ": No space left on device").c_str());
+    }
+  }
   EXPECT_EQ(contents(target), "old");
   EXPECT_EQ(filesInFolder(), 1);
 }

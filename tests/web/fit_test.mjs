@@ -25,15 +25,15 @@ for (const [[width, height], least] of [[[1920, 969], 0.85], [[1366, 768], 0.8],
     const page = await openPage(context, url);
     const r = await page.locator('#canvas').boundingBox();
     const stage = await page.locator('#stage').boundingBox();
-    const strip = await page.locator('#status').boundingBox();
+    const strip = (await page.locator('#status').boundingBox()).height;  // under the picture, in the stage
     const rendering = await page.locator('#canvas').evaluate(c => getComputedStyle(c).imageRendering);
-    const facts = `canvas ${r.width}x${r.height} at ${r.x},${r.y} in a stage of ${stage.width}x${stage.height} over a strip of ${strip.height}, ${rendering}`;
+    const facts = `canvas ${r.width}x${r.height} at ${r.x},${r.y} in a stage of ${stage.width}x${stage.height} with a strip of ${strip}, ${rendering}`;
     if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height) throw new Error('not all in view: ' + facts);
     if (Math.abs(r.width * 3 - r.height * 4) > 4) throw new Error('not 4:3: ' + facts);
-    const fit = Math.min(stage.width / 640, (stage.height - strip.height) / 480), scale = r.width / 640;
+    const fit = Math.min(stage.width / 640, (stage.height - strip) / 480), scale = r.width / 640;
     const whole = Number.isInteger(scale) && scale >= 0.85 * fit;
     if (!whole && Math.abs(scale - fit) * 640 > 1) throw new Error(`factor ${scale} of ${fit}: ` + facts);
-    if (Math.max(r.width / width, r.height / height) < least) throw new Error('small: ' + facts);
+    if (Math.max(r.width / width, (r.height + strip) / height) < least) throw new Error('small: ' + facts);
     if (scale >= 1 && rendering !== 'pixelated') throw new Error('not crisp: ' + facts);
     if (shots) await page.screenshot({ path: join(shots, `page-${width}x${height}.png`) });
     await dragVector(page, arrow.from, arrow.to);

@@ -7,15 +7,6 @@ source "$(dirname "$0")/xvfb_session.sh" "$1" rsvg-convert
 start_display
 
 cp "$here/../../demos/snowflake.json" "$work/snow.json"
-expect_title() {
-  local wanted=$1 shown=""
-  for _ in $(seq 100); do
-    shown=$(xdotool getwindowname "$window")
-    [ "$shown" = "$wanted" ] && return
-    sleep 0.1
-  done
-  fail "the title is '$shown', expected '$wanted'"
-}
 
 run_export() {
   local base=$1

@@ -78,12 +78,12 @@ at() { xdotool mousemove $(( $1 * 2 )) $(( 14 + $2 * 2 )); sleep 0.1; }
 at 300 300; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.5
 at 110 130; xdotool mousedown 1; sleep 0.1; at 190 130; xdotool mouseup 1; sleep 0.3
 xdotool key ctrl+s
-for _ in $(seq 50); do [ -f fraktalas-design.json ] && break; sleep 0.1; done
-[ -f fraktalas-design.json ] || fail "Ctrl+S wrote nothing"
+for _ in $(seq 50); do [ -f design.fraktalas.json ] && break; sleep 0.1; done
+[ -f design.fraktalas.json ] || fail "Ctrl+S wrote nothing"
 sleep 0.5
 import -window root saved.png
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
-saved_line="fraktalas-design.json - element 2/50, contour 1, 3 passes, D unbounded - saved fraktalas-design.json"
+saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json"
 line_ends saved.png 974 1 1 ${#saved_line} "$white" "after Ctrl+S"
 
 # One more vector, unsaved, and the window closed: it stays saying where the work is kept.
@@ -97,7 +97,7 @@ wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "the close gave exit code $exit_code"
 kept=$(ls "$XDG_STATE_HOME"/fraktalas/recovery-*.json 2>/dev/null | tail -n1)
 [ -n "$kept" ] || fail "no recovery file"
-closing_line="kept in $kept - fraktalas-design.json* - element 3/50, contour 1, 3 passes"
+closing_line="kept in $kept - design.fraktalas.json* - element 3/50, contour 1, 3 passes"
 line_ends closing.png 974 1 1 ${#closing_line} "$white" "closing"
 closing_keys="the window closes | fraktalas --recover opens the kept design"
 line_ends closing.png 974 1 2 ${#closing_keys} "$grey" "closing"

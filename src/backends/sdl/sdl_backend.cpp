@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "backends/chooser/fallback_chooser.hpp"
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
@@ -103,6 +104,7 @@ struct SdlBackend::Impl {
   PollPacer pacer;
   SDL_Window* window = nullptr;
   std::optional<SdlPresentation> presentation;
+  std::unique_ptr<FileChooser> chooser;
   bool statusStrip = true;
 };
 
@@ -114,11 +116,13 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   present();
   pacer.frameSlotFreed();  // the blank first frame does not hold back the program's first picture
 }
 
 SdlBackend::Impl::~Impl() {
+  chooser.reset();  // closes a dialog that is still open
   if (displayLost()) return;  // nothing left to close; the program is ending
   presentation.reset();
   SDL_DestroyWindow(window);
@@ -192,6 +196,13 @@ void SdlBackend::presentNow(bool pointerShown) {
 }
 
 void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
+
+FileChooser* SdlBackend::fileChooser() {
+  if (!impl_->chooser) impl_->chooser = makeDesktopFileChooser();
+  return impl_->chooser.get();
+}
+
+std::optional<std::string> SdlBackend::takeDroppedFile() { return impl_->input.takeDroppedFile(); }
 
 void SdlBackend::setStatus(const StatusText& status) { impl_->presentation->setStatus(status); }
 

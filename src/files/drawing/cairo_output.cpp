@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/drawing/stream_sink.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {
@@ -23,22 +24,23 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::FILE*>(closure);
-  return std::fwrite(data, 1, length, out) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<StreamSink*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+void check(cairo_status_t status, const StreamSink& sink) {
+  if (status == CAIRO_STATUS_SUCCESS) return;
+  sink.throwIfFailed();
+  throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-Surface makeSurface(std::FILE* out, ExportFormat format, int width, int height, ExportBackground background) {
+Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height, ExportBackground background) {
   Surface surface;
   switch (format) {
     case ExportFormat::svg:
-      surface.reset(cairo_svg_surface_create_for_stream(writeToStream, out, width, height));
+      surface.reset(cairo_svg_surface_create_for_stream(writeToStream, &sink, width, height));
       break;
     case ExportFormat::pdf:
-      surface.reset(cairo_pdf_surface_create_for_stream(writeToStream, out, width, height));
+      surface.reset(cairo_pdf_surface_create_for_stream(writeToStream, &sink, width, height));
       break;
     default:
       surface.reset(cairo_image_surface_create(
@@ -46,7 +48,7 @@ Surface makeSurface(std::FILE* out, ExportFormat format, int width, int height, 
           height));
       break;
   }
-  check(cairo_surface_status(surface.get()));
+  check(cairo_surface_status(surface.get()), sink);
   return surface;
 }
 
@@ -90,17 +92,18 @@ void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const Figur
 
 void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height, ExportBackground background,
                       const std::function<void(cairo_t*)>& draw) {
-  const Surface surface = makeSurface(out, format, width, height, background);
+  StreamSink sink(out);
+  const Surface surface = makeSurface(sink, format, width, height, background);
   if (format == ExportFormat::svg) cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
   {
     const Context context(cairo_create(surface.get()));
     paintBackground(context.get(), background);
     draw(context.get());
-    check(cairo_status(context.get()));
+    check(cairo_status(context.get()), sink);
   }
-  if (format == ExportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, out));
+  if (format == ExportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, &sink), sink);
   cairo_surface_finish(surface.get());
-  check(cairo_surface_status(surface.get()));
+  check(cairo_surface_status(surface.get()), sink);
 }
 
 }  // namespace fraktalas

@@ -16,8 +16,8 @@
 namespace fraktalas {
 
 // format is svg, pdf or png. Makes the width x height surface, paints the background, lets draw
-// draw on it and writes it to out. Throws std::runtime_error when Cairo fails or the stream takes
-// no more.
+// draw on it and writes it to out. Throws StreamWriteError when the stream takes no more (with the
+// write's errno), std::runtime_error when Cairo fails otherwise.
 void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height, ExportBackground background,
                       const std::function<void(cairo_t*)>& draw);
 

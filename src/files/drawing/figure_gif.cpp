@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/drawing/stream_sink.hpp"
 #include "platform/random_units.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
@@ -26,18 +27,21 @@ struct Box {
 };
 
 int writeToStream(GifFileType* gif, const GifByteType* data, int length) {
-  return static_cast<int>(std::fwrite(data, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
+  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length)) ? length : 0;
 }
 
-[[noreturn]] void fail(int error) { throw std::runtime_error(std::string("giflib: ") + GifErrorString(error)); }
+[[noreturn]] void fail(const StreamSink& sink, int error) {
+  sink.throwIfFailed();
+  throw std::runtime_error(std::string("giflib: ") + GifErrorString(error));
+}
 
 // The encoder, closed (and freed) exactly once.
 class GifWriter {
  public:
-  explicit GifWriter(std::FILE* out) {
+  explicit GifWriter(std::FILE* out) : sink_(out) {
     int error = 0;
-    gif_ = EGifOpen(out, writeToStream, &error);
-    if (gif_ == nullptr) fail(error);
+    gif_ = EGifOpen(&sink_, writeToStream, &error);
+    if (gif_ == nullptr) fail(sink_, error);
   }
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
@@ -47,16 +51,17 @@ class GifWriter {
 
   GifFileType* get() { return gif_; }
   void check(int result) {
-    if (result == GIF_ERROR) fail(gif_->Error);
+    if (result == GIF_ERROR) fail(sink_, gif_->Error);
   }
   void close() {
     int error = 0;
     const int result = EGifCloseFile(gif_, &error);
     gif_ = nullptr;
-    if (result == GIF_ERROR) fail(error);
+    if (result == GIF_ERROR) fail(sink_, error);
   }
 
  private:
+  StreamSink sink_;
   GifFileType* gif_ = nullptr;
 };
 

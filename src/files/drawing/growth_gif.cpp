@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/drawing/stream_sink.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
 
@@ -19,11 +20,16 @@ struct Box {
   int left = 0, top = 0, width = 1, height = 1;
 };
 
-[[noreturn]] void fail(int error) { throw std::runtime_error(std::string("giflib: ") + GifErrorString(error)); }
+[[noreturn]] void fail(const StreamSink& sink, int error) {
+  sink.throwIfFailed();
+  throw std::runtime_error(std::string("giflib: ") + GifErrorString(error));
+}
 
 int writeToStream(GifFileType* gif, const GifByteType* data, int length) {
-  return static_cast<int>(std::fwrite(data, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
+  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length)) ? length : 0;
 }
+
+const StreamSink& sinkOf(const GifFileType* gif) { return *static_cast<const StreamSink*>(gif->UserData); }
 
 // The encoder, closed by finish or, when a call failed before, when it goes.
 struct EncoderClose {
@@ -32,12 +38,13 @@ struct EncoderClose {
 using Encoder = std::unique_ptr<GifFileType, EncoderClose>;
 
 void put(const Encoder& gif, int result) {
-  if (result == GIF_ERROR) fail(gif->Error);
+  if (result == GIF_ERROR) fail(sinkOf(gif.get()), gif->Error);
 }
 
 void finish(Encoder& gif) {
+  const StreamSink& sink = sinkOf(gif.get());
   int error = 0;
-  if (EGifCloseFile(gif.release(), &error) == GIF_ERROR) fail(error);
+  if (EGifCloseFile(gif.release(), &error) == GIF_ERROR) fail(sink, error);
 }
 
 std::unique_ptr<Screen> screenOf(const ComputedFigure& figure) {
@@ -106,9 +113,10 @@ std::unique_ptr<ColorMapObject, MapRelease> screenColours(ExportBackground backg
 }  // namespace
 
 void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps, ExportBackground background) {
+  StreamSink sink(out);
   int error = 0;
-  Encoder gif(EGifOpen(out, writeToStream, &error));
-  if (!gif) fail(error);
+  Encoder gif(EGifOpen(&sink, writeToStream, &error));
+  if (!gif) fail(sink, error);
   EGifSetGifVersion(gif.get(), true);
   const auto colours = screenColours(background);
   put(gif, EGifPutScreenDesc(gif.get(), Screen::width, Screen::height, 8, 0, colours.get()));

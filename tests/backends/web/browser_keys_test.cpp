@@ -30,12 +30,16 @@ TEST(BrowserKeys, TranslatesAsReadKeyGivesThem) {
       {{"F1"}, keys::extended(keys::f1)},
       {{"F12"}, keys::extended(keys::f12)},
       {{"s", true}, keys::character(keys::ctrl('S'))},
-      {{"S", true, false, false, true}, keys::character(keys::ctrl('S'))},
+      {{"S", true}, keys::character(keys::ctrl('S'))},
+      {{"S", true, false, false, true}, std::string(keys::ctrlShiftS)},
+      {{"o", true}, keys::character(keys::ctrl('O'))},
       {{"z", true}, keys::character(keys::ctrl('Z'))},
       {{"Z", true, false, false, true}, keys::character(keys::ctrlShiftZ)},
       // Keys the program never sees: modifiers, chords, characters beyond ASCII, unknown names.
       {{"Shift"}, std::nullopt},
       {{"s", true, true}, std::nullopt},
+      {{"c", true}, std::nullopt},
+      {{"C", true, false, false, true}, std::nullopt},
       {{"1", true}, std::nullopt},
       {{"Enter", false, true}, std::nullopt},
       {{"v", false, false, true}, std::nullopt},
@@ -46,13 +50,12 @@ TEST(BrowserKeys, TranslatesAsReadKeyGivesThem) {
   for (const Case& c : cases) EXPECT_EQ(translateBrowserKey(c.key), c.expected) << c.key.key;
 }
 
-TEST(BrowserKeys, BreakIsCtrlWithCPauseOrCancel) {
-  EXPECT_TRUE(isBreakKey({"c", true}));
-  EXPECT_TRUE(isBreakKey({"C", true}));
+TEST(BrowserKeys, BreakIsPauseOrCancelAndNeverCtrlC) {
+  EXPECT_TRUE(isBreakKey({"Pause"}));
   EXPECT_TRUE(isBreakKey({"Pause", true}));
   EXPECT_TRUE(isBreakKey({"Cancel", true}));
-  EXPECT_FALSE(isBreakKey({"c"}));
-  EXPECT_FALSE(isBreakKey({"Pause"}));
+  EXPECT_FALSE(isBreakKey({"c", true}));
+  EXPECT_FALSE(isBreakKey({"C", true}));
   EXPECT_FALSE(isBreakKey({"x", true}));
 }
 
