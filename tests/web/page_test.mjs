@@ -124,7 +124,7 @@ await check('a demo named in the address plays to its figure', async () => {
 await check('Ctrl+C stays the browser\'s copy; Pause and the Break button break the run, and the next key ends it', async () => {
   const page = await openPage();
   await page.keyboard.press('Control+c');
-  await expectStatus(page, 'drag in the field to draw', 'the editor after Ctrl+C');
+  await expectStatus(page, 'drag to draw', 'the editor after Ctrl+C');
   for (const breakKey of [() => page.keyboard.press('Pause'), () => page.getByRole('button', { name: 'Break' }).click()]) {
     await breakKey();
     await expectStatus(page, 'any key ends the run', 'the break');
