@@ -1,5 +1,6 @@
 #include "app/design_session.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -338,11 +339,26 @@ std::string DesignSession::notice(const Program& program) const {
   return "";
 }
 
-TitleFacts DesignSession::facts(const Program& program) const {
+// Computed again only when the element has changed since.
+const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
+  const std::span<const VectorRec> element = state.element.first(state.elementCount);
+  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end())) {
+    dimensionOf_.assign(element.begin(), element.end());
+    dimension_ = similarityDimension(elementNumbers(element));
+  }
+  return dimension_;
+}
+
+// The dimension stands beside the counts in the element editor and its menu, where the element is
+// the one being edited ("Vykdyk" moves it while it runs).
+TitleFacts DesignSession::facts(const Program& program) {
   const ProgramState& state = program.state;
-  return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value(),
-                    start_.inPage, !event_.empty() && event_ == wayOut_};
+  const Place place = program.services.place();
+  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
+                   state.iterationCount, {}, place, event_, notice(program), kept_.has_value(),
+                   start_.inPage, !event_.empty() && event_ == wayOut_};
+  if (place == Place::elementEditor || place == Place::menu) facts.dimension = elementDimension(state);
+  return facts;
 }
 
 void DesignSession::show(Program& program) {

@@ -102,9 +102,10 @@ class DesignSession {
   void recover(Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);
-  TitleFacts facts(const Program& program) const;
+  TitleFacts facts(const Program& program);
   std::string notice(const Program& program) const;
   std::string designName() const;
+  const SimilarityDimension& elementDimension(const ProgramState& state);
 
   DesignStart start_;
   DesignHistory history_;
@@ -119,6 +120,8 @@ class DesignSession {
   std::optional<std::filesystem::path> kept_;
   std::string shownTitle_;
   StatusText shownStatus_;
+  std::vector<VectorRec> dimensionOf_;  // the element that dimension_ was computed for
+  SimilarityDimension dimension_;
   FigureExports exports_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "app/design_state.hpp"
 #include "app/file_messages.hpp"
-#include "engine/engine.hpp"
 #include "files/figure_export.hpp"
 #include "platform/console.hpp"
 
@@ -46,7 +46,7 @@ std::string FigureExports::baseFor(const std::string& wanted) {
 }
 
 std::string FigureExports::exportFigure(const ProgramState& state, const std::optional<std::string>& designPath) {
-  const ComputedFigure figure = computeFigure(state);
+  const ExportedFigure exported = exportedFigure(designOf(state));
   for (;;) {
     const std::string base = baseFor(wantedBase(designPath));
     std::string done;
@@ -54,8 +54,8 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
       const std::string path = base + extension;
       try {
         const bool own = written_.contains(path);
-        if (own) fraktalas::exportFigure(*drawing_, figure, path, {});
-        if (!own && !exportNewFigure(*drawing_, figure, path, {})) break;  // another run took the name first
+        if (own) fraktalas::exportFigure(*drawing_, exported, path, {});
+        if (!own && !exportNewFigure(*drawing_, exported, path, {})) break;  // another run took the name first
       } catch (const std::exception& error) {
         reportError(error.what());
         return "not exported: " + failure(path, error);

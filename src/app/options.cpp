@@ -103,15 +103,7 @@ class Parser {
     return *seconds;
   }
 
-  int scaleValue(std::string_view name) {
-    std::string_view text = value(name);
-    auto scale = wholeNumber<int>(text);
-    if (!scale || *scale < 1 || *scale > maxScale) {
-      throw OptionError(std::string(name) + " wants a whole number from 1 to " +
-                        std::to_string(maxScale) + ", not " + quotedInput(text));
-    }
-    return *scale;
-  }
+  int scaleValue(std::string_view name) { return wholeNumberIn(name, value(name), 1, maxScale); }
 
   void checkCombination() const {
     if (options_.headless && !options_.scriptPath) {

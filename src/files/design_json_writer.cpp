@@ -1,7 +1,4 @@
 // designToJson: the design file's text, laid out one vector a line.
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "files/design_file.hpp"
@@ -10,26 +7,12 @@
 namespace fraktalas {
 namespace {
 
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// The shortest text that reads back as the same float through a reader that parses to double and
-// then rounds to float. The float's shortest text can, rarely, round twice to a neighbour; the
-// double's exact value cannot.
-std::string numberText(float value) {
-  if (value == 0 && std::signbit(value)) return "-0.0";  // "-0" would read as the integer 0
-  std::string text = shortestText(value);
-  if (!sameBits(static_cast<float>(std::strtod(text.c_str(), nullptr)), value)) {
-    text = shortestText(static_cast<double>(value));
-  }
-  return text;
-}
-
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
 void appendVector(std::string& text, const VectorRec& vector) {
   text += '[';
   for (float value : {vector.x1, vector.y1, vector.x2, vector.y2}) {
     if (text.back() != '[') text += ", ";
-    text += numberText(value);
+    text += readBackText(value);
   }
   text += ']';
 }

@@ -27,7 +27,7 @@ diff -u "$work/expected" "$work/found" || fail "the installed files differ from 
 echo "wait 1" >"$work/wait.txt"
 "$root/bin/fraktalas" --headless --verbose --script "$work/wait.txt" \
   "$root/share/fraktalas/demos/snowflake.json" 2>"$work/titles" || fail "the snowflake's design"
-grep -q "element 4/50, contour 3, 4 passes - opened snowflake.json" "$work/titles" ||
+grep -q "element 4/50, contour 3, 4 passes, D 1.246 - opened snowflake.json" "$work/titles" ||
   fail "the installed program did not open the snowflake's design: $(cat "$work/titles")"
 
 for icon in "$root"/share/icons/hicolor/*/apps/fraktalas.png; do

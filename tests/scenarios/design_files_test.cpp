@@ -85,7 +85,7 @@ class DesignFiles : public ::testing::Test {
 TEST_F(DesignFiles, CtrlOOpensTheChosenDesignWhileTheEditorGoesOn) {
   FileRun run(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"), {chosen(file("snow.json"))});
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json");
+  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
   EXPECT_TRUE(testing::showsElementEditor(run.test.screen, run.test.state()));
   ASSERT_EQ(run.chooser->requests.size(), 1u);
   EXPECT_EQ(run.chooser->requests[0].purpose, ChooserPurpose::open);
@@ -100,7 +100,7 @@ TEST_F(DesignFiles, CtrlZTakesTheOpeningBackWithItsFile) {
   EXPECT_EQ(readDesignFile(file("mine.json")).element, std::vector<VectorRec>{v1});
   EXPECT_EQ(readDesignFile(file("snow.json")), readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json"));
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes - redid opening snow.json");
+  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - redid opening snow.json");
 
   FileRun undone(drawV1 + "key Ctrl+O\nwait 40\nkey Ctrl+Z\nwait 2\n", startWith("other.json"),
                  {chosen(file("snow.json"))});
@@ -113,7 +113,7 @@ TEST_F(DesignFiles, CtrlShiftSSavesWhereChosenAndCtrlSGoesOnThere) {
               {chosen(file("copy.json"))});
   EXPECT_EQ(readDesignFile(file("copy.json")).element.size(), 6u);
   EXPECT_EQ(readDesignFile(file("snow.json")).element.size(), 4u);
-  EXPECT_EQ(run.title(), "fraktalas - copy.json - element 6/50, contour 3, 4 passes - saved copy.json");
+  EXPECT_EQ(run.title(), "fraktalas - copy.json - element 6/50, contour 3, 4 passes, D 1.610 - saved copy.json");
   ASSERT_EQ(run.chooser->requests.size(), 1u);
   EXPECT_EQ(run.chooser->requests[0].purpose, ChooserPurpose::saveAs);
   EXPECT_EQ(run.chooser->requests[0].folder, folder_.path().string());
@@ -124,7 +124,7 @@ TEST_F(DesignFiles, ADroppedFileOpensWithoutAKey) {
   FileRun run(drawV1 + "wait 5\n", startWith("mine.json"), {},
               [&](HeadlessBackend& backend) { backend.dropFile(file("snow.json")); });
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json");
+  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
 }
 
 TEST_F(DesignFiles, WhatDoesNotOpenChangesNothing) {
@@ -141,10 +141,10 @@ TEST_F(DesignFiles, WhatDoesNotOpenChangesNothing) {
 // Without a dialog the title names the other ways; a headless run has none.
 TEST_F(DesignFiles, WithoutAChooserTheTitleSaysTheOtherWays) {
   FileRun open("key Ctrl+O\nwait 5\n", startWith("snow.json"));
-  EXPECT_EQ(open.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes - no file chooser: "
+  EXPECT_EQ(open.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
                           "drop a design on the window or name it on the command line");
   FileRun saveAs("key Ctrl+Shift+S\nwait 5\n", startWith("snow.json"));
-  EXPECT_EQ(saveAs.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes - no file chooser: "
+  EXPECT_EQ(saveAs.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
                             "quit and run fraktalas --recover NEW.json to save it there");
 }
 
@@ -171,21 +171,21 @@ TEST_F(DesignFiles, ARecoveredDesignSavesToTheFileItCameFromWhileThatIsUnchanged
 
   std::string recovery = newest();
   FileRun chord("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, state));
-  EXPECT_EQ(chord.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - recovered from " + recovery +
+  EXPECT_EQ(chord.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " + recovery +
                                "; Ctrl+S saves to snow.json") << "Ctrl+R opens it as --recover does";
 
   recovery = newest();
   FileRun shown("wait 2\n", openDesign(std::nullopt, true, state));
-  EXPECT_EQ(shown.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - recovered from " + recovery +
+  EXPECT_EQ(shown.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " + recovery +
                                "; Ctrl+S saves to snow.json");
   FileRun recovered("key Ctrl+S\nwait 2\n", openDesign(std::nullopt, true, state));
   EXPECT_EQ(readDesignFile(file("snow.json")), kept);
-  EXPECT_EQ(recovered.title(), "fraktalas - snow.json - element 5/50, contour 3, 4 passes - saved snow.json");
+  EXPECT_EQ(recovered.title(), "fraktalas - snow.json - element 5/50, contour 3, 4 passes, D 1.450 - saved snow.json");
 
   recovery = newest();
   testing::writeText(file("snow.json"), designToJson(Design{}));  // someone else's save
   FileRun changed("wait 2\n", openDesign(std::nullopt, true, state));
-  EXPECT_EQ(changed.title(), "fraktalas - recovered design* - element 5/50, contour 3, 4 passes - recovered from " +
+  EXPECT_EQ(changed.title(), "fraktalas - recovered design* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " +
                                  recovery + "; snow.json has changed since, Ctrl+S saves a new design");
 }
 

@@ -187,7 +187,7 @@ TEST_F(DesignFolder, TheTitleTellsOfAFigureCutAtTheLimit) {
   design.iterationCount = 9;
   writeDesignFile(path("big.json"), design);
   SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("big.json"), false, std::nullopt));
-  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
 }
 
 // A file's empty contour is the default diagonal, as at start-up: the contour editor shows it, and
@@ -214,7 +214,7 @@ TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
 
   SessionRun recovered("wait 2\n", openDesign(std::nullopt, true, folder_));
   EXPECT_EQ(elementOf(recovered.test.state()), (std::vector<VectorRec>{v1, v2}));
-  EXPECT_EQ(recovered.test.backend.title(), "fraktalas - recovered design* - element 2/50, contour 1, 3 passes - "
+  EXPECT_EQ(recovered.test.backend.title(), "fraktalas - recovered design* - element 2/50, contour 1, 3 passes, D 1.652 - "
                                             "recovered from " + kept->filename().string());
 
   const fs::path other = folder_ / "other";

@@ -56,7 +56,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
 
   EXPECT_EQ(exported.test.screen.pixels(), plain.test.screen.pixels());
   EXPECT_EQ(exported.test.backend.title(),
-            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - exported snow.svg and snow.png");
+            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.332 - exported snow.svg and snow.png");
   // The figure of the design as it is now, with the vector drawn in this run.
   std::vector<VectorRec> element = testing::kochElement;
   element.push_back({50, 110, 50, 50});
@@ -66,7 +66,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
     return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
   };
   for (const char* extension : {".svg", ".png"}) {
-    exportFigure(drawing, figure, folder.file(std::string("expected") + extension), {});
+    exportFigure(drawing, {{}, figure}, folder.file(std::string("expected") + extension), {});
     EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
                 withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
         << extension;

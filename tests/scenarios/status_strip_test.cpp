@@ -107,7 +107,7 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
                  openDesign(design, false, std::nullopt));
   EXPECT_EQ(run.status().line1, "d.json - element 1/50, contour 1, 3 passes - undid vector");
   SessionRun saved(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
-  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes - saved d.json");
+  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes, D unbounded - saved d.json");
 
   // The way out of a failed save leads, so that a narrow strip cuts the counts, not it; it goes
   // with the event.
@@ -116,7 +116,7 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
   EXPECT_EQ(failed.status().line1, "not saved: no such file or directory; Ctrl+Shift+S saves elsewhere - d.json* - "
                                    "element 1/50, contour 1, 3 passes");
   SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n", openDesign(nowhere, false, std::nullopt));
-  EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes");
+  EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes, D unbounded");
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
@@ -145,11 +145,11 @@ TEST(StatusStrip, ACutFigureIsToldWhileItShowsAndUntilTheRulesPageReportsIt) {
   EXPECT_TRUE(colours.status().line1.starts_with("figure cut at 5094 vectors - ")) << colours.status().line1;
 
   SessionRun editor(grow + back, openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
   SessionRun reported(grow + back + "key m\nkey y\nwait 2\nkey n\nwait 2\n",
                       openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes");
-  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes");
+  EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977");
+  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977");
 }
 
 TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
@@ -167,7 +167,7 @@ TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
   SessionRun opened("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(opened.test.state().elementCount, 2);
   EXPECT_EQ(opened.status().line1,
-            "recovered from " + file.filename().string() + " - recovered design* - element 2/50, contour 1, 3 passes");
+            "recovered from " + file.filename().string() + " - recovered design* - element 2/50, contour 1, 3 passes, D 1.652");
   SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(undone.test.state().elementCount, 0);
   SessionRun drawn(drawVector + "wait 2\n", openDesign(std::nullopt, false, folder.path()));

@@ -18,15 +18,15 @@ cp "$demos/snowflake.json" "$work/snow.json"
 elements() { grep -c '^    \[' <(sed -n '/"element"/,/\]$/p' "$1"); }
 
 start_program "$work/snow.json"
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json"
 xdotool mousemove --window "$window" 600 400  # the keyboard goes to the window under the pointer
 xdotool key ctrl+z
-expect_title "fraktalas - snow.json* - element 3/50, contour 3, 4 passes - undid vector"
+expect_title "fraktalas - snow.json* - element 3/50, contour 3, 4 passes, D 1.543 - undid vector"
 xdotool key ctrl+s
-expect_title "fraktalas - snow.json - element 3/50, contour 3, 4 passes - saved snow.json"
+expect_title "fraktalas - snow.json - element 3/50, contour 3, 4 passes, D 1.543 - saved snow.json"
 [ "$(elements "$work/snow.json")" = 3 ] || fail "the saved file holds $(elements "$work/snow.json") element vectors"
 xdotool key ctrl+z
-expect_title "fraktalas - snow.json* - element 2/50, contour 3, 4 passes - undid vector"
+expect_title "fraktalas - snow.json* - element 2/50, contour 3, 4 passes, D 1.652 - undid vector"
 
 xdotool key alt+F4
 wait_for_exit 10
@@ -40,14 +40,14 @@ grep -q "kept in $kept" "$work/stderr" || fail "standard error does not name $ke
 printf 'wait 2\n' > "$work/wait.txt"
 "$program" --headless --script "$work/wait.txt" --recover --verbose 2>"$work/recovered" ||
   fail "--recover failed: $(cat "$work/recovered")"
-grep -q "title: fraktalas - snow.json\* - element 2/50, contour 3, 4 passes - recovered from $(basename "$kept"); Ctrl+S saves to snow.json" \
+grep -q "title: fraktalas - snow.json\* - element 2/50, contour 3, 4 passes, D 1.652 - recovered from $(basename "$kept"); Ctrl+S saves to snow.json" \
   "$work/recovered" || fail "--recover showed: $(cat "$work/recovered")"
 [ "$(ls "$XDG_STATE_HOME/fraktalas/" | wc -l)" = 1 ] || fail "a headless run wrote a recovery file"
 # The recovered design remembers its file, which has not changed since: Ctrl+S writes there.
 printf 'key Ctrl+S\nwait 2\n' > "$work/save.txt"
 "$program" --headless --script "$work/save.txt" --recover --verbose 2>"$work/recovered" ||
   fail "--recover and Ctrl+S failed: $(cat "$work/recovered")"
-grep -q "title: fraktalas - snow.json - element 2/50, contour 3, 4 passes - saved snow.json" "$work/recovered" ||
+grep -q "title: fraktalas - snow.json - element 2/50, contour 3, 4 passes, D 1.652 - saved snow.json" "$work/recovered" ||
   fail "--recover and Ctrl+S showed: $(cat "$work/recovered")"
 [ "$(elements "$work/snow.json")" = 2 ] || fail "Ctrl+S after --recover did not write snow.json"
 # Ctrl+S of a design in a read-only folder asks where to save instead, and with no file chooser

@@ -47,21 +47,21 @@ field_differs() {  # the window's picture changes between two looks a second and
 # The program's window below the drag source and left of the dialogs.
 start_program --scale 1 "$work/designs/snow.json"
 xdotool windowmove "$window" 0 400
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json"
 give_keys_to_window
 xdotool key ctrl+o
 expect_dialog "fraktalas: open a design"
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - choose a design to open"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - choose a design to open"
 shoot open-dialog
 field_differs || fail "the window's clock stood still while the dialog was open"
 xdotool type --delay 20 "$work/designs/tree.json"
 sleep 0.3
 xdotool key Return
-expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes - opened tree.json"
+expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
 shoot opened
 give_keys_to_window
 xdotool key ctrl+z
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - undid opening tree.json"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - undid opening tree.json"
 
 xdotool key ctrl+shift+s
 expect_dialog "fraktalas: save the design as"
@@ -69,7 +69,7 @@ shoot save-dialog
 xdotool key ctrl+a
 xdotool type --delay 20 "copy.fraktalas.json"
 xdotool key Return
-expect_title "fraktalas - copy.fraktalas.json - element 4/50, contour 3, 4 passes - saved copy.fraktalas.json"
+expect_title "fraktalas - copy.fraktalas.json - element 4/50, contour 3, 4 passes, D 1.246 - saved copy.fraktalas.json"
 cmp -s "$work/designs/copy.fraktalas.json" "$work/designs/snow.json" || fail "the copy differs from snow.json"
 
 /usr/bin/python3 "$here/drag_source.py" "$work/designs/tree.json" 2>"$work/drag.log" &
@@ -86,7 +86,7 @@ xdotool mousemove --window "$source_window" 100 50 mousedown 1
 for step in $(seq 10); do xdotool mousemove_relative 8 8; sleep 0.05; done
 for step in $(seq 5); do xdotool mousemove --window "$window" $((300 + step * 10)) 300; sleep 0.1; done
 xdotool mouseup 1
-expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes - opened tree.json"
+expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
 shoot dropped
 give_keys_to_window
 end_with_break
@@ -115,15 +115,15 @@ done
 xdotool windowmove "$window" 0 400
 give_keys_to_window
 xdotool key ctrl+z
-expect_title "fraktalas - tree.json* - element 3/50, contour 1, 5 passes - undid vector"
+expect_title "fraktalas - tree.json* - element 3/50, contour 1, 5 passes, D 2.022 - undid vector"
 xdotool key ctrl+s
 expect_dialog "fraktalas: save the design as"
-expect_title "fraktalas - tree.json* - element 3/50, contour 1, 5 passes - tree.json is read-only: choose where to save"
+expect_title "fraktalas - tree.json* - element 3/50, contour 1, 5 passes, D 2.022 - tree.json is read-only: choose where to save"
 shoot read-only-save
 xdotool key ctrl+a
 xdotool type --delay 20 "$work/user/tree-mine.fraktalas.json"
 xdotool key Return
-expect_title "fraktalas - tree-mine.fraktalas.json - element 3/50, contour 1, 5 passes - saved tree-mine.fraktalas.json"
+expect_title "fraktalas - tree-mine.fraktalas.json - element 3/50, contour 1, 5 passes, D 2.022 - saved tree-mine.fraktalas.json"
 cmp -s "$demos/tree.json" "$work/demos/tree.json" || fail "the read-only demo changed"
 give_keys_to_window
 end_with_break
@@ -133,7 +133,7 @@ for tool in xdotool seq sleep head rm; do ln -s "$(command -v "$tool")" "$work/b
 PATH="$work/bin" start_program --scale 1 "$work/designs/snow.json"
 give_keys_to_window
 xdotool key ctrl+o
-expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - no file chooser: drop a design on the window or name it on the command line"
+expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: drop a design on the window or name it on the command line"
 grep -q "no file chooser: .*zenity" "$work/stderr" || fail "standard error does not say why"
 shoot no-chooser
 end_with_break
