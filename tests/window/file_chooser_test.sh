@@ -32,9 +32,14 @@ expect_dialog() {
   xdotool windowmove "$dialog" 660 0  # beside the program's window, which stays in sight
   sleep 0.5  # GTK fills the dialog in after it maps it
 }
+# A picture to look at, not a check: a window that goes while the root is read (the drag's icon)
+# makes xwd fail, so it tries again.
 shoot() {
-  xwd -root -silent | convert xwd:- "$work/$1.png"
-  [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/$1.png" "$FRAKTALAS_SCREENSHOT_DIR/" || true
+  for _ in 1 2 3; do
+    xwd -root -silent 2>/dev/null | convert xwd:- "$work/$1.png" 2>/dev/null && break
+    sleep 0.3
+  done
+  [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/$1.png" "$FRAKTALAS_SCREENSHOT_DIR/" 2>/dev/null || true
 }
 give_keys_to_window() { xdotool windowactivate --sync "$window" 2>/dev/null || true; xdotool mousemove --window "$window" 600 400; }
 field_differs() {  # the window's picture changes between two looks a second and a half apart
