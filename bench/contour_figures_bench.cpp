@@ -13,8 +13,10 @@ namespace {
 void BM_ContourFigures(benchmark::State& state) {
   BenchProgram b;
   b.state().iterationCount = static_cast<std::int16_t>(state.range(0));
-  if (state.range(1) == 1) setUnsettledElement(b.state());
-  else setZigzagElement(b.state(), 50);
+  if (state.range(1) == 1)
+    setUnsettledElement(b.state());
+  else
+    setZigzagElement(b.state(), 50);
   const int workers = state.range(2) == 0 ? figureWorkers() : static_cast<int>(state.range(2));
   setFanContour(b.state(), 50);
   for (auto _ : state) {

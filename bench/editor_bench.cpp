@@ -15,7 +15,8 @@ namespace {
 using namespace fraktalas;
 
 struct Editor {
-  explicit Editor(const std::string& script) : backend(parseScript(script, "bench"), HeadlessBackend::defaultStartSeconds + 0.5) {}
+  explicit Editor(const std::string& script)
+      : backend(parseScript(script, "bench"), HeadlessBackend::defaultStartSeconds + 0.5) {}
   Screen screen;
   HeadlessBackend backend;
   Services services{screen, backend};
@@ -49,7 +50,8 @@ constexpr int pollsPerWait = 10000;
 
 // Without the back end's pacing: the program's own share of a poll.
 void waitPollWithDots(benchmark::State& state) {
-  const std::string script = "move 200 200\nwait " + std::to_string(pollsPerWait) + "\ndown right\nwait 1";
+  const std::string script =
+      "move 200 200\nwait " + std::to_string(pollsPerWait) + "\ndown right\nwait 1";
   for (auto _ : state) {
     state.PauseTiming();
     Editor editor(script);

@@ -23,7 +23,8 @@ struct BenchProgram {
 inline void setZigzagElement(ProgramState& state, int n) {
   state.elementCount = static_cast<std::int16_t>(n);
   for (int k = 1; k <= n; ++k)
-    state.element[k] = {20.0f * (k - 1), 20.0f * k, (k - 1) % 2 ? -20.0f : 0.0f, k % 2 ? -20.0f : 0.0f};
+    state.element[k] = {20.0f * (k - 1), 20.0f * k, (k - 1) % 2 ? -20.0f : 0.0f,
+                        k % 2 ? -20.0f : 0.0f};
 }
 
 // 50 vectors whose first and last are exactly as long as the element is wide (100), turned off
@@ -31,7 +32,8 @@ inline void setZigzagElement(ProgramState& state, int n) {
 inline void setUnsettledElement(ProgramState& state) {
   state.elementCount = 50;
   state.element[1] = {0, 60, 0, -80};
-  for (int k = 2; k <= 49; ++k) state.element[k] = k % 2 ? VectorRec{100, 60, -80, -80} : VectorRec{60, 100, -80, -80};
+  for (int k = 2; k <= 49; ++k)
+    state.element[k] = k % 2 ? VectorRec{100, 60, -80, -80} : VectorRec{60, 100, -80, -80};
   state.element[50] = {60, 0, -80, 0};
 }
 
@@ -40,8 +42,8 @@ inline void setFanContour(ProgramState& state, int n) {
   state.startCount = static_cast<std::int16_t>(n);
   for (int s = 1; s <= n; ++s) {
     const float t = 0.05f * (s - 1);
-    state.startContour[s] = {320 - 250 * std::cos(t), 320 + 250 * std::cos(t), 240 + 195 * std::sin(t + 1),
-                             240 - 195 * std::sin(t + 1)};
+    state.startContour[s] = {320 - 250 * std::cos(t), 320 + 250 * std::cos(t),
+                             240 + 195 * std::sin(t + 1), 240 - 195 * std::sin(t + 1)};
   }
 }
 

@@ -21,8 +21,10 @@ namespace {
 const InProcessDrawing drawing;
 
 void setFullDesign(ProgramState& state, std::int64_t element) {
-  if (element == 1) setUnsettledElement(state);
-  else setZigzagElement(state, 50);
+  if (element == 1)
+    setUnsettledElement(state);
+  else
+    setZigzagElement(state, 50);
   setFanContour(state, 50);
   state.iterationCount = 3;
 }
@@ -47,13 +49,17 @@ void BM_ComputeFullFigure(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(computeFigure(b.state()).lines.data());
   state.counters["lines"] = static_cast<double>(computeFigure(b.state()).lines.size());
 }
-BENCHMARK(BM_ComputeFullFigure)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeFullFigure)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 void exportFull(benchmark::State& state, const char* extension, ExportSettings settings) {
   const ComputedFigure& figure = fullFigure(state.range(0));
   const ExportedFigure exported{{}, figure};
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("fraktalas-bench-" + std::to_string(::getpid()) + extension)).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("fraktalas-bench-" + std::to_string(::getpid()) + extension))
+                               .string();
   for (auto _ : state) exportFigure(drawing, exported, path, settings);
   state.counters["lines"] = static_cast<double>(figure.lines.size());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
@@ -64,10 +70,26 @@ void BM_ExportFullPng(benchmark::State& state) { exportFull(state, ".png", {}); 
 void BM_ExportFullSvg(benchmark::State& state) { exportFull(state, ".svg", {}); }
 void BM_ExportFullPdf(benchmark::State& state) { exportFull(state, ".pdf", {}); }
 void BM_ExportFullGif(benchmark::State& state) { exportFull(state, ".gif", {}); }
-BENCHMARK(BM_ExportFullPng)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportFullSvg)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportFullPdf)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportFullGif)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportFullPng)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ExportFullSvg)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ExportFullPdf)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ExportFullGif)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace fraktalas::bench

@@ -13,11 +13,12 @@ void computeBench(benchmark::State& state, int elementVectors, int passes) {
   setZigzagElement(b.state(), elementVectors);
   for (auto _ : state) {
     b.state().workContour[1] = defaultStartVector;
-    benchmark::DoNotOptimize(testing::computeReplacementReference(*b.program, static_cast<std::int16_t>(elementVectors),
-                                                         static_cast<std::int16_t>(passes)));
+    benchmark::DoNotOptimize(testing::computeReplacementReference(
+        *b.program, static_cast<std::int16_t>(elementVectors), static_cast<std::int16_t>(passes)));
   }
-  state.counters["produced/s"] = benchmark::Counter(static_cast<double>(producedVectors(elementVectors, passes)),
-                                                    benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["produced/s"] =
+      benchmark::Counter(static_cast<double>(producedVectors(elementVectors, passes)),
+                         benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_Compute50VectorsAt3Passes(benchmark::State& state) { computeBench(state, 50, 3); }

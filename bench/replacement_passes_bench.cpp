@@ -16,14 +16,17 @@ void BM_Figures(benchmark::State& state) {
   const auto passes = static_cast<std::int16_t>(state.range(0));
   const int contourVectors = static_cast<int>(state.range(1));
   BenchProgram b;
-  if (unsettled) setUnsettledElement(b.state());
-  else setZigzagElement(b.state(), 50);
+  if (unsettled)
+    setUnsettledElement(b.state());
+  else
+    setZigzagElement(b.state(), 50);
   setFanContour(b.state(), contourVectors);
   for (auto _ : state) {
     for (int s = 1; s <= contourVectors; ++s) {
       b.state().workContour[1] = b.state().startContour[s];
-      const ReplacementResult result = reference ? testing::computeReplacementReference(*b.program, 50, passes)
-                                                 : computeReplacement(*b.program, 50, passes);
+      const ReplacementResult result =
+          reference ? testing::computeReplacementReference(*b.program, 50, passes)
+                    : computeReplacement(*b.program, 50, passes);
       if (draw) drawReplacement(*b.program, result);
       benchmark::DoNotOptimize(result);
     }
@@ -43,7 +46,7 @@ void figureArgs(benchmark::internal::Benchmark* b, bool reference) {
 BENCHMARK(BM_Figures<false>)->Apply([](auto* b) { figureArgs(b, false); });
 BENCHMARK(BM_Figures<false, true>)->Apply([](auto* b) { figureArgs(b, false); });
 BENCHMARK(BM_Figures<false, true, false>)->Apply([](auto* b) { figureArgs(b, false); });
-BENCHMARK(BM_Figures<true>)->Apply([](auto* b) { figureArgs(b, true); })->Iterations(3);
+BENCHMARK(BM_Figures<true>)->Apply([](auto* b) { figureArgs(b, true); }) -> Iterations(3);
 
 }  // namespace
 }  // namespace fraktalas::bench

@@ -58,7 +58,8 @@ BENCHMARK(saveAndPutDialog);
 void screenfulOfText(benchmark::State& state) {
   Screen s;
   for (auto _ : state) {
-    for (int row = 0; row < 30; ++row) s.printText("Dabar iteracijus skaicius yra 3, o vektoriu skaicius ne daugiau.", true);
+    for (int row = 0; row < 30; ++row)
+      s.printText("Dabar iteracijus skaicius yra 3, o vektoriu skaicius ne daugiau.", true);
   }
   benchmark::DoNotOptimize(s.pixels().data());
 }

@@ -46,7 +46,8 @@ ComputedFigures computeAll(BenchProgram& b) {
   ProgramState& state = b.state();
   for (int s = 1; s <= state.startCount; ++s) {
     state.workContour[1] = state.startContour[s];
-    const ReplacementResult result = computeReplacement(*b.program, state.elementCount, state.iterationCount);
+    const ReplacementResult result =
+        computeReplacement(*b.program, state.elementCount, state.iterationCount);
     figures.results.push_back(result);
     figures.vectors.emplace_back(&state.nextContour[1], &state.nextContour[1] + result.finalCount);
     figures.colours.push_back(figureColours(result.finalCount, result.elementWidth));
@@ -92,20 +93,22 @@ void BM_RegularDrawingAlone(benchmark::State& state) {
   const ComputedFigures figures = computeAll(b);
   for (auto _ : state) {
     for (std::size_t s = 0; s < figures.results.size(); ++s)
-      drawFigure(b.screen, figures.results[s], b.state().startContour[static_cast<int>(s) + 1], figures.vectors[s],
-                 figures.colours[s]);
+      drawFigure(b.screen, figures.results[s], b.state().startContour[static_cast<int>(s) + 1],
+                 figures.vectors[s], figures.colours[s]);
     benchmark::DoNotOptimize(b.screen.pixels().data());
   }
 }
 
 // The textbook loop: end points rounded by a cast, one pixel a step, each step checked against
 // the screen.
-void bresenham(std::array<std::uint8_t, 640 * 480>& pixels, int x0, int y0, int x1, int y1, std::uint8_t colour) {
+void bresenham(std::array<std::uint8_t, 640 * 480>& pixels, int x0, int y0, int x1, int y1,
+               std::uint8_t colour) {
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    if (x0 >= 0 && x0 < 640 && y0 >= 0 && y0 < 480) pixels[static_cast<std::size_t>(y0 * 640 + x0)] = colour;
+    if (x0 >= 0 && x0 < 640 && y0 >= 0 && y0 < 480)
+      pixels[static_cast<std::size_t>(y0 * 640 + x0)] = colour;
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * error;
     if (e2 >= dy) error += dy, x0 += sx;
@@ -136,13 +139,17 @@ void BM_RegularBresenhamFloor(benchmark::State& state) {
 
 // Beside the mean and median of repetitions, the best: on a shared machine other work only ever
 // adds time, so the best repetition is the closest to what the code itself costs.
-double best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double best(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
 
 void timed(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("best", best);
 }
 // On one thread, and with every processor the program may take.
-void onOneAndOnAll(benchmark::internal::Benchmark* b) { timed(b->Arg(1)->Arg(0)->ArgName("workers")); }
+void onOneAndOnAll(benchmark::internal::Benchmark* b) {
+  timed(b->Arg(1)->Arg(0)->ArgName("workers"));
+}
 
 BENCHMARK(BM_RegularBresenhamFloor)->Apply(timed);
 BENCHMARK(BM_VykdykRegular)->Apply(onOneAndOnAll);

@@ -18,7 +18,9 @@ using namespace fraktalas;
 
 constexpr const char* name = "fuzz.json";
 
-bool inRange(float value) { return std::isfinite(value) && std::fabs(value) <= maxDesignCoordinate; }
+bool inRange(float value) {
+  return std::isfinite(value) && std::fabs(value) <= maxDesignCoordinate;
+}
 
 void checkVectors(const std::vector<VectorRec>& vectors) {
   FUZZ_CHECK(vectors.size() <= static_cast<std::size_t>(maxDesignVectors));

@@ -38,7 +38,8 @@ void checkOptions(const Options& options) {
   FUZZ_CHECK(options.headless || !options.clockSeconds.has_value());
   FUZZ_CHECK(!options.headless || (options.scale == 0 && !options.fullscreen));
   FUZZ_CHECK(options.scale == 0 || (options.scale >= 1 && options.scale <= maxScale));
-  if (options.clockSeconds) FUZZ_CHECK(*options.clockSeconds >= 0 && *options.clockSeconds < 24 * 3600);
+  if (options.clockSeconds)
+    FUZZ_CHECK(*options.clockSeconds >= 0 && *options.clockSeconds < 24 * 3600);
 }
 
 void checkExport(std::span<const std::string_view> arguments) {
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> arguments =
       splitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const std::string_view argument : arguments) {
-    if (const auto seconds = parseClock(argument)) FUZZ_CHECK(*seconds >= 0 && *seconds < 24 * 3600);
+    if (const auto seconds = parseClock(argument))
+      FUZZ_CHECK(*seconds >= 0 && *seconds < 24 * 3600);
   }
   try {
     checkOptions(parseOptions(arguments));

@@ -39,7 +39,8 @@ void checkEvent(const ScriptEvent& event) {
     FUZZ_CHECK(wait->readings >= 1 && wait->readings <= 1'000'000'000);
   } else if (const auto* keys = std::get_if<ScriptKeys>(&event)) {
     FUZZ_CHECK(!keys->keys.empty() && keys->keys.size() <= maxTypedKeys);
-    for (const std::string& key : keys->keys) FUZZ_CHECK(key.size() == 1 || (key.size() == 2 && key[0] == '\0'));
+    for (const std::string& key : keys->keys)
+      FUZZ_CHECK(key.size() == 1 || (key.size() == 2 && key[0] == '\0'));
   } else if (const auto* down = std::get_if<ScriptDown>(&event)) {
     FUZZ_CHECK(down->buttons == 1 || down->buttons == 2 || down->buttons == 4);
   } else if (const auto* up = std::get_if<ScriptUp>(&event)) {
@@ -63,7 +64,8 @@ void play(Script script) {
   ScriptPlayer player(std::move(script));
   for (int reading = 0; reading < playedReadings; ++reading) {
     const bool more = reading % 3 == 2 ? player.onEmptyKeyReading() : player.onMouseReading();
-    FUZZ_CHECK(player.x() >= 0 && player.x() < Screen::width && player.y() >= 0 && player.y() < Screen::height);
+    FUZZ_CHECK(player.x() >= 0 && player.x() < Screen::width && player.y() >= 0 &&
+               player.y() < Screen::height);
     FUZZ_CHECK(player.buttons() >= 0 && player.buttons() <= 7);
     FUZZ_CHECK(player.takeKeys().size() <= maxTypedKeys);
     FUZZ_CHECK(player.pendingLineNumber() >= 0);

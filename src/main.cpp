@@ -45,8 +45,8 @@ int printOutput(const std::string& text) {
 std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& screen,
                                      std::optional<Script> script) {
   if (options.headless) {
-    return std::make_unique<HeadlessBackend>(std::move(*script),
-                                             options.clockSeconds.value_or(HeadlessBackend::defaultStartSeconds));
+    return std::make_unique<HeadlessBackend>(
+        std::move(*script), options.clockSeconds.value_or(HeadlessBackend::defaultStartSeconds));
   }
   WindowOptions window;
   window.scale = options.scale;
@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
   std::optional<DesignSession> session;
   try {
     DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
-    if (options.headless) start.recoveryFolder.reset();  // a headless run is repeatable from its script
+    if (options.headless)
+      start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
     start.drawing = &drawing;
     session.emplace(std::move(start));

@@ -49,7 +49,7 @@ PageRun pageRun(int argc, char** argv) {
   DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
   // The page keeps the unsaved design in the browser's storage, not in files that end with it.
   start.recoveryFolder.reset();
-  start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
+  start.drawing = &unavailableDrawing();      // the page is built without Cairo and giflib
   start.exportPictures = exportPagePictures;  // the browser draws them
   start.inPage = true;
   run.session.emplace(std::move(start));

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> readWhole(const char* path) {
   std::vector<std::uint8_t> data;
   std::array<std::uint8_t, 4096> chunk{};
   int got = 0;
-  while ((got = gzread(file, chunk.data(), chunk.size())) > 0) data.insert(data.end(), chunk.begin(), chunk.begin() + got);
+  while ((got = gzread(file, chunk.data(), chunk.size())) > 0)
+    data.insert(data.end(), chunk.begin(), chunk.begin() + got);
   gzclose(file);
   if (got < 0) throw std::runtime_error(std::string("cannot read ") + path);
   return data;
@@ -70,7 +71,8 @@ Font parse(const std::vector<std::uint8_t>& d) {
   } else {
     throw std::runtime_error("not a PSF font");
   }
-  if (f.width != 8 || f.height != 16 || f.glyphBytes != 16) throw std::runtime_error("font is not 8x16");
+  if (f.width != 8 || f.height != 16 || f.glyphBytes != 16)
+    throw std::runtime_error("font is not 8x16");
   tableAt = f.glyphsAt + f.glyphCount * f.glyphBytes;
   if (tableAt > d.size()) throw std::runtime_error("truncated glyph data");
   if (!hasTable) {
@@ -81,11 +83,20 @@ Font parse(const std::vector<std::uint8_t>& d) {
   for (std::size_t glyph = 0; glyph < f.glyphCount && at < d.size(); ++glyph) {
     while (at < d.size()) {
       if (psf2) {
-        if (d[at] == 0xFF) { ++at; break; }
-        if (d[at] == 0xFE) { ++at; continue; }
+        if (d[at] == 0xFF) {
+          ++at;
+          break;
+        }
+        if (d[at] == 0xFE) {
+          ++at;
+          continue;
+        }
         f.glyphOfCodePoint.emplace(utf8(d, at), glyph);
       } else {
-        if (at + 1 >= d.size()) { at = d.size(); break; }
+        if (at + 1 >= d.size()) {
+          at = d.size();
+          break;
+        }
         std::uint32_t u = d[at] | (d[at + 1] << 8);
         at += 2;
         if (u == 0xFFFF) break;
@@ -110,12 +121,15 @@ int main(int argc, char** argv) {
     out << "// Generated from " << argv[1] << " by psf2cpp; do not edit.\n"
         << "#include \"platform/font.hpp\"\n\nnamespace fraktalas::font {\n\n"
         << "const std::array<Glyph, printableCount> printableGlyphs = {{\n";
-    for (std::uint32_t c = glyphs::firstPrintable; c < glyphs::firstPrintable + glyphs::printableCount; ++c) {
+    for (std::uint32_t c = glyphs::firstPrintable;
+         c < glyphs::firstPrintable + glyphs::printableCount; ++c) {
       auto found = font.glyphOfCodePoint.find(c);
-      if (found == font.glyphOfCodePoint.end()) throw std::runtime_error("font lacks character " + std::to_string(c));
+      if (found == font.glyphOfCodePoint.end())
+        throw std::runtime_error("font lacks character " + std::to_string(c));
       out << "  {{";
       for (std::size_t row = 0; row < 16; ++row) {
-        out << (row ? ", " : "") << unsigned(data[font.glyphsAt + found->second * font.glyphBytes + row]);
+        out << (row ? ", " : "")
+            << unsigned(data[font.glyphsAt + found->second * font.glyphBytes + row]);
       }
       out << "}},\n";
     }

@@ -24,8 +24,9 @@ void takeOrigin(DesignStart& start, const DesignOrigin& origin) {
 DesignStart recoverDesign(DesignStart start, const std::optional<fs::path>& recoveryFolder) {
   const auto newest = recoveryFolder ? newestRecoveryFile(*recoveryFolder) : std::nullopt;
   if (!newest) {
-    throw DesignFileError((recoveryFolder ? recoveryFolder->string() : std::string("$HOME/.local/state/fraktalas")) +
-                          ": --recover: no recovery file to open");
+    throw DesignFileError(
+        (recoveryFolder ? recoveryFolder->string() : std::string("$HOME/.local/state/fraktalas")) +
+        ": --recover: no recovery file to open");
   }
   const RecoveredDesign recovered = readRecoveryFile(newest->string());
   start.design = recovered.design;
@@ -45,7 +46,8 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   if (recover) return recoverDesign(std::move(start), recoveryFolder);
   if (!path) return start;
   std::error_code error;
-  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
+  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and
+  // refused.
   if (fs::exists(fs::symlink_status(*path, error)) &&
       (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);

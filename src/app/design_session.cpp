@@ -26,7 +26,8 @@ const std::string saveElsewhere = "Ctrl+Shift+S saves elsewhere";
 
 const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
 const std::string emptyNotice = "the element is empty: draw vectors in the field first";
-const std::string recoveryNotice = "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
+const std::string recoveryNotice =
+    "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
 
 Place commandPlace(const std::string& code) {
   const CommandRow* row = findCommand(code);
@@ -59,7 +60,8 @@ bool isCommand(const std::string& code, Command command) {
 // "tree.txt: line 1, column 1: ..." from a DesignFileError, with the file's name for its path.
 std::string openFailure(const std::exception& error, const std::string& path) {
   std::string what = error.what();
-  if (const std::string lead = escapedText(path); what.starts_with(lead)) what = shownFileName(path) + what.substr(lead.size());
+  if (const std::string lead = escapedText(path); what.starts_with(lead))
+    what = shownFileName(path) + what.substr(lead.size());
   return what;
 }
 
@@ -67,14 +69,16 @@ std::string openFailure(const std::exception& error, const std::string& path) {
 // dialog, but a drop target and downloads.
 std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
   const bool opening = purpose == ChooserPurpose::open;
-  if (inPage) return opening ? "drop a design on the page to open it" : "Ctrl+S downloads the design";
+  if (inPage)
+    return opening ? "drop a design on the page to open it" : "Ctrl+S downloads the design";
   if (opening) return "no file chooser: drop a design on the window or name it on the command line";
   return "no file chooser: quit and run fraktalas --recover NEW.json to save it there";
 }
 
 }  // namespace
 
-DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), exports_(*start_.drawing) {}
+DesignSession::DesignSession(DesignStart start)
+    : start_(std::move(start)), exports_(*start_.drawing) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -88,12 +92,17 @@ void DesignSession::begin(Program& program) {
     history_.record(drawn);
   }
   DesignFile first{start_.path, std::nullopt, start_.stamp, false, "new design"};
-  if (start_.savedOnDisk) first.saved = now;
-  else first.unnamed = "recovered design";
+  if (start_.savedOnDisk)
+    first.saved = now;
+  else
+    first.unnamed = "recovered design";
   files_ = {first};
-  if (start_.savedOnDisk) event_ = start_.openedEvent;
-  else tellWayOut(start_.openedEvent);
-  recoveryNotice_ = start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
+  if (start_.savedOnDisk)
+    event_ = start_.openedEvent;
+  else
+    tellWayOut(start_.openedEvent);
+  recoveryNotice_ =
+      start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
   program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
 }
 
@@ -141,7 +150,8 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
       step(program, history_.redo(), "redid", "nothing to redo");
       break;
     case ChordAction::exportFigure:
-      event_ = start_.exportPictures ? start_.exportPictures() : exports_.exportFigure(program.state, file().path);
+      event_ = start_.exportPictures ? start_.exportPictures()
+                                     : exports_.exportFigure(program.state, file().path);
       break;
     case ChordAction::recover:
       recover(program);
@@ -178,7 +188,8 @@ void DesignSession::step(Program& program, const std::optional<DesignHistory::St
 void DesignSession::save(Program& program) {
   const DesignFile& current = file();
   if (current.path && readOnlyPlace(*current.path)) {
-    ask(program, ChooserPurpose::saveAs, shownFileName(*current.path) + " is read-only: choose where to save");
+    ask(program, ChooserPurpose::saveAs,
+        shownFileName(*current.path) + " is read-only: choose where to save");
   } else if (current.path && current.saveFailed) {
     ask(program, ChooserPurpose::saveAs, "choose where to save");
   } else {
@@ -192,8 +203,10 @@ void DesignSession::saveTo(const Program& program, const std::optional<std::stri
   DesignFile& current = file();
   std::string path = target.value_or(freeDesignName("."));
   try {
-    if (target) writeDesignFile(path, design);
-    else path = createFreeDesignFile(".", design);
+    if (target)
+      writeDesignFile(path, design);
+    else
+      path = createFreeDesignFile(".", design);
     current = DesignFile{path, design, fileStamp(path), false, current.unnamed};
     event_ = "saved " + shownFileName(path);
   } catch (const FileWriteError& error) {
@@ -210,8 +223,11 @@ void DesignSession::ask(Program& program, ChooserPurpose purpose, const std::str
     request.folder = fs::path(path).parent_path().string();
   } else {
     request.folder = saveAsFolder(path);
-    request.name = path.empty() ? fs::path(freeDesignName(request.folder.empty() ? "." : request.folder)).filename().string()
-                                : fs::path(path).filename().string();
+    request.name = path.empty()
+                       ? fs::path(freeDesignName(request.folder.empty() ? "." : request.folder))
+                             .filename()
+                             .string()
+                       : fs::path(path).filename().string();
   }
   event_ = requests_.ask(program.services, request) ? asking : "a file chooser is open already";
 }
@@ -220,8 +236,10 @@ void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
   const bool opening = arrival.purpose == ChooserPurpose::open;
   switch (arrival.outcome.state) {
     case State::chosen:
-      if (opening) openFile(program, arrival.outcome.text);
-      else saveTo(program, arrival.outcome.text);
+      if (opening)
+        openFile(program, arrival.outcome.text);
+      else
+        saveTo(program, arrival.outcome.text);
       break;
     case State::cancelled:
       event_ = opening ? "nothing opened" : "not saved";
@@ -230,7 +248,8 @@ void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
       if (!start_.inPage) reportError("no file chooser: " + arrival.outcome.text);
       tellWayOut(withoutChooser(arrival.purpose, start_.inPage));
       break;
-    case State::idle: case State::pending:
+    case State::idle:
+    case State::pending:
       break;
   }
 }
@@ -257,7 +276,8 @@ void DesignSession::openFile(Program& program, const std::string& path) {
 void DesignSession::recover(Program& program) {
   recordNow(program);
   recoveryNotice_ = false;
-  const auto newest = start_.recoveryFolder ? newestRecoveryFile(*start_.recoveryFolder) : std::nullopt;
+  const auto newest =
+      start_.recoveryFolder ? newestRecoveryFile(*start_.recoveryFolder) : std::nullopt;
   if (!newest) {
     event_ = "no recovery file to open";
     return;
@@ -309,9 +329,11 @@ void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept 
     const Design design = designNow(program);
     if (!unsaved(design)) return;
     RecoveredDesign recovered{design, std::nullopt};
-    if (file().path && file().stamp) recovered.origin = DesignOrigin{fs::absolute(*file().path).string(), *file().stamp};
+    if (file().path && file().stamp)
+      recovered.origin = DesignOrigin{fs::absolute(*file().path).string(), *file().stamp};
     kept_ = keepRecoveryFile(*start_.recoveryFolder, recovered);
-    reportError("the unsaved design is kept in " + kept_->string() + "; fraktalas --recover opens it");
+    reportError("the unsaved design is kept in " + kept_->string() +
+                "; fraktalas --recover opens it");
   } catch (const std::exception& error) {
     reportError(std::string("the unsaved design could not be kept: ") + error.what());
     return;
@@ -334,8 +356,11 @@ std::string DesignSession::notice(const Program& program) const {
   const Place place = program.services.place();
   if (kept_) return "kept in " + shownPath(*kept_);
   if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
-  if ((place == Place::figure || place == Place::colourAnimation) && program.state.overflowFlag == 1) return cutNotice;
-  if ((place == Place::elementEditor || place == Place::menu) && recoveryNotice_) return recoveryNotice;
+  if ((place == Place::figure || place == Place::colourAnimation) &&
+      program.state.overflowFlag == 1)
+    return cutNotice;
+  if ((place == Place::elementEditor || place == Place::menu) && recoveryNotice_)
+    return recoveryNotice;
   return "";
 }
 
@@ -354,10 +379,20 @@ const SimilarityDimension& DesignSession::elementDimension(const ProgramState& s
 TitleFacts DesignSession::facts(const Program& program) {
   const ProgramState& state = program.state;
   const Place place = program.services.place();
-  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                   state.iterationCount, {}, place, event_, notice(program), kept_.has_value(),
-                   start_.inPage, !event_.empty() && event_ == wayOut_};
-  if (place == Place::elementEditor || place == Place::menu) facts.dimension = elementDimension(state);
+  TitleFacts facts{designName(),
+                   unsaved(designNow(program)),
+                   state.elementCount,
+                   state.startCount,
+                   state.iterationCount,
+                   {},
+                   place,
+                   event_,
+                   notice(program),
+                   kept_.has_value(),
+                   start_.inPage,
+                   !event_.empty() && event_ == wayOut_};
+  if (place == Place::elementEditor || place == Place::menu)
+    facts.dimension = elementDimension(state);
   return facts;
 }
 

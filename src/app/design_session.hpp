@@ -25,14 +25,14 @@
 namespace fraktalas {
 
 struct DesignStart {
-  std::optional<Design> design;           // what the run opens with; nothing: as the program starts
-  std::optional<std::string> path;        // where Ctrl+S saves; nothing: design.fraktalas.json, -2, ...
-  std::optional<FileStamp> stamp;         // the file at path as it was read
-  std::string openedEvent;                // the first title's event
-  bool savedOnDisk = true;                // false for a recovered design: it is only in the recovery file
+  std::optional<Design> design;     // what the run opens with; nothing: as the program starts
+  std::optional<std::string> path;  // where Ctrl+S saves; nothing: design.fraktalas.json, -2, ...
+  std::optional<FileStamp> stamp;   // the file at path as it was read
+  std::string openedEvent;          // the first title's event
+  bool savedOnDisk = true;          // false for a recovered design: it is only in the recovery file
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
-  bool verbose = false;                   // every new title also goes to standard error
-  bool inPage = false;                    // the page: a design comes in dropped on it, Ctrl+S downloads it
+  bool verbose = false;  // every new title also goes to standard error
+  bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
   // says for the title what it did.
@@ -88,7 +88,9 @@ class DesignSession {
     std::string unnamed = "new design";
   };
   DesignFile& file() { return files_[static_cast<std::size_t>(history_.currentFile())]; }
-  const DesignFile& file() const { return files_[static_cast<std::size_t>(history_.currentFile())]; }
+  const DesignFile& file() const {
+    return files_[static_cast<std::size_t>(history_.currentFile())];
+  }
 
   void recordNow(const Program& program);
   void tellWayOut(std::string event);
@@ -97,8 +99,8 @@ class DesignSession {
   void ask(Program& program, ChooserPurpose purpose, const std::string& asking);
   void takeArrival(Program& program, const FileArrival& arrival);
   void openFile(Program& program, const std::string& path);
-  void step(Program& program, const std::optional<DesignHistory::Step>& step, const std::string& verb,
-            const std::string& none);
+  void step(Program& program, const std::optional<DesignHistory::Step>& step,
+            const std::string& verb, const std::string& none);
   void recover(Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);

@@ -54,7 +54,8 @@ class ExportParser {
       settings.frames = wholeNumberIn(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
       once(name, settings.seed.has_value());
-      settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+      settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0,
+                                                   std::numeric_limits<std::uint32_t>::max());
     } else if (name == "--growth") {
       reader_.noValue(name);
       once(name, settings.growth);
@@ -65,7 +66,8 @@ class ExportParser {
     } else if (argument.starts_with("-") && argument != "-") {
       throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
-      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also " + quotedInput(argument));
+      if (!request_.designPath.empty())
+        throw OptionError("--export takes one design, not also " + quotedInput(argument));
       request_.designPath = std::string(argument);
     }
   }
@@ -76,9 +78,11 @@ class ExportParser {
   void takeSize(std::string_view name, std::string_view text) {
     const auto cross = text.find('x');
     const auto width = wholeNumber<int>(text.substr(0, cross));
-    const auto height = cross == text.npos ? std::optional<int>(0) : wholeNumber<int>(text.substr(cross + 1));
+    const auto height =
+        cross == text.npos ? std::optional<int>(0) : wholeNumber<int>(text.substr(cross + 1));
     if (!width || !height || *width < 1 || (cross != text.npos && *height < 1))
-      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not " + quotedInput(text));
+      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not " +
+                        quotedInput(text));
     request_.settings.width = *width;
     if (cross != text.npos) request_.settings.height = *height;
   }
@@ -87,7 +91,8 @@ class ExportParser {
     if (text == "black") return ExportBackground::black;
     if (text == "white") return ExportBackground::white;
     if (text == "transparent") return ExportBackground::transparent;
-    throw OptionError(std::string(name) + " is black, white or transparent, not " + quotedInput(text));
+    throw OptionError(std::string(name) + " is black, white or transparent, not " +
+                      quotedInput(text));
   }
 
   OptionReader reader_;
@@ -116,12 +121,14 @@ std::string wrapped(const std::string& text) {
 // When the count lies beyond the pass where the vector count stops changing, the growth leaves
 // the passes between out: says so.
 void noteLeftOutPasses(const Design& design) {
-  const FigureNumbers numbers = figureNumbers(design.element, design.contour, design.iterationCount);
+  const FigureNumbers numbers =
+      figureNumbers(design.element, design.contour, design.iterationCount);
   const PassCount& last = numbers.passes.back();
   if (design.iterationCount <= last.pass + 1) return;
   reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +
-              std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) + " on, every pass has " +
-              std::to_string(last.vectors) + (last.vectors == 1 ? " vector" : " vectors"));
+              std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) +
+              " on, every pass has " + std::to_string(last.vectors) +
+              (last.vectors == 1 ? " vector" : " vectors"));
 }
 
 }  // namespace
@@ -167,7 +174,9 @@ std::string exportUsageText() {
          "\n"
          "  --size W[xH]       the page in points or the image in pixels (H: 3/4 of W)\n"
          "  --fit              crop to the figure and a margin, keeping the size's aspect\n"
-         "  --background B     black (default), white, or transparent (" + transparentExtensionsText() + ")\n"
+         "  --background B     black (default), white, or transparent (" +
+         transparentExtensionsText() +
+         ")\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "  --passes N         N passes (0 to 32767) instead of the design's count\n"

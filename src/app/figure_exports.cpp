@@ -35,7 +35,9 @@ std::string failure(const std::string& path, const std::exception& error) {
 
 }  // namespace
 
-bool FigureExports::mayWrite(const std::string& path) const { return written_.contains(path) || !exists(path); }
+bool FigureExports::mayWrite(const std::string& path) const {
+  return written_.contains(path) || !exists(path);
+}
 
 std::string FigureExports::baseFor(const std::string& wanted) {
   if (const auto known = bases_.find(wanted); known != bases_.end()) return known->second;
@@ -45,7 +47,8 @@ std::string FigureExports::baseFor(const std::string& wanted) {
   }
 }
 
-std::string FigureExports::exportFigure(const ProgramState& state, const std::optional<std::string>& designPath) {
+std::string FigureExports::exportFigure(const ProgramState& state,
+                                        const std::optional<std::string>& designPath) {
   const ExportedFigure exported = exportedFigure(designOf(state));
   for (;;) {
     const std::string base = baseFor(wantedBase(designPath));
@@ -55,7 +58,8 @@ std::string FigureExports::exportFigure(const ProgramState& state, const std::op
       try {
         const bool own = written_.contains(path);
         if (own) fraktalas::exportFigure(*drawing_, exported, path, {});
-        if (!own && !exportNewFigure(*drawing_, exported, path, {})) break;  // another run took the name first
+        if (!own && !exportNewFigure(*drawing_, exported, path, {}))
+          break;  // another run took the name first
       } catch (const std::exception& error) {
         reportError(error.what());
         return "not exported: " + failure(path, error);

@@ -43,7 +43,8 @@ std::string point(float x, float y) {
 }
 
 void elementLines(std::string& text, const ElementNumbers& element) {
-  line(text, "element %s, width %s", vectors(static_cast<std::int64_t>(element.vectors.size())).c_str(),
+  line(text, "element %s, width %s",
+       vectors(static_cast<std::int64_t>(element.vectors.size())).c_str(),
        readBackText(element.width).c_str());
   int slot = 0;
   for (const ElementRatio& vector : element.vectors) {
@@ -57,16 +58,18 @@ void elementLines(std::string& text, const ElementNumbers& element) {
 void dimensionLine(std::string& text, const FigureNumbers& numbers) {
   switch (numbers.dimension.kind) {
     case SimilarityDimension::Kind::value:
-      line(text, "dimension %.3f (similarity: the D with the sum of ratio^D = 1)", numbers.dimension.value);
+      line(text, "dimension %.3f (similarity: the D with the sum of ratio^D = 1)",
+           numbers.dimension.value);
       return;
     case SimilarityDimension::Kind::unbounded:
       line(text, "dimension grows without limit (a ratio of 1 or more)");
       return;
-    case SimilarityDimension::Kind::none: break;
+    case SimilarityDimension::Kind::none:
+      break;
   }
-  line(text, "dimension none (%s)", numbers.element.width > 0 || numbers.element.vectors.empty()
-                                        ? "fewer than two vectors"
-                                        : "the element has no width");
+  line(text, "dimension none (%s)",
+       numbers.element.width > 0 || numbers.element.vectors.empty() ? "fewer than two vectors"
+                                                                    : "the element has no width");
 }
 
 void passLines(std::string& text, const FigureNumbers& numbers) {
@@ -75,11 +78,13 @@ void passLines(std::string& text, const FigureNumbers& numbers) {
   for (const PassCount& pass : numbers.passes) {
     const bool last = &pass == &numbers.passes.back();
     const bool steady = last && pass.pass < numbers.iterationCount;
-    std::string passes = steady ? "passes " + std::to_string(pass.pass) + " to " + std::to_string(numbers.iterationCount)
+    std::string passes = steady ? "passes " + std::to_string(pass.pass) + " to " +
+                                      std::to_string(numbers.iterationCount)
                                 : "pass " + std::to_string(pass.pass);
     std::string cut;
     if (pass.cut) cut = ", cut (" + std::to_string(numbers.wantedAtCut) + " wanted)";
-    line(text, "  %s: %s%s%s", passes.c_str(), vectors(pass.vectors).c_str(), steady ? " each" : "", cut.c_str());
+    line(text, "  %s: %s%s%s", passes.c_str(), vectors(pass.vectors).c_str(), steady ? " each" : "",
+         cut.c_str());
   }
 }
 

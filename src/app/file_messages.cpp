@@ -15,7 +15,8 @@ std::string shownFileName(const std::string& path) {
 
 std::string writeFailureReason(const std::exception& error, const std::string& path) {
   std::string reason = error.what();
-  if (const std::string lead = "cannot write " + escapedText(path) + ": "; reason.starts_with(lead)) {
+  if (const std::string lead = "cannot write " + escapedText(path) + ": ";
+      reason.starts_with(lead)) {
     reason = reason.substr(lead.size());
   }
   const bool capitalWord = reason.size() >= 2 && reason[1] >= 'A' && reason[1] <= 'Z';

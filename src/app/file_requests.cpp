@@ -27,7 +27,8 @@ bool FileRequests::look(Services& services) {
       return true;
     }
   }
-  if (auto dropped = services.takeDroppedFile()) came_ = FileArrival{ChooserPurpose::open, {State::chosen, *dropped}};
+  if (auto dropped = services.takeDroppedFile())
+    came_ = FileArrival{ChooserPurpose::open, {State::chosen, *dropped}};
   return came_.has_value();
 }
 

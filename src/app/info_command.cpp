@@ -42,7 +42,8 @@ class InfoParser {
     } else if (argument.starts_with("-") && argument != "-") {
       throw OptionError(quotedInput(argument) + " does not go with --info");
     } else {
-      if (!request_.designPath.empty()) throw OptionError("--info takes one design, not also " + quotedInput(argument));
+      if (!request_.designPath.empty())
+        throw OptionError("--info takes one design, not also " + quotedInput(argument));
       request_.designPath = std::string(argument);
     }
   }
@@ -60,7 +61,9 @@ bool isInfoCommand(std::span<const std::string_view> arguments) {
   return false;
 }
 
-InfoRequest parseInfoArguments(std::span<const std::string_view> arguments) { return InfoParser(arguments).parse(); }
+InfoRequest parseInfoArguments(std::span<const std::string_view> arguments) {
+  return InfoParser(arguments).parse();
+}
 
 int runInfoCommand(std::span<const std::string_view> arguments) {
   InfoRequest request;
@@ -72,13 +75,16 @@ int runInfoCommand(std::span<const std::string_view> arguments) {
   std::string text;
   try {
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
-    const FigureNumbers numbers = figureNumbers(design.element, design.contour, design.iterationCount);
-    text = request.json ? figureNumbersJson(numbers, request.designPath) : figureNumbersText(numbers, request.designPath);
+    const FigureNumbers numbers =
+        figureNumbers(design.element, design.contour, design.iterationCount);
+    text = request.json ? figureNumbersJson(numbers, request.designPath)
+                        : figureNumbersText(numbers, request.designPath);
   } catch (const DesignFileError& error) {
     return reportFailure(exitUsage, error.what());
   }
   if (writeToOutput(text)) return exitSuccess;
-  return reportFailure(exitFailure, std::string("cannot write to standard output: ") + std::strerror(errno));
+  return reportFailure(exitFailure,
+                       std::string("cannot write to standard output: ") + std::strerror(errno));
 }
 
 std::string infoUsageText() {

@@ -22,7 +22,8 @@ struct InputCycle {
 };
 
 void storeVector(ProgramState& state, const InputCycle& in) {
-  if (state.elementCount < maxElementVectors) ++state.elementCount;  // later vectors replace the last slot
+  if (state.elementCount < maxElementVectors)
+    ++state.elementCount;  // later vectors replace the last slot
   state.element[state.elementCount] = VectorRec{in.x1, in.x2, in.y1, in.y2};
 }
 
@@ -30,7 +31,8 @@ void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
   const float fieldColumns = elementFieldCells;
   const float fieldRows = elementFieldCells;
   session.beginInputCycle(program);
-  inputVector(program, in.buttons, in.key, in.x1, in.y1, in.x2, in.y2, fieldColumns, fieldRows, in.vectorDone);
+  inputVector(program, in.buttons, in.key, in.x1, in.y1, in.x2, in.y2, fieldColumns, fieldRows,
+              in.vectorDone);
   session.endWait(program);
   if (in.vectorDone == 1 && (in.x1 != in.x2 || in.y1 != in.y2)) storeVector(program.state, in);
   session.takeChord(program, in.key);  // the key goes on as it is: no menu key, not Esc, no hot key

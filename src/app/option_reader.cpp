@@ -21,7 +21,8 @@ std::string_view OptionReader::value(std::string_view name) {
     if (inlineValue_->empty()) throw OptionError(std::string(name) + " needs a value");
     return *inlineValue_;
   }
-  if (done() || arguments_[next_].starts_with("--")) throw OptionError(std::string(name) + " needs a value");
+  if (done() || arguments_[next_].starts_with("--"))
+    throw OptionError(std::string(name) + " needs a value");
   return arguments_[next_++];
 }
 

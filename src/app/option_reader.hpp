@@ -1,6 +1,7 @@
 // Reading a command line one argument at a time, for the run's options (app/options.cpp), for
-// --export's (app/export_command.cpp) and --info's (app/info_command.cpp): "--name value" and "--name=value", an option given at most
-// once, whole numbers. The messages of what is wrong are OptionError.
+// --export's (app/export_command.cpp) and --info's (app/info_command.cpp): "--name value" and
+// "--name=value", an option given at most once, whole numbers. The messages of what is wrong are
+// OptionError.
 #pragma once
 
 #include <charconv>
@@ -65,8 +66,8 @@ template <class Number>
 Number wholeNumberIn(std::string_view name, std::string_view text, Number least, Number most) {
   const auto parsed = wholeNumber<Number>(text);
   if (!parsed || *parsed < least || *parsed > most)
-    throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
-                      std::to_string(most) + ", not " + quotedInput(text));
+    throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) +
+                      " to " + std::to_string(most) + ", not " + quotedInput(text));
   return *parsed;
 }
 

@@ -90,7 +90,9 @@ class Parser {
   }
 
   void noValue(std::string_view name) const { reader_.noValue(name); }
-  static void once(std::string_view name, bool alreadyGiven) { OptionReader::once(name, alreadyGiven); }
+  static void once(std::string_view name, bool alreadyGiven) {
+    OptionReader::once(name, alreadyGiven);
+  }
   std::string_view value(std::string_view name) { return reader_.value(name); }
 
   double clockValue(std::string_view name) {
@@ -157,7 +159,8 @@ constexpr std::size_t keyColumn = 26;  // where the keys' explanations start
 // "  m, or a click on Meniu  the menu; then i (Is naujo), ..., y (Taisykles) or b (Baigti)",
 // from the command table, wrapped under the explanations' column.
 std::string menuKeysText() {
-  std::string text = "  " + std::string(menuButton.hotKey) + ", or a click on " + std::string(menuButton.label);
+  std::string text =
+      "  " + std::string(menuButton.hotKey) + ", or a click on " + std::string(menuButton.label);
   text.resize(keyColumn, ' ');
   text += "the menu; then";
   std::size_t lineStart = 0;

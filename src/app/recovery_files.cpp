@@ -36,7 +36,8 @@ struct RecoveryFile {
 };
 
 bool digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // recovery-N-YYYYMMDDTHHMMSSZ.json gives N.
@@ -59,8 +60,8 @@ std::vector<RecoveryFile> recoveryFiles(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
-        it->is_regular_file(error)) {
+    if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
+        name.ends_with(suffix) && it->is_regular_file(error)) {
       files.push_back({counterOf(name), it->path()});
     }
   }
@@ -79,10 +80,12 @@ void makeFolder(const fs::path& folder) {
   std::error_code ignored;
   const fs::file_status status = fs::symlink_status(folder, ignored);
   if (fs::is_symlink(status) && !fs::exists(folder, ignored)) {
-    failFolder(folder, "it is a link to " + escapedText(fs::read_symlink(folder, ignored).string()) +
+    failFolder(folder, "it is a link to " +
+                           escapedText(fs::read_symlink(folder, ignored).string()) +
                            ", which does not exist");
   }
-  if (fs::exists(status) && !fs::is_directory(folder, ignored)) failFolder(folder, "it is not a folder");
+  if (fs::exists(status) && !fs::is_directory(folder, ignored))
+    failFolder(folder, "it is not a folder");
   failFolder(folder, error.message());
 }
 

@@ -20,7 +20,8 @@ std::optional<std::filesystem::path> recoveryFolder();
 // the one just written. The order is N's, so that neither the time zone nor a clock set back can
 // make a new file look old. The file holds the design and the file it came from, if any
 // (readRecoveryFile). Gives the file's path. Throws FileWriteError.
-std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const RecoveredDesign& recovered);
+std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder,
+                                       const RecoveredDesign& recovered);
 
 // The newest recovery file in the folder (the highest N), if any.
 std::optional<std::filesystem::path> newestRecoveryFile(const std::filesystem::path& folder);

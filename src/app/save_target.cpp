@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string designName(const fs::path& folder, int n) {
-  const std::string name = n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
+  const std::string name =
+      n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
   return folder == "." ? name : (folder / name).string();
 }
 
@@ -21,7 +22,9 @@ std::string folderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-bool writableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+bool writableFolder(const std::string& folder) {
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
 
 }  // namespace
 
@@ -47,7 +50,8 @@ bool readOnlyPlace(const std::string& path) {
 }
 
 std::string saveAsFolder(const std::string& designPath) {
-  if (!designPath.empty() && writableFolder(folderOf(designPath))) return fs::path(designPath).parent_path().string();
+  if (!designPath.empty() && writableFolder(folderOf(designPath)))
+    return fs::path(designPath).parent_path().string();
   if (writableFolder(".")) return "";
   const char* home = std::getenv("HOME");
   return home != nullptr && *home == '/' ? home : "";

@@ -6,12 +6,15 @@ namespace {
 // ASCII only: the strip is drawn with the program's font, and SDL sets no _NET_WM_NAME for other
 // text in the C locale. At scale 1 the strip shows 80 characters a line.
 constexpr ScreenTexts screens[] = {
-    {Place::elementEditor, "", "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit",
+    {Place::elementEditor, "",
+     "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit",
      "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit"},
-    {Place::menu, "", "i new element | d contour | v grow | a about | y rules | b quit | Esc closes"},
+    {Place::menu, "",
+     "i new element | d contour | v grow | a about | y rules | b quit | Esc closes"},
     {Place::growing, "growing the figure", "growing the figure | Ctrl+Break stops the run"},
     {Place::figure, "figure: click to move the colours", "a click or any key moves the colours"},
-    {Place::colourAnimation, "colours moving: click to return", "a click or any key goes back to the element editor"},
+    {Place::colourAnimation, "colours moving: click to return",
+     "a click or any key goes back to the element editor"},
     {Place::contourEditor, "initial contour: draw on the grid; right button or any key leaves",
      "drag on the grid to draw the initial contour | right button or any key: back | Esc quit"},
     {Place::quitDialog, "quit? t or Taip ends the run, anything else returns",
@@ -26,12 +29,14 @@ constexpr ScreenTexts screens[] = {
     {Place::windowClosing, "closing", "the window closes"},
 };
 
-static_assert([] {
-  int i = 0;
-  for (const ScreenTexts& row : screens)
-    if (static_cast<int>(row.place) != i++) return false;
-  return true;
-}(), "one row for every place, in the order of the enum");
+static_assert(
+    [] {
+      int i = 0;
+      for (const ScreenTexts& row : screens)
+        if (static_cast<int>(row.place) != i++) return false;
+      return true;
+    }(),
+    "one row for every place, in the order of the enum");
 
 }  // namespace
 

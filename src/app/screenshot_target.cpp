@@ -11,9 +11,12 @@ namespace fraktalas {
 namespace {
 
 bool sameFile(const std::string& target, const std::string& read) {
-  struct stat a {}, b {};
-  const bool readFound = read == "-" ? ::fstat(STDIN_FILENO, &b) == 0 : ::stat(read.c_str(), &b) == 0;
-  if (::stat(target.c_str(), &a) == 0 && readFound) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  struct stat a {
+  }, b{};
+  const bool readFound =
+      read == "-" ? ::fstat(STDIN_FILENO, &b) == 0 : ::stat(read.c_str(), &b) == 0;
+  if (::stat(target.c_str(), &a) == 0 && readFound)
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
   if (read == "-") return false;
   std::error_code error;
   const auto targetPath = std::filesystem::weakly_canonical(target, error);
@@ -39,8 +42,10 @@ void checkPictureTarget(std::string_view option, const std::string& target, cons
 void checkScreenshotTarget(const Options& options) {
   if (!options.screenshotPath) return;
   const std::string& shot = *options.screenshotPath;
-  if (options.designPath) checkPictureTarget("--screenshot", shot, *options.designPath, "the design file");
-  if (options.scriptPath) checkPictureTarget("--screenshot", shot, *options.scriptPath, "the script");
+  if (options.designPath)
+    checkPictureTarget("--screenshot", shot, *options.designPath, "the design file");
+  if (options.scriptPath)
+    checkPictureTarget("--screenshot", shot, *options.scriptPath, "the script");
 }
 
 }  // namespace fraktalas

@@ -31,9 +31,9 @@ std::string dimensionText(const SimilarityDimension& dimension) {
 }
 
 std::string countsText(const TitleFacts& facts) {
-  return "element " + std::to_string(facts.elementCount) + "/" + std::to_string(maxElementVectors) + ", contour " +
-         std::to_string(facts.contourCount) + ", " + counted(facts.passes, "pass", "passes") +
-         dimensionText(facts.dimension);
+  return "element " + std::to_string(facts.elementCount) + "/" + std::to_string(maxElementVectors) +
+         ", contour " + std::to_string(facts.contourCount) + ", " +
+         counted(facts.passes, "pass", "passes") + dimensionText(facts.dimension);
 }
 
 }  // namespace

@@ -16,21 +16,21 @@ enum class Command { openMenu, restart, startContour, execute, about, rules, qui
 
 struct CommandRow {
   Command command;
-  std::string_view code;     // five letters, as the button table holds them
-  std::string_view hotKey;   // one lower-case letter
+  std::string_view code;    // five letters, as the button table holds them
+  std::string_view hotKey;  // one lower-case letter
   std::string_view label;
-  int row, column;           // the label's text cell
-  int hotOffset;             // the hot letter's place in the label
-  float top, bottom;         // the button's rectangle, between menuLeft and menuRight
-  std::int16_t button;       // its entry in the button table
-  Place place;               // where the program is when the command starts
+  int row, column;      // the label's text cell
+  int hotOffset;        // the hot letter's place in the label
+  float top, bottom;    // the button's rectangle, between menuLeft and menuRight
+  std::int16_t button;  // its entry in the button table
+  Place place;          // where the program is when the command starts
 };
 
 inline constexpr float menuLeft = 500;
 inline constexpr float menuRight = 580;
 
-inline constexpr CommandRow menuButton{Command::openMenu, "meniu", "m", "Meniu", 4, 65, 0, 46, 64, 1,
-                                       Place::elementEditor};
+inline constexpr CommandRow menuButton{
+    Command::openMenu, "meniu", "m", "Meniu", 4, 65, 0, 46, 64, 1, Place::elementEditor};
 
 // The drop-down, top to bottom.
 inline constexpr CommandRow menuCommands[] = {
@@ -63,17 +63,21 @@ inline constexpr std::size_t buttonTableSize = [] {
   return static_cast<std::size_t>(last) + 1;
 }();
 
-static_assert([] {
-  for (const CommandRow& row : menuCommands) {
-    if (row.code.size() != 5 || row.hotKey.size() != 1 || row.button < 1 || row.button == quitYesButton ||
-        row.button == menuButton.button || row.code == menuButton.code || row.hotKey == menuButton.hotKey ||
-        row.hotKey == quitYesKey)
-      return false;
-    for (const CommandRow& other : menuCommands)
-      if (&other != &row && (other.code == row.code || other.hotKey == row.hotKey || other.button == row.button))
-        return false;
-  }
-  return true;
-}(), "every command has a five-letter code, a hot key and a button entry of its own");
+static_assert(
+    [] {
+      for (const CommandRow& row : menuCommands) {
+        if (row.code.size() != 5 || row.hotKey.size() != 1 || row.button < 1 ||
+            row.button == quitYesButton || row.button == menuButton.button ||
+            row.code == menuButton.code || row.hotKey == menuButton.hotKey ||
+            row.hotKey == quitYesKey)
+          return false;
+        for (const CommandRow& other : menuCommands)
+          if (&other != &row &&
+              (other.code == row.code || other.hotKey == row.hotKey || other.button == row.button))
+            return false;
+      }
+      return true;
+    }(),
+    "every command has a five-letter code, a hot key and a button entry of its own");
 
 }  // namespace fraktalas

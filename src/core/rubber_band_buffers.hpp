@@ -9,7 +9,7 @@
 namespace fraktalas {
 
 struct RubberBandBuffers {
-  std::array<float, 2001> bandX{};      // index 0 unused by the band
+  std::array<float, 2001> bandX{};  // index 0 unused by the band
   std::array<float, 2001> bandY{};
   std::array<float, 3501> pixelSave{};  // four-byte cells
 

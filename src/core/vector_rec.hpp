@@ -53,9 +53,11 @@ class VectorArray {
   std::span<const VectorRec> first(int count) const {
     static const Slots unused{};
     const Slots& slots = slots_ ? *slots_ : unused;
-    return std::span<const VectorRec>(slots).subspan(1, static_cast<std::size_t>(std::clamp(count, 0, capacity)));
+    return std::span<const VectorRec>(slots).subspan(
+        1, static_cast<std::size_t>(std::clamp(count, 0, capacity)));
   }
-  // The vectors into slots 1.. on (at most capacity of them, or std::out_of_range); gives their count.
+  // The vectors into slots 1.. on (at most capacity of them, or std::out_of_range); gives their
+  // count.
   std::int16_t assign(std::span<const VectorRec> vectors) {
     for (std::size_t i = 0; i < vectors.size(); ++i) (*this)[static_cast<int>(i) + 1] = vectors[i];
     return static_cast<std::int16_t>(vectors.size());

@@ -7,7 +7,9 @@ namespace fraktalas {
 namespace {
 
 // The +0.1 makes a point a tenth of a cell before a line already count as the next cell.
-double biasedIndex(float cellSize, float v) { return std::floor(static_cast<double>(v) / cellSize + 0.1); }
+double biasedIndex(float cellSize, float v) {
+  return std::floor(static_cast<double>(v) / cellSize + 0.1);
+}
 
 }  // namespace
 

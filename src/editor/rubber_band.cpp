@@ -17,11 +17,13 @@ int dotCount(float bandLength) {
 
 }  // namespace
 
-void drawRubberBand(Program& program, float x1, float y1, float x2, float y2, float& bandLength, float mode) {
+void drawRubberBand(Program& program, float x1, float y1, float x2, float y2, float& bandLength,
+                    float mode) {
   RubberBandBuffers& band = program.band;
   const float dx = x2 - x1;
   const float dy = y2 - y1;
-  bandLength = static_cast<float>(std::floor(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+  bandLength = static_cast<float>(
+      std::floor(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
   if (bandLength < 1) bandLength = 1;
   if (!std::isfinite(bandLength)) {  // no band for points at infinity or NaN
     bandLength = 0;
@@ -50,7 +52,8 @@ void eraseRubberBand(Program& program, float bandLength) {
     const auto i = static_cast<std::size_t>(k);
     const float saved = band.pixelSave[i];
     // A dot that fell off the screen saved -1 and has nothing to put back.
-    if (saved >= 0 && saved <= 15) program.screen.setPixel(band.bandX[i], band.bandY[i], static_cast<int>(roundHalfEven(saved)));
+    if (saved >= 0 && saved <= 15)
+      program.screen.setPixel(band.bandX[i], band.bandY[i], static_cast<int>(roundHalfEven(saved)));
   }
   band.bandX.fill(0);
   band.bandY.fill(0);

@@ -27,7 +27,9 @@ struct Dot {
 
 using Dots = std::array<Dot, dotCount>;
 
-float plusOrMinusQuarter(float r) { return std::fmod(std::floor(9.0 * r), 2.0) == 0 ? 0.25f : -0.25f; }
+float plusOrMinusQuarter(float r) {
+  return std::fmod(std::floor(9.0 * r), 2.0) == 0 ? 0.25f : -0.25f;
+}
 
 Dots createDots(Services& services, const Screen& screen) {
   Dots dots;
@@ -63,8 +65,10 @@ int pictureAt(const Screen& screen, const Dots& dots, float x, float y) {
 }
 
 void moveDot(Screen& screen, Dots& dots, Dot& dot, bool shown) {
-  if (screen.getPixel(dot.x + 1.0, dot.y) != 0 || screen.getPixel(dot.x - 1.0, dot.y) != 0) dot.vx = -dot.vx;
-  if (screen.getPixel(dot.x, dot.y + 1.0) != 0 || screen.getPixel(dot.x, dot.y - 1.0) != 0) dot.vy = -dot.vy;
+  if (screen.getPixel(dot.x + 1.0, dot.y) != 0 || screen.getPixel(dot.x - 1.0, dot.y) != 0)
+    dot.vx = -dot.vx;
+  if (screen.getPixel(dot.x, dot.y + 1.0) != 0 || screen.getPixel(dot.x, dot.y - 1.0) != 0)
+    dot.vy = -dot.vy;
   dot.x = dot.x + dot.vx;
   dot.y = dot.y + dot.vy;
   screen.setPixel(dot.px, dot.py, dot.under);
@@ -78,8 +82,10 @@ void moveDot(Screen& screen, Dots& dots, Dot& dot, bool shown) {
 
 bool inClockCells(float x, float y) {
   const long px = roundHalfEven(x), py = roundHalfEven(y);
-  const long left = (clockColumn - 1) * Screen::cellWidth, top = (clockRow - 1) * Screen::cellHeight;
-  return px >= left && px < left + clockLength * Screen::cellWidth && py >= top && py < top + Screen::cellHeight;
+  const long left = (clockColumn - 1) * Screen::cellWidth,
+             top = (clockRow - 1) * Screen::cellHeight;
+  return px >= left && px < left + clockLength * Screen::cellWidth && py >= top &&
+         py < top + Screen::cellHeight;
 }
 
 // The clock paints its cells whole, over any dot there: what it printed is the picture now.
@@ -96,8 +102,8 @@ bool overInnerField(float column, float row, float fieldColumns, float fieldRows
   return 1 < column && column < fieldColumns - 1 && 1 < row && row < fieldRows - 1;
 }
 
-void waitForPressOrKey(Program& program, float& buttons, std::string& key, float& mx, float& my, float fieldColumns,
-                       float fieldRows) {
+void waitForPressOrKey(Program& program, float& buttons, std::string& key, float& mx, float& my,
+                       float fieldColumns, float fieldRows) {
   Services& services = program.services;
   Dots dots = createDots(services, program.screen);
   const bool elementEditor = fieldColumns < dotsAndClockBelowColumns;
@@ -116,8 +122,8 @@ void waitForPressOrKey(Program& program, float& buttons, std::string& key, float
   if (fieldColumns < eraseDotsBelowColumns) eraseDots(program.screen, dots);
 }
 
-void dragVector(Program& program, float& buttons, const std::string& key, float& x1, float& y1, float& x2, float& y2,
-                float mx, float my, float fieldColumns, float fieldRows) {
+void dragVector(Program& program, float& buttons, const std::string& key, float& x1, float& y1,
+                float& x2, float& y2, float mx, float my, float fieldColumns, float fieldRows) {
   Services& services = program.services;
   const float cellSize = program.state.cellSize;
   const bool withClock = fieldColumns < dotsAndClockBelowColumns;
@@ -148,8 +154,8 @@ void dragVector(Program& program, float& buttons, const std::string& key, float&
 
 }  // namespace
 
-void inputVector(Program& program, float& buttons, std::string& key, float& x1, float& y1, float& x2, float& y2,
-                 float fieldColumns, float fieldRows, float& vectorDone) {
+void inputVector(Program& program, float& buttons, std::string& key, float& x1, float& y1,
+                 float& x2, float& y2, float fieldColumns, float fieldRows, float& vectorDone) {
   vectorDone = 0;
   float mx = 0, my = 0;
   waitForPressOrKey(program, buttons, key, mx, my, fieldColumns, fieldRows);

@@ -8,8 +8,8 @@
 
 namespace fraktalas {
 
-void inputVector(Program& program, float& buttons, std::string& key, float& x1, float& y1, float& x2, float& y2,
-                 float fieldColumns, float fieldRows, float& vectorDone);
+void inputVector(Program& program, float& buttons, std::string& key, float& x1, float& y1,
+                 float& x2, float& y2, float fieldColumns, float fieldRows, float& vectorDone);
 // Prints the time of day at row 28, column 65 during the first tenth of a second; true when it did.
 bool showClock(Program& program);
 

@@ -9,8 +9,8 @@ namespace fraktalas {
 
 namespace {
 
-void appendFigure(ComputedFigure& figure, const ReplacementResult& result, const ProgramState& state,
-                  FigureColours& colours) {
+void appendFigure(ComputedFigure& figure, const ReplacementResult& result,
+                  const ProgramState& state, FigureColours& colours) {
   if (result.drawAsContour) {
     figure.lines.push_back({state.workContour[1], unreplacedColour});
     return;
@@ -41,9 +41,9 @@ ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const
   const std::atomic<bool> neverStopped{false};
   for (int s = 1; s <= state->startCount; ++s) {
     state->workContour[1] = state->startContour[s];
-    const ReplacementResult result =
-        computeReplacement(state->element, {state->workContour, state->nextContour, state->overflowFlag},
-                           state->elementCount, state->iterationCount, neverStopped);
+    const ReplacementResult result = computeReplacement(
+        state->element, {state->workContour, state->nextContour, state->overflowFlag},
+        state->elementCount, state->iterationCount, neverStopped);
     appendFigure(figure, result, *state, colours);
   }
   figure.overflow = state->overflowFlag != 0;
@@ -51,8 +51,8 @@ ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const
 }
 
 ComputedFigure computeFigure(const ProgramState& state) {
-  return computeFigure(state.element.first(state.elementCount), state.startContour.first(state.startCount),
-                       state.iterationCount);
+  return computeFigure(state.element.first(state.elementCount),
+                       state.startContour.first(state.startCount), state.iterationCount);
 }
 
 }  // namespace fraktalas

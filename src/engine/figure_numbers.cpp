@@ -36,14 +36,17 @@ double solveMoran(std::span<const double> ratios) {
   return low + (high - low) / 2;
 }
 
-std::int64_t lineCount(const ComputedFigure& figure) { return static_cast<std::int64_t>(figure.lines.size()); }
+std::int64_t lineCount(const ComputedFigure& figure) {
+  return static_cast<std::int64_t>(figure.lines.size());
+}
 
 // The figure of every pass from 0 to last until its count stops changing, each handed to take
 // with the count of the pass before. A pass multiplies each contour vector's count by the
 // element's vectors up to the limit, so a count that repeats (one vector, none, no width) or a
 // cut one stays so for every later pass. Gives the last pass taken.
 template <class Take>
-int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorRec> contour, int last, Take&& take) {
+int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+                     int last, Take&& take) {
   std::int64_t before = -1;
   for (int pass = 0; pass <= last; ++pass) {
     ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass));
@@ -56,7 +59,8 @@ int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorR
   return last;
 }
 
-void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour, FigureNumbers& numbers) {
+void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+                 FigureNumbers& numbers) {
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t before) {
     if (figure.overflow) {
       numbers.cutPass = pass;
@@ -70,17 +74,20 @@ void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> 
 }  // namespace
 
 ElementNumbers elementNumbers(std::span<const VectorRec> element) {
-  if (element.size() > maxElementVectors) throw std::invalid_argument("an element has at most 50 vectors");
+  if (element.size() > maxElementVectors)
+    throw std::invalid_argument("an element has at most 50 vectors");
   auto state = std::make_unique<ProgramState>();
   state->elementCount = static_cast<std::int16_t>(element.size());
-  for (std::size_t i = 0; i < element.size(); ++i) state->element[static_cast<int>(i) + 1] = element[i];
+  for (std::size_t i = 0; i < element.size(); ++i)
+    state->element[static_cast<int>(i) + 1] = element[i];
   normaliseElement(*state);
 
   ElementNumbers numbers;
   if (element.empty()) return numbers;
   numbers.width = elementExtent(state->element, state->elementCount);
   for (std::size_t i = 0; i < element.size(); ++i) {
-    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]), std::nullopt};
+    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]),
+                        std::nullopt};
     if (numbers.width > 0) vector.ratio = vector.length / numbers.width;
     numbers.vectors.push_back(vector);
   }
@@ -90,7 +97,8 @@ ElementNumbers elementNumbers(std::span<const VectorRec> element) {
 SimilarityDimension similarityDimension(std::span<const double> ratios) {
   using Kind = SimilarityDimension::Kind;
   if (ratios.size() < 2) return {Kind::none, 0};
-  if (std::any_of(ratios.begin(), ratios.end(), [](double r) { return !(r < 1); })) return {Kind::unbounded, 0};
+  if (std::any_of(ratios.begin(), ratios.end(), [](double r) { return !(r < 1); }))
+    return {Kind::unbounded, 0};
   return {Kind::value, solveMoran(ratios)};
 }
 
@@ -123,7 +131,8 @@ double totalLength(const ComputedFigure& figure) {
   return total;
 }
 
-std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
+                                     std::span<const VectorRec> contour,
                                      std::int16_t iterationCount) {
   std::vector<GrowthStep> steps;
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t) {

@@ -55,10 +55,10 @@ struct FigureNumbers {
   // Pass 0 and on, as far as the count changes: from the last listed pass up to iterationCount
   // every pass has the same count (and is cut when it is).
   std::vector<PassCount> passes;
-  std::optional<int> cutPass;           // the first pass that the limit cuts
-  std::int64_t wantedAtCut = 0;         // the vectors that pass would have made without the limit
-  std::int64_t drawn = 0;               // the vectors of the finished figure
-  std::optional<FigureBox> box;         // none for an empty figure
+  std::optional<int> cutPass;    // the first pass that the limit cuts
+  std::int64_t wantedAtCut = 0;  // the vectors that pass would have made without the limit
+  std::int64_t drawn = 0;        // the vectors of the finished figure
+  std::optional<FigureBox> box;  // none for an empty figure
   double totalLength = 0;
 };
 
@@ -78,8 +78,10 @@ struct GrowthStep {
 // The growth from the contour (pass 0) to iterationCount: the passes of FigureNumbers::passes,
 // one by one up to the first whose count repeats or is cut, then iterationCount itself when it
 // lies beyond. From that pass on every pass has the same count (the figure still changes: the
-// cut keeps an ever shorter start of the curve), so a count of 32767 gives a dozen steps, not 32768.
-std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element, std::span<const VectorRec> contour,
+// cut keeps an ever shorter start of the curve), so a count of 32767 gives a dozen steps, not
+// 32768.
+std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
+                                     std::span<const VectorRec> contour,
                                      std::int16_t iterationCount);
 
 // Up to 50 element and 50 contour vectors; more is std::invalid_argument.

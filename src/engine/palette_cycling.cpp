@@ -20,7 +20,8 @@ void wrapPhase(float& phase) {
   if (phase > phaseWrap) phase = 0;
 }
 
-// Busy wait for the next clock tick after frameStart; a clock that went back (midnight) ends it too.
+// Busy wait for the next clock tick after frameStart; a clock that went back (midnight) ends it
+// too.
 void waitForNextTick(Services& services, float frameStart) {
   for (;;) {
     const float now = services.timerSeconds();
@@ -43,7 +44,8 @@ int cycleComponent(float f, float phase) {
 }
 
 PalettePhases startingPhases(float blueUnit, float greenUnit, float redUnit) {
-  return {static_cast<float>(static_cast<double>(blueUnit) * 5), static_cast<float>(static_cast<double>(greenUnit) * 5),
+  return {static_cast<float>(static_cast<double>(blueUnit) * 5),
+          static_cast<float>(static_cast<double>(greenUnit) * 5),
           static_cast<float>(static_cast<double>(redUnit) * 5)};
 }
 

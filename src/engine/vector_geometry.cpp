@@ -32,8 +32,8 @@ void vectorLength(float x1, float y1, float x2, float y2, float& length) {
   length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
 }
 
-void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1, float by2,
-                     float& c, float& s) {
+void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1,
+                     float by2, float& c, float& s) {
   const double bdx = static_cast<double>(bx2) - bx1;
   const double bdy = static_cast<double>(by2) - by1;
   const double vdx = static_cast<double>(x2) - x1;

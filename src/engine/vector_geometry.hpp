@@ -6,8 +6,8 @@ namespace fraktalas {
 
 void vectorLength(float x1, float y1, float x2, float y2, float& length);
 // V from (x1, y1) to (x2, y2), base B from (bx1, by1) to (bx2, by2); x values first.
-void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1, float by2,
-                     float& c, float& s);
+void rotationBetween(float x1, float x2, float bx1, float bx2, float y1, float y2, float by1,
+                     float by2, float& c, float& s);
 // Inline: it runs twice for every vector that a pass produces.
 inline void rotatePoint(float x, float y, float c, float s, float& p, float& q) {
   p = static_cast<double>(x) * c + static_cast<double>(y) * s;

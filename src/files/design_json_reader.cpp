@@ -54,14 +54,18 @@ class Reader {
     const json& origin = *found;
     if (!origin.is_object()) fail("origin", "must be an object, not " + article(origin));
     const json& path = field(origin, "path", "origin.");
-    if (!path.is_string() || path.get<std::string>().empty()) fail("origin.path", "must be a path, not " + shown(path));
+    if (!path.is_string() || path.get<std::string>().empty())
+      fail("origin.path", "must be a path, not " + shown(path));
     const json& size = field(origin, "size", "origin.");
-    if (!size.is_number_unsigned()) fail("origin.size", "must be a whole number of bytes, not " + shown(size));
+    if (!size.is_number_unsigned())
+      fail("origin.size", "must be a whole number of bytes, not " + shown(size));
     const json& modified = field(origin, "modified", "origin.");
-    if (!modified.is_number_integer() || (modified.is_number_unsigned() && modified.get<std::uint64_t>() > INT64_MAX)) {
+    if (!modified.is_number_integer() ||
+        (modified.is_number_unsigned() && modified.get<std::uint64_t>() > INT64_MAX)) {
       fail("origin.modified", "must be a whole number of nanoseconds, not " + shown(modified));
     }
-    return DesignOrigin{path.get<std::string>(), {size.get<std::uint64_t>(), modified.get<std::int64_t>()}};
+    return DesignOrigin{path.get<std::string>(),
+                        {size.get<std::uint64_t>(), modified.get<std::int64_t>()}};
   }
 
  private:
@@ -76,14 +80,18 @@ class Reader {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (inString) {
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') inString = false;
+        if (escaped)
+          escaped = false;
+        else if (c == '\\')
+          escaped = true;
+        else if (c == '"')
+          inString = false;
       } else if (c == '"') {
         inString = true;
       } else if (c == '[' || c == '{') {
         if (++depth > maxNesting) {
-          fail(textPosition(text, i), "nested deeper than " + std::to_string(maxNesting) + " levels");
+          fail(textPosition(text, i),
+               "nested deeper than " + std::to_string(maxNesting) + " levels");
         }
       } else if (c == ']' || c == '}') {
         --depth;
@@ -115,14 +123,16 @@ class Reader {
     }
   }
 
-  // "[json.exception.parse_error.101] parse error at line 1, column 8: syntax error ...; last read: ..."
+  // "[json.exception.parse_error.101] parse error at line 1, column 8: syntax error ...; last read:
+  // ..."
   [[noreturn]] void failSyntax(std::string message) const {
     const std::string at = "parse error at ";
     auto start = message.find(at);
     auto colon = start == std::string::npos ? start : message.find(": ", start);
     if (colon == std::string::npos) fail("syntax", message);
     std::string what = message.substr(colon + 2);
-    if (auto lastRead = what.find("; last read"); lastRead != std::string::npos) what.resize(lastRead);
+    if (auto lastRead = what.find("; last read"); lastRead != std::string::npos)
+      what.resize(lastRead);
     fail(message.substr(start + at.size(), colon - start - at.size()), what);
   }
 
@@ -142,7 +152,8 @@ class Reader {
          "number " + shownLiteral + " is too large");
   }
 
-  const json& field(const json& object, const std::string& name, const std::string& within = "") const {
+  const json& field(const json& object, const std::string& name,
+                    const std::string& within = "") const {
     auto found = object.find(name);
     if (found == object.end()) fail(within + name, "missing");
     return *found;
@@ -154,9 +165,11 @@ class Reader {
       fail("format", "must be \"" + std::string(designFormatName) + "\", not " + shown(format));
     }
     const json version = wholeNumber(field(document, "version"));
-    if (!version.is_number_integer()) fail("version", "must be a whole number, not " + shown(version));
-    const bool newer = version.is_number_unsigned() ? version.get<std::uint64_t>() > designFormatVersion
-                                                    : version.get<std::int64_t>() > designFormatVersion;
+    if (!version.is_number_integer())
+      fail("version", "must be a whole number, not " + shown(version));
+    const bool newer = version.is_number_unsigned()
+                           ? version.get<std::uint64_t>() > designFormatVersion
+                           : version.get<std::int64_t>() > designFormatVersion;
     if (newer) {
       fail("version", "version " + shown(version) + " is newer than this program reads (" +
                           std::to_string(designFormatVersion) + ")");
@@ -176,7 +189,8 @@ class Reader {
     const json value = wholeNumber(given);
     const std::string what = "must be a whole number from -32768 to 32767, not ";
     if (!value.is_number_integer()) fail("iterationCount", what + shown(given));
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 32767) fail("iterationCount", what + shown(given));
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 32767)
+      fail("iterationCount", what + shown(given));
     const auto count = value.get<std::int64_t>();
     if (count < -32768 || count > 32767) fail("iterationCount", what + shown(given));
     return static_cast<std::int16_t>(count);
@@ -200,9 +214,11 @@ class Reader {
       fail(where, "must be [x1, y1, x2, y2], not " + shown(item));
     }
     float values[4];
-    for (std::size_t i = 0; i < 4; ++i) values[i] = coordinate(item[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < 4; ++i)
+      values[i] = coordinate(item[i], where + "[" + std::to_string(i) + "]");
     VectorRec vector{values[0], values[2], values[1], values[3]};
-    if (vector.x1 == vector.x2 && vector.y1 == vector.y2) fail(where, "start and end are the same point");
+    if (vector.x1 == vector.x2 && vector.y1 == vector.y2)
+      fail(where, "start and end are the same point");
     return vector;
   }
 
@@ -210,7 +226,8 @@ class Reader {
     const std::string what = "must be a number from -32767 to 32767, not ";
     if (!value.is_number()) fail(where, what + shown(value));
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > maxDesignCoordinate) fail(where, what + shown(value));
+    if (!std::isfinite(number) || std::fabs(number) > maxDesignCoordinate)
+      fail(where, what + shown(value));
     return static_cast<float>(number);
   }
 

@@ -25,14 +25,15 @@ class FigureDrawing {
   // is drawn in slot order with round ends and joins. Throws StreamWriteError
   // (platform/file_writer.hpp) with the reason when the stream takes no more, std::runtime_error
   // when the drawing fails otherwise; the same for drawAnimation.
-  virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
-                           ExportBackground background) const = 0;
+  virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                           const FigureView& view, ExportBackground background) const = 0;
   // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.
   virtual void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
                              ExportBackground background, int frames, std::uint32_t seed) const = 0;
   // The growth on the 640x480 screen, one frame a step, each the screen "Vykdyk" leaves with its
   // count, held a second, looping: GIF.
-  virtual void drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
+  virtual void drawGrowthAnimation(std::FILE* out, ExportFormat format,
+                                   std::span<const GrowthStep> steps,
                                    ExportBackground background) const = 0;
   // The growth side by side, panel by panel as the layout places them: SVG, PDF or PNG.
   virtual void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,

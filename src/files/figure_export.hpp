@@ -28,7 +28,7 @@ struct ExportSettings {
   std::optional<int> width, height;
   bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
   ExportBackground background = ExportBackground::black;
-  std::optional<int> frames;  // an animation's only (GIF); nothing: defaultGifFrames
+  std::optional<int> frames;          // an animation's only (GIF); nothing: defaultGifFrames
   std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
   bool growth = false;                // the passes one by one instead of the finished figure
 };
@@ -49,8 +49,8 @@ class ExportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr int maxPageSize = 14400;    // points: the largest page that PDF readers take
-constexpr int maxImageSize = 10000;   // pixels
+constexpr int maxPageSize = 14400;   // points: the largest page that PDF readers take
+constexpr int maxImageSize = 10000;  // pixels
 constexpr int maxGifFrames = 10000;
 constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
 
@@ -60,7 +60,8 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path);
 
 // Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
 // for the page, which draws the picture itself. Throws ExportError.
-FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
+FigureView exportView(const ComputedFigure& figure, ExportFormat format,
+                      const ExportSettings& settings);
 
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
 std::string formatsDrawnLike(ExportFormat format);
@@ -77,10 +78,11 @@ void checkExportSettings(const std::string& path, const ExportSettings& settings
 
 // Writes the file, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
 // throws, before anything is written, and FileWriteError when the file cannot be written.
-void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
-                  const ExportSettings& settings);
-// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
-bool exportNewFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
-                     const ExportSettings& settings);
+void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported,
+                  const std::string& path, const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is
+// taken.
+bool exportNewFigure(const FigureDrawing& drawing, const ExportedFigure& exported,
+                     const std::string& path, const ExportSettings& settings);
 
 }  // namespace fraktalas

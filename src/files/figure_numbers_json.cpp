@@ -13,7 +13,8 @@ namespace {
 std::string number(double value) { return std::isfinite(value) ? shortestText(value) : "null"; }
 
 std::string quoted(std::string_view text) {
-  return nlohmann::json(std::string(text)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
@@ -38,7 +39,8 @@ std::string elementText(const ElementNumbers& element) {
   std::string text = "{\"width\": " + readBackText(element.width) + ", \"vectors\": [";
   for (const ElementRatio& vector : element.vectors) {
     if (text.back() != '[') text += ',';
-    text += "\n    {\"vector\": " + vectorText(vector.vector) + ", \"length\": " + number(vector.length) +
+    text += "\n    {\"vector\": " + vectorText(vector.vector) +
+            ", \"length\": " + number(vector.length) +
             ", \"ratio\": " + (vector.ratio ? number(*vector.ratio) : "null") + "}";
   }
   return text + (element.vectors.empty() ? "]}" : "\n  ]}");
@@ -46,9 +48,12 @@ std::string elementText(const ElementNumbers& element) {
 
 std::string dimensionKind(const SimilarityDimension& dimension) {
   switch (dimension.kind) {
-    case SimilarityDimension::Kind::none: return "\"none\"";
-    case SimilarityDimension::Kind::unbounded: return "\"unbounded\"";
-    case SimilarityDimension::Kind::value: break;
+    case SimilarityDimension::Kind::none:
+      return "\"none\"";
+    case SimilarityDimension::Kind::unbounded:
+      return "\"unbounded\"";
+    case SimilarityDimension::Kind::value:
+      break;
   }
   return "\"value\"";
 }
@@ -57,7 +62,8 @@ std::string passesText(const FigureNumbers& numbers) {
   std::string text = "[";
   for (const PassCount& pass : numbers.passes) {
     if (text.back() != '[') text += ',';
-    text += "\n    {\"pass\": " + std::to_string(pass.pass) + ", \"vectors\": " + std::to_string(pass.vectors) +
+    text += "\n    {\"pass\": " + std::to_string(pass.pass) +
+            ", \"vectors\": " + std::to_string(pass.vectors) +
             ", \"cut\": " + (pass.cut ? "true" : "false") + "}";
   }
   return text + "\n  ]";
@@ -65,8 +71,8 @@ std::string passesText(const FigureNumbers& numbers) {
 
 std::string boxText(const std::optional<FigureBox>& box) {
   if (!box) return "null";
-  return "{\"left\": " + number(box->left) + ", \"top\": " + number(box->top) + ", \"right\": " +
-         number(box->right) + ", \"bottom\": " + number(box->bottom) + "}";
+  return "{\"left\": " + number(box->left) + ", \"top\": " + number(box->top) +
+         ", \"right\": " + number(box->right) + ", \"bottom\": " + number(box->bottom) + "}";
 }
 
 }  // namespace

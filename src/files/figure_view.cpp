@@ -39,19 +39,22 @@ bool narrow(double p, double q, double& t0, double& t1) {
 }  // namespace
 
 std::optional<OutputSegment> FigureView::place(const VectorRec& v) const {
-  if (!std::isfinite(v.x1) || !std::isfinite(v.y1) || !std::isfinite(v.x2) || !std::isfinite(v.y2)) return {};
+  if (!std::isfinite(v.x1) || !std::isfinite(v.y1) || !std::isfinite(v.x2) || !std::isfinite(v.y2))
+    return {};
   const double x1 = outputX(v.x1), y1 = outputY(v.y1), x2 = outputX(v.x2), y2 = outputY(v.y2);
   const double dx = x2 - x1, dy = y2 - y1, pad = lineWidth * 2;
   double t0 = 0, t1 = 1;
-  if (!narrow(-dx, x1 + pad, t0, t1) || !narrow(dx, width + pad - x1, t0, t1) || !narrow(-dy, y1 + pad, t0, t1) ||
-      !narrow(dy, height + pad - y1, t0, t1))
+  if (!narrow(-dx, x1 + pad, t0, t1) || !narrow(dx, width + pad - x1, t0, t1) ||
+      !narrow(-dy, y1 + pad, t0, t1) || !narrow(dy, height + pad - y1, t0, t1))
     return {};
   // Unclipped ends keep their coordinates exactly.
-  return OutputSegment{t0 > 0 ? x1 + t0 * dx : x1, t0 > 0 ? y1 + t0 * dy : y1, t1 < 1 ? x1 + t1 * dx : x2,
-                       t1 < 1 ? y1 + t1 * dy : y2};
+  return OutputSegment{t0 > 0 ? x1 + t0 * dx : x1, t0 > 0 ? y1 + t0 * dy : y1,
+                       t1 < 1 ? x1 + t1 * dx : x2, t1 < 1 ? y1 + t1 * dy : y2};
 }
 
-FigureView frameView(int width, int height) { return viewOf(0, 0, Screen::width, Screen::height, width, height); }
+FigureView frameView(int width, int height) {
+  return viewOf(0, 0, Screen::width, Screen::height, width, height);
+}
 
 FigureView fittedView(const ComputedFigure& figure, int width, int height) {
   const ComputedFigure* const one[] = {&figure};
@@ -74,7 +77,8 @@ FigureView fittedView(std::span<const ComputedFigure* const> figures, int width,
     }
   if (minX > maxX) return frameView(width, height);
   const double margin = std::max(std::max(maxX - minX, maxY - minY) / 20, 2.0);
-  FigureView view = viewOf(minX - margin, minY - margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin, width, height);
+  FigureView view = viewOf(minX - margin, minY - margin, maxX - minX + 2 * margin,
+                           maxY - minY + 2 * margin, width, height);
   view.lineWidth = frameView(width, height).lineWidth;
   return view;
 }

@@ -9,8 +9,8 @@ namespace fraktalas {
 
 namespace {
 
-constexpr double labelPoints = 9;    // at the scale of the 640x480 frame on the whole output
-constexpr double labelBand = 1.8;    // the label's strip under the figure, in font sizes
+constexpr double labelPoints = 9;  // at the scale of the 640x480 frame on the whole output
+constexpr double labelBand = 1.8;  // the label's strip under the figure, in font sizes
 constexpr double labelBaseline = 1.25;
 
 // The columns that give each panel's frame the largest scale.
@@ -40,7 +40,8 @@ std::string growthLabel(const GrowthStep& step) {
 GrowthLayout growthLayout(std::span<const GrowthStep> steps, int width, int height, bool fit) {
   GrowthLayout layout{width, height, 0, {}};
   if (steps.empty()) return layout;
-  layout.labelSize = labelPoints * std::min(double(width) / Screen::width, double(height) / Screen::height);
+  layout.labelSize =
+      labelPoints * std::min(double(width) / Screen::width, double(height) / Screen::height);
   const double band = layout.labelSize * labelBand;
   const int count = static_cast<int>(steps.size());
   const int columns = bestColumns(count, width, height, band);
@@ -51,10 +52,18 @@ GrowthLayout growthLayout(std::span<const GrowthStep> steps, int width, int heig
 
   std::vector<const ComputedFigure*> figures;
   for (const GrowthStep& step : steps) figures.push_back(&step.figure);
-  const FigureView view = fit ? fittedView(figures, viewWidth, viewHeight) : frameView(viewWidth, viewHeight);
+  const FigureView view =
+      fit ? fittedView(figures, viewWidth, viewHeight) : frameView(viewWidth, viewHeight);
   for (int i = 0; i < count; ++i) {
-    GrowthPanel panel{figures[static_cast<std::size_t>(i)], (i % columns) * cellWidth, (i / columns) * cellHeight,
-                      cellWidth, cellHeight, view, growthLabel(steps[static_cast<std::size_t>(i)]), 0, 0};
+    GrowthPanel panel{figures[static_cast<std::size_t>(i)],
+                      (i % columns) * cellWidth,
+                      (i / columns) * cellHeight,
+                      cellWidth,
+                      cellHeight,
+                      view,
+                      growthLabel(steps[static_cast<std::size_t>(i)]),
+                      0,
+                      0};
     panel.labelX = panel.left + cellWidth / 2;
     panel.labelY = panel.top + viewHeight + layout.labelSize * labelBaseline;
     layout.panels.push_back(std::move(panel));

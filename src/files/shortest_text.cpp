@@ -25,7 +25,8 @@ Decimal shortestDecimal(Number value) {
   char buffer[64];
   for (int precision = 0;; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
-    if (parse(buffer, value) == value || precision >= std::numeric_limits<Number>::max_digits10) break;
+    if (parse(buffer, value) == value || precision >= std::numeric_limits<Number>::max_digits10)
+      break;
   }
   Decimal decimal;
   const char* p = buffer;
@@ -80,7 +81,8 @@ template <typename Number>
 std::string shortest(Number value) {
   if (!std::isfinite(value) || value == 0) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
-    return std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan") : (value < 0 ? "-inf" : "inf");
+    return std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
+                             : (value < 0 ? "-inf" : "inf");
   }
   const Decimal decimal = shortestDecimal(value);
   std::string fixed = fixedText(decimal, static_cast<double>(value));
@@ -99,7 +101,8 @@ std::string readBackText(float value) {
   if (value == 0 && std::signbit(value)) return "-0.0";  // "-0" would read as the integer 0
   std::string text = shortestText(value);
   const float back = static_cast<float>(std::strtod(text.c_str(), nullptr));
-  if (std::memcmp(&back, &value, sizeof value) != 0) text = shortestText(static_cast<double>(value));
+  if (std::memcmp(&back, &value, sizeof value) != 0)
+    text = shortestText(static_cast<double>(value));
   return text;
 }
 

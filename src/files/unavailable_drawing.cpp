@@ -7,23 +7,24 @@ namespace fraktalas {
 namespace {
 
 [[noreturn]] void refuse(ExportFormat format) {
-  throw ExportError("the page draws no " + formatsDrawnLike(format) + ": export with the fraktalas program");
+  throw ExportError("the page draws no " + formatsDrawnLike(format) +
+                    ": export with the fraktalas program");
 }
 
 }  // namespace
 
-void UnavailableDrawing::drawPicture(std::FILE*, ExportFormat format, const ComputedFigure&, const FigureView&,
-                                     ExportBackground) const {
+void UnavailableDrawing::drawPicture(std::FILE*, ExportFormat format, const ComputedFigure&,
+                                     const FigureView&, ExportBackground) const {
   refuse(format);
 }
 
-void UnavailableDrawing::drawAnimation(std::FILE*, ExportFormat format, const ComputedFigure&, ExportBackground, int,
-                                       std::uint32_t) const {
+void UnavailableDrawing::drawAnimation(std::FILE*, ExportFormat format, const ComputedFigure&,
+                                       ExportBackground, int, std::uint32_t) const {
   refuse(format);
 }
 
-void UnavailableDrawing::drawGrowthAnimation(std::FILE*, ExportFormat format, std::span<const GrowthStep>,
-                                             ExportBackground) const {
+void UnavailableDrawing::drawGrowthAnimation(std::FILE*, ExportFormat format,
+                                             std::span<const GrowthStep>, ExportBackground) const {
   refuse(format);
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 // A key as a place shows it: bare when it is a short printable word, else quoted and escaped.
 std::string shownKey(const std::string& key) {
-  const bool plain = !key.empty() && key.size() <= quotedInputLimit &&
-                     std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c <= '~' && c != '.'; });
+  const bool plain =
+      !key.empty() && key.size() <= quotedInputLimit &&
+      std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c <= '~' && c != '.'; });
   return plain ? key : quotedInput(key);
 }
 

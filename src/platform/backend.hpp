@@ -1,8 +1,8 @@
 // The one place where a window and a test differ. A back end only translates: it reports the
 // pointer, the buttons, the keys and dropped files as our own values, shows the screen, reads the
-// clock, sleeps and hands out the desktop's file chooser. Implemented by the SDL2 window (sdl_backend), the web page (web_backend), both over the
-// input core of backends/window/, and the scripted headless run (headless_backend); called only by
-// Services.
+// clock, sleeps and hands out the desktop's file chooser. Implemented by the SDL2 window
+// (sdl_backend), the web page (web_backend), both over the input core of backends/window/, and the
+// scripted headless run (headless_backend); called only by Services.
 #pragma once
 
 #include <optional>

@@ -12,7 +12,9 @@ bool write(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
-bool writeToOutput(std::string_view text) { return write(stdout, text) && std::fflush(stdout) == 0; }
+bool writeToOutput(std::string_view text) {
+  return write(stdout, text) && std::fflush(stdout) == 0;
+}
 
 void writeToError(std::string_view text) { write(stderr, text); }
 

@@ -24,9 +24,12 @@ namespace {
   throw FileWriteError(message);
 }
 
-[[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }
+[[noreturn]] void failWithErrno(const std::string& path, int error) {
+  fail(path, std::strerror(error));
+}
 
-void produceInto(std::FILE* out, const std::string& path, const std::function<void(std::FILE*)>& produce) {
+void produceInto(std::FILE* out, const std::string& path,
+                 const std::function<void(std::FILE*)>& produce) {
   try {
     produce(out);
   } catch (const StreamWriteError& error) {
@@ -63,13 +66,16 @@ FileOwnership checkTarget(const std::string& path, const std::filesystem::path& 
   if (S_ISLNK(existing.st_mode)) failWithErrno(path, ELOOP);
   if (S_ISDIR(existing.st_mode)) fail(path, "it is a folder");
   if (!S_ISREG(existing.st_mode)) fail(path, "it is not a regular file");
-  const bool writable = ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+  const bool writable =
+      ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
   if ((existing.st_mode & 0222) == 0 || !writable) fail(path, "it is read-only");
   if (existing.st_nlink > 1) {
-    fail(path, "it has " + std::to_string(existing.st_nlink) +
-                   " names (hard links); replacing it would leave the others with the old contents");
+    fail(path,
+         "it has " + std::to_string(existing.st_nlink) +
+             " names (hard links); replacing it would leave the others with the old contents");
   }
-  return {static_cast<mode_t>(existing.st_mode & 07777), std::pair{existing.st_uid, existing.st_gid}};
+  return {static_cast<mode_t>(existing.st_mode & 07777),
+          std::pair{existing.st_uid, existing.st_gid}};
 }
 
 void writeToStandardOutput(const std::function<void(std::FILE*)>& produce) {
@@ -84,7 +90,8 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 }  // namespace
 
 StreamWriteError::StreamWriteError(int error)
-    : std::runtime_error(std::string("the stream takes no more: ") + std::strerror(error)), error_(error) {}
+    : std::runtime_error(std::string("the stream takes no more: ") + std::strerror(error)),
+      error_(error) {}
 
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce) {
   if (path.empty()) fail(path, "no file name");
@@ -123,7 +130,9 @@ std::function<void(std::FILE*)> bytesWriter(const std::string& path, std::string
   };
 }
 
-void writeFileWhole(const std::string& path, std::string_view bytes) { writeFileWhole(path, bytesWriter(path, bytes)); }
+void writeFileWhole(const std::string& path, std::string_view bytes) {
+  writeFileWhole(path, bytesWriter(path, bytes));
+}
 
 bool createFileWhole(const std::string& path, std::string_view bytes) {
   return createFileWhole(path, bytesWriter(path, bytes));

@@ -15,11 +15,25 @@ constexpr char backspace = 8;
 constexpr char tab = 9;
 
 enum ScanCode : unsigned char {
-  home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80, pageDown = 81,
-  insert = 82, del = 83, f1 = 59, f10 = 68, f11 = 133, f12 = 134,
+  home = 71,
+  up = 72,
+  pageUp = 73,
+  left = 75,
+  right = 77,
+  end = 79,
+  down = 80,
+  pageDown = 81,
+  insert = 82,
+  del = 83,
+  f1 = 59,
+  f10 = 68,
+  f11 = 133,
+  f12 = 134,
 };
 
-inline std::string extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+inline std::string extended(unsigned char scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
 inline std::string character(char c) { return std::string(1, c); }
 // Ctrl with a letter gives the letter's control code, as on the PC: Ctrl+A 1 ... Ctrl+Z 26.
 constexpr char ctrl(char upperLetter) { return static_cast<char>(upperLetter - 'A' + 1); }

@@ -21,7 +21,8 @@ std::string escapedText(std::string_view text) {
   return out;
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string in release builds.
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string in release
+// builds.
 std::string quotedInput(std::string_view text) {
   std::string out(1, '\'');
   out += escapedText(text.substr(0, quotedInputLimit));

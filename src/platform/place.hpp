@@ -12,12 +12,12 @@ enum class Place {
   colourAnimation,  // the colours moving
   contourEditor,
   quitDialog,
-  closing,          // the closing wipe: the run ends
+  closing,  // the closing wipe: the run ends
   rules,
-  rulesInput,       // the rules page's input of a new iteration count
+  rulesInput,  // the rules page's input of a new iteration count
   about,
-  breakScreen,      // "*Break*", waiting for the key that ends the run
-  windowClosing,    // the window was closed: the run ends
+  breakScreen,    // "*Break*", waiting for the key that ends the run
+  windowClosing,  // the window was closed: the run ends
 };
 
 }  // namespace fraktalas

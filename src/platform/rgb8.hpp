@@ -14,7 +14,11 @@ struct Rgb8 {
 };
 
 // round(c x 255 / 63).
-constexpr std::uint8_t expandComponent(std::uint8_t c) { return static_cast<std::uint8_t>((c * 255 + 31) / 63); }
-constexpr Rgb8 expand(const Rgb6& c) { return {expandComponent(c.red), expandComponent(c.green), expandComponent(c.blue)}; }
+constexpr std::uint8_t expandComponent(std::uint8_t c) {
+  return static_cast<std::uint8_t>((c * 255 + 31) / 63);
+}
+constexpr Rgb8 expand(const Rgb6& c) {
+  return {expandComponent(c.red), expandComponent(c.green), expandComponent(c.blue)};
+}
 
 }  // namespace fraktalas

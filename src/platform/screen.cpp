@@ -110,7 +110,9 @@ using Wide = std::int64_t;
 Wide ceilDivide(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
 // (at - from) mod period, in 0..period - 1, for any two longs.
-long tileOffset(long at, long from, long period) { return ((at % period) - (from % period) + period) % period; }
+long tileOffset(long at, long from, long period) {
+  return ((at % period) - (from % period) + period) % period;
+}
 
 // Eight bytes a store, the last store overlapping the one before: the rows of the editor's small
 // boxes are a few dozen pixels, where a string instruction's start-up costs more than the row.
@@ -154,7 +156,9 @@ void Screen::clearScreen() {
   wrapPending_ = false;
 }
 
-void Screen::plot(long x, long y, int colour) { revision_ += plotChanges<Counting::changes>(x, y, colour); }
+void Screen::plot(long x, long y, int colour) {
+  revision_ += plotChanges<Counting::changes>(x, y, colour);
+}
 
 // ---- Pixels, lines and boxes ----
 
@@ -197,7 +201,8 @@ void Screen::drawLineToThrough(double x2, double y2, int colour, const Stencil& 
     revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour);
     return;
   }
-  const StencilGate gate{stencil.picture.data(), stencil.picture.size(), stencil.top * width, stencil.open};
+  const StencilGate gate{stencil.picture.data(), stencil.picture.size(), stencil.top * width,
+                         stencil.open};
   revision_ += lineChanges<Counting::changes>(x1, y1, x2, y2, colour, gate);
 }
 
@@ -220,12 +225,15 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int colour) {
 }
 
 template <Screen::Counting counting, class Gate>
-std::uint64_t Screen::clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
+std::uint64_t Screen::clippedLineChanges(double x1, double y1, double x2, double y2, int colour,
+                                         Gate gate) {
   if (anyNaN({x1, y1, x2, y2}) || !clipSegment(x1, y1, x2, y2)) return 0;
   return roundedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
 }
 
-void Screen::drawLineTo(double x2, double y2, int colour) { drawLine(currentX_, currentY_, x2, y2, colour); }
+void Screen::drawLineTo(double x2, double y2, int colour) {
+  drawLine(currentX_, currentY_, x2, y2, colour);
+}
 
 // Draws the line along its major axis, one pixel a step, the minor coordinate rounded from the
 // exact line: v1 + sv x q(i) at step i, q(i) = floor((2 i dv + du) / (2 du)), carried from step
@@ -281,7 +289,8 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour,
     std::uint8_t& pixel = picture[c.at];
     std::uint8_t shown = value;
     if constexpr (!Gate::all) {
-      const auto keep = static_cast<std::uint8_t>(gate.open(static_cast<long>(c.at)) - 1);  // all ones where closed
+      const auto keep = static_cast<std::uint8_t>(gate.open(static_cast<long>(c.at)) -
+                                                  1);  // all ones where closed
       shown = static_cast<std::uint8_t>((value & ~keep) | (pixel & keep));
     }
     if constexpr (counting == Counting::changes) {
@@ -291,7 +300,8 @@ std::uint64_t Screen::rasterLine(long x1, long y1, long x2, long y2, int colour,
     }
     pixel = shown;
     c.remainder += 2 * dv;  // 2 dv <= 2 du: the quotient grows by at most 1 a step
-    const Wide carry = -static_cast<Wide>(c.remainder >= divisor);  // all ones or none: no branch to mispredict
+    const Wide carry =
+        -static_cast<Wide>(c.remainder >= divisor);  // all ones or none: no branch to mispredict
     c.remainder -= divisor & carry;
     c.at += majorStride + (minorStep & carry);
   };
@@ -338,7 +348,8 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
   if (box.left > box.right || box.top > box.bottom) return;
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   const auto across = static_cast<std::size_t>(box.right - box.left + 1);
-  for (long y = box.top; y <= box.bottom; ++y) fillRun(pixels_->data() + y * width + box.left, across, value);
+  for (long y = box.top; y <= box.bottom; ++y)
+    fillRun(pixels_->data() + y * width + box.left, across, value);
   ++revision_;
 }
 
@@ -347,8 +358,8 @@ void Screen::fillBox(double x1, double y1, double x2, double y2, int colour) {
 // Plots the outline point at offset (dx, dy) from the centre if its angle lies in the arc. The
 // angle is the one of the point on the unsquashed circle, so an arc of an ellipse spans the same
 // share of the outline as on a circle.
-void Screen::plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry, double start,
-                          double end, int colour) {
+void Screen::plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
+                          double start, double end, int colour) {
   double angle = std::atan2(-dy * (rx > 0 ? rx : 1), dx * (ry > 0 ? ry : 1));
   if (angle < 0) angle += twoPi;
   if (!angleInArc(angle, start, end) && !(angle == 0 && angleInArc(twoPi, start, end))) return;
@@ -365,8 +376,8 @@ void Screen::drawCircle(double x, double y, double radius, int colour, std::opti
   const double r = std::fabs(radius);
   double from = std::min(std::fabs(start.value_or(0.0)), twoPi);
   double to = std::min(std::fabs(end.value_or(twoPi)), twoPi);
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || std::isnan(ratio) || std::isnan(from) ||
-      std::isnan(to)) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || std::isnan(ratio) ||
+      std::isnan(from) || std::isnan(to)) {
     return;
   }
   const double rx = ratio <= 1 ? r : r / ratio;
@@ -412,7 +423,8 @@ std::size_t Screen::rectBytes(int w, int h) {
   return 4 + static_cast<std::size_t>((w + 1) / 2) * static_cast<std::size_t>(h);
 }
 
-bool Screen::saveRect(double x1, double y1, double x2, double y2, std::span<std::byte> buffer) const {
+bool Screen::saveRect(double x1, double y1, double x2, double y2,
+                      std::span<std::byte> buffer) const {
   if (anyNaN({x1, y1, x2, y2})) return false;
   const auto [left, top, right, bottom] = orderedCorners(x1, y1, x2, y2);
   if (left < 0 || right >= width || top < 0 || bottom >= height) return false;
@@ -451,11 +463,21 @@ bool Screen::putRect(double x, double y, std::span<const std::byte> buffer, PutM
       const int old = at(px, py);
       int value = source;
       switch (mode) {
-        case PutMode::replace: value = source; break;
-        case PutMode::invertedReplace: value = ~source & 15; break;
-        case PutMode::andMode: value = old & source; break;
-        case PutMode::orMode: value = old | source; break;
-        case PutMode::xorMode: value = old ^ source; break;
+        case PutMode::replace:
+          value = source;
+          break;
+        case PutMode::invertedReplace:
+          value = ~source & 15;
+          break;
+        case PutMode::andMode:
+          value = old & source;
+          break;
+        case PutMode::orMode:
+          value = old | source;
+          break;
+        case PutMode::xorMode:
+          value = old ^ source;
+          break;
       }
       plot(px, py, value);
     }
@@ -466,10 +488,22 @@ bool Screen::putRect(double x, double y, std::span<const std::byte> buffer, PutM
 // ---- Palette ----
 
 const std::array<Rgb6, 16>& Screen::defaultPalette() {
-  static const std::array<Rgb6, 16> palette = {{{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                                {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                                {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                                {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
+  static const std::array<Rgb6, 16> palette = {{{0, 0, 0},
+                                                {0, 0, 42},
+                                                {0, 42, 0},
+                                                {0, 42, 42},
+                                                {42, 0, 0},
+                                                {42, 0, 42},
+                                                {42, 21, 0},
+                                                {42, 42, 42},
+                                                {21, 21, 21},
+                                                {21, 21, 63},
+                                                {21, 63, 21},
+                                                {21, 63, 63},
+                                                {63, 21, 21},
+                                                {63, 21, 63},
+                                                {63, 63, 21},
+                                                {63, 63, 63}}};
   return palette;
 }
 
@@ -484,7 +518,8 @@ void Screen::setPaletteEntry(int attributeIndex, long colour) {
   auto component = [colour](int shift) {
     return static_cast<std::uint8_t>(std::min((colour >> shift) & 0xFF, 63L));
   };
-  palette_[static_cast<std::size_t>(attributeIndex)] = Rgb6{component(0), component(8), component(16)};
+  palette_[static_cast<std::size_t>(attributeIndex)] =
+      Rgb6{component(0), component(8), component(16)};
   ++revision_;
   ++paletteChanges_;
 }
@@ -547,20 +582,28 @@ void Screen::newLine() {
 
 void Screen::scrollUp() {
   const std::size_t rowPixels = static_cast<std::size_t>(cellHeight) * width;
-  std::copy(pixels_->begin() + static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(), pixels_->begin());
-  std::fill(pixels_->end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(), std::uint8_t{0});
+  std::copy(pixels_->begin() + static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(),
+            pixels_->begin());
+  std::fill(pixels_->end() - static_cast<std::ptrdiff_t>(rowPixels), pixels_->end(),
+            std::uint8_t{0});
   ++revision_;
 }
 
 // The header's inline line drawing goes on here.
-template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double, double, int,
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::writes>(double, double, double,
+                                                                            double, int,
                                                                             EveryPixel);
-template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int,
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double,
+                                                                             double, int,
                                                                              EveryPixel);
-template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double, double, int,
+template std::uint64_t Screen::clippedLineChanges<Screen::Counting::changes>(double, double, double,
+                                                                             double, int,
                                                                              StencilGate);
-template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int, EveryPixel);
-template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int, EveryPixel);
-template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int, StencilGate);
+template std::uint64_t Screen::rasterLine<Screen::Counting::writes>(long, long, long, long, int,
+                                                                    EveryPixel);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int,
+                                                                     EveryPixel);
+template std::uint64_t Screen::rasterLine<Screen::Counting::changes>(long, long, long, long, int,
+                                                                     StencilGate);
 
 }  // namespace fraktalas

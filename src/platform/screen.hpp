@@ -69,12 +69,13 @@ class Screen {
   // Defined in platform/private/screen_raster.hpp, which a file that calls it includes.
   template <class Segment>
   void drawLines(std::span<const Segment> segments, std::span<const int> colours);
-  void drawBox(double x1, double y1, double x2, double y2, int colour);   // corners included
+  void drawBox(double x1, double y1, double x2, double y2, int colour);  // corners included
   void fillBox(double x1, double y1, double x2, double y2, int colour);
   void setPixel(double x, double y, int colour);
   // Fills (left, top)-(right, bottom), corners included, with a tile of attributes (rows of
   // `columns` pixels) laid again and again from (left, top) on.
-  void fillTiled(long left, long top, long right, long bottom, long columns, std::span<const std::uint8_t> tile);
+  void fillTiled(long left, long top, long right, long bottom, long columns,
+                 std::span<const std::uint8_t> tile);
   // The pixels that a line drawn through it leaves as they are: those of a band of whole screen
   // rows from row `top` down (the picture, `width` attributes a row) that do not hold `open`.
   // Off the band every pixel is drawn.
@@ -115,7 +116,9 @@ class Screen {
   static const std::array<Rgb6, 16>& defaultPalette();
 
   // Read-only views for back ends and tests.
-  std::uint8_t at(int x, int y) const { return (*pixels_)[static_cast<std::size_t>(y) * width + x]; }
+  std::uint8_t at(int x, int y) const {
+    return (*pixels_)[static_cast<std::size_t>(y) * width + x];
+  }
   const Pixels& pixels() const { return *pixels_; }
   const std::array<Rgb6, 16>& palette() const { return palette_; }
   int textRow() const { return textRow_; }
@@ -143,9 +146,11 @@ class Screen {
   static bool withinSafeRange(double x, double y);
   static bool sameBits(float a, float b);
   template <Counting counting, class Gate>
-  std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate);
+  std::uint64_t clippedLineChanges(double x1, double y1, double x2, double y2, int colour,
+                                   Gate gate);
   template <Counting counting, class Gate>
-  std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate);
+  std::uint64_t roundedLineChanges(double x1, double y1, double x2, double y2, int colour,
+                                   Gate gate);
   template <Counting counting, class Gate>
   std::uint64_t pixelLineChanges(long px1, long py1, long px2, long py2, int colour, Gate gate);
   template <Counting counting>
@@ -156,8 +161,8 @@ class Screen {
   void scrollUp();
   template <Counting counting, class Gate>
   std::uint64_t rasterLine(long x1, long y1, long x2, long y2, int colour, Gate gate);
-  void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry,
-                    double start, double end, int colour);
+  void plotArcPoint(double cx, double cy, double dx, double dy, double rx, double ry, double start,
+                    double end, int colour);
 
   // Set after a character in column 80: the next character goes to the next row, a line end
   // just ends this one.

@@ -23,7 +23,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // optional spaces. Nothing else may be on the line.
 std::optional<double> parseNumber(const std::string& line) {
   std::size_t i = 0;
-  const auto skipSpaces = [&] { while (i < line.size() && line[i] == ' ') ++i; };
+  const auto skipSpaces = [&] {
+    while (i < line.size() && line[i] == ' ') ++i;
+  };
   const auto skipDigits = [&] {
     const std::size_t start = i;
     while (i < line.size() && isDigit(line[i])) ++i;
@@ -145,7 +147,8 @@ std::string Services::timeOfDay() {
   long seconds = std::lround(std::nearbyint(backend_.secondsSinceMidnight()));
   seconds = ((seconds % 86400) + 86400) % 86400;
   char text[9];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
   return text;
 }
 
@@ -214,8 +217,10 @@ void Services::showInputCursor(char glyph) {
 void Services::stepTextCursorBack() {
   const int row = screen_.textRow();
   const int column = screen_.textColumn();
-  if (column > 1) screen_.setTextCursor(row, column - 1);
-  else if (row > 1) screen_.setTextCursor(row - 1, Screen::textColumns);
+  if (column > 1)
+    screen_.setTextCursor(row, column - 1);
+  else if (row > 1)
+    screen_.setTextCursor(row - 1, Screen::textColumns);
 }
 
 void Services::keepAlive() {

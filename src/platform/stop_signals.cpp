@@ -18,7 +18,9 @@ void endAsWithoutHandler(int signal) {
 }
 
 extern "C" void onSignal(int signal, siginfo_t* info, void*) {
-  if (signal == SIGPIPE && info != nullptr && info->si_code == SI_USER && info->si_pid == ::getpid()) return;
+  if (signal == SIGPIPE && info != nullptr && info->si_code == SI_USER &&
+      info->si_pid == ::getpid())
+    return;
   if (runGoingOn && !stopRequested) {
     stopRequested = 1;
     return;
@@ -45,9 +47,11 @@ StopSignals::StopSignals() {
   runGoingOn = 1;
   for (int i = 0; i < count; ++i) {
     ::sigaction(stopSignals[i], nullptr, &previous_[i]);
-    // SIGPIPE may come ignored from keepBrokenPipesFromEnding, in a copy of this file in another module.
-    replaced_[i] = isDefault(previous_[i]) || (stopSignals[i] == SIGPIPE && previous_[i].sa_handler == SIG_IGN &&
-                                               (previous_[i].sa_flags & SA_SIGINFO) == 0);
+    // SIGPIPE may come ignored from keepBrokenPipesFromEnding, in a copy of this file in another
+    // module.
+    replaced_[i] = isDefault(previous_[i]) ||
+                   (stopSignals[i] == SIGPIPE && previous_[i].sa_handler == SIG_IGN &&
+                    (previous_[i].sa_flags & SA_SIGINFO) == 0);
     if (replaced_[i]) installOurs(stopSignals[i]);
   }
 }

@@ -24,7 +24,7 @@ class StopSignals {
  private:
   static constexpr int count = 5;
   struct sigaction previous_[count] {};
-  bool replaced_[count] {};
+  bool replaced_[count]{};
 };
 
 // For the whole process, first thing in main: SIGPIPE is ignored, so that a write to a closed pipe

@@ -70,7 +70,8 @@ void guardSignals() {
   guarding = true;
   for (std::size_t i = 0; i < endingSignals.size(); ++i) {
     ::sigaction(endingSignals[i], nullptr, &previousActions[i]);
-    replaced[i] = !(previousActions[i].sa_flags & SA_SIGINFO) && previousActions[i].sa_handler == SIG_DFL;
+    replaced[i] =
+        !(previousActions[i].sa_flags & SA_SIGINFO) && previousActions[i].sa_handler == SIG_DFL;
     if (!replaced[i]) continue;
     struct sigaction action {};
     action.sa_handler = removeAndEnd;
@@ -110,13 +111,15 @@ char randomLetter() {
 
 void TemporaryFile::useNamedFiles(bool named) { namedFilesOnly = named; }
 
-TemporaryFile::TemporaryFile(const std::string& path, const std::filesystem::path& folder, const std::string& targetName)
+TemporaryFile::TemporaryFile(const std::string& path, const std::filesystem::path& folder,
+                             const std::string& targetName)
     : path_(path), folder_(folder), targetName_(targetName) {
   int fd = -1;
   if (unnamedFilesLinkable()) {
     fd = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     unnamed_ = fd >= 0;
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) failWithErrno(path_, errno);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      failWithErrno(path_, errno);
   }
   if (fd < 0) {
     std::string name = (folder_ / ("." + targetName_ + ".XXXXXX")).string();
@@ -167,7 +170,8 @@ std::string TemporaryFile::hiddenName() const {
 // Gives the unnamed file a name: 0, or the error (EEXIST where the name is taken).
 int TemporaryFile::linkUnder(const std::string& name) {
   const std::string source = procPath(::fileno(stream_));
-  return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+  return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                            : errno;
 }
 
 void TemporaryFile::closeStream() {
@@ -213,8 +217,10 @@ bool TemporaryFile::create(const std::filesystem::path& target) {
   } else {
     closeStream();
     if (::link(name_.c_str(), target.c_str()) != 0) error = errno;
-    // A file system without hard links (the page's) gets the look and the rename, one after the other.
-    if (error == EPERM || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP) error = renameIfFree(target);
+    // A file system without hard links (the page's) gets the look and the rename, one after the
+    // other.
+    if (error == EPERM || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP)
+      error = renameIfFree(target);
   }
   if (error == EEXIST) return false;
   if (error != 0) failWithErrno(path_, error);

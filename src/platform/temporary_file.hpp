@@ -1,8 +1,8 @@
 // The file that writeFileWhole fills before it takes the target's name. Where the file system has
 // O_TMPFILE it has no name at all until it is whole, so nothing is left behind whatever ends the
 // process (kill -9 too); elsewhere it is a hidden file beside the target (".NAME.XXXXXX"), removed
-// when the writer unwinds and, while it exists, by a handler of SIGHUP, SIGINT, SIGQUIT, SIGTERM and
-// SIGPIPE wherever those would otherwise end the process.
+// when the writer unwinds and, while it exists, by a handler of SIGHUP, SIGINT, SIGQUIT, SIGTERM
+// and SIGPIPE wherever those would otherwise end the process.
 #pragma once
 
 #include <sys/types.h>
@@ -24,7 +24,8 @@ struct FileOwnership {
 class TemporaryFile {
  public:
   // path names the target in messages; the file is made in folder. Throws FileWriteError.
-  TemporaryFile(const std::string& path, const std::filesystem::path& folder, const std::string& targetName);
+  TemporaryFile(const std::string& path, const std::filesystem::path& folder,
+                const std::string& targetName);
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile();

@@ -76,7 +76,8 @@ void sparkleAnimation(Program& program, float x1, float y1, float x2, float y2) 
     const float cx = program.services.randomUnit() * double{w} + x1;
     const float cy = program.services.randomUnit() * double{h} + y1;
     const float a = program.services.randomUnit() * 6.0;
-    growSpark(program, cx, cy, static_cast<float>(std::cos(double{a})), static_cast<float>(std::sin(double{a})));
+    growSpark(program, cx, cy, static_cast<float>(std::cos(double{a})),
+              static_cast<float>(std::sin(double{a})));
   }
 }
 
@@ -89,7 +90,8 @@ void drawSmiley(Screen& screen, float cx, float cy, float colour) {
   screen.drawCircle(x, y, 10, c, 4.0, 5.4);
   screen.drawCircle(x, y + 4, 10, c, 4.0, 5.4);
   for (float t = 0; double{t} <= 1.4; t += 0.3f) {
-    for (double dy = 1; dy <= 3; ++dy) screen.drawCircle(x, y + dy, 10, c, 4.0 + t, 4.1 + double{t});
+    for (double dy = 1; dy <= 3; ++dy)
+      screen.drawCircle(x, y + dy, 10, c, 4.0 + t, 4.1 + double{t});
   }
 }
 

@@ -15,6 +15,7 @@ void setButton(ButtonTable& table, float x1, float y1, float x2, float y2, std::
 
 // Hot keys first (the key lower-cased), then strict rectangle tests; code is left unchanged when
 // nothing matches.
-void lookUpCommand(const ButtonTable& table, float x, float y, const std::string& key, std::string& code);
+void lookUpCommand(const ButtonTable& table, float x, float y, const std::string& key,
+                   std::string& code);
 
 }  // namespace fraktalas

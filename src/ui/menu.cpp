@@ -26,7 +26,8 @@ void printHotLetter(Screen& screen, const CommandRow& slot) {
 void fillButtonTable(ButtonTable& table) {
   setSlotButton(table, menuButton);
   for (const CommandRow& slot : menuCommands) setSlotButton(table, slot);
-  setButton(table, 230, 220, 270, 238, quitYesKey, quitYesKey, quitYesButton);  // the quit dialog's "Taip"
+  setButton(table, 230, 220, 270, 238, quitYesKey, quitYesKey,
+            quitYesButton);  // the quit dialog's "Taip"
 }
 
 }  // namespace

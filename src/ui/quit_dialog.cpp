@@ -31,12 +31,14 @@ int pixelsBetween(float a, float b) { return static_cast<int>(b - a) + 1; }
 void confirmQuit(Program& program) {
   Screen& screen = program.screen;
   const PlaceScope shown(program.services, Place::quitDialog);
-  std::vector<std::byte> backgroundSave(Screen::rectBytes(
-      pixelsBetween(dialogX1, dialogX2 + shadowDepth), pixelsBetween(dialogY1, dialogY2 + shadowDepth)));
+  std::vector<std::byte> backgroundSave(
+      Screen::rectBytes(pixelsBetween(dialogX1, dialogX2 + shadowDepth),
+                        pixelsBetween(dialogY1, dialogY2 + shadowDepth)));
   std::vector<std::byte> dialogImage(
       Screen::rectBytes(pixelsBetween(dialogX1, dialogX2), pixelsBetween(dialogY1, dialogY2)));
 
-  screen.saveRect(dialogX1, dialogY1, dialogX2 + shadowDepth, dialogY2 + shadowDepth, backgroundSave);
+  screen.saveRect(dialogX1, dialogY1, dialogX2 + shadowDepth, dialogY2 + shadowDepth,
+                  backgroundSave);
   screen.fillBox(dialogX1, dialogY1, dialogX2, dialogY2, 0);
   screen.setTextColour(11);
   screen.printAt(13, 23, "Ar tikrai norite baigti?");
@@ -64,11 +66,13 @@ void confirmQuit(Program& program) {
 }
 
 void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
-  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth, 0);
+  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth,
+                 0);
   screen.fillBox(x2, double{y1} + shadowDepth, double{x2} + shadowDepth, y2, 0);
 }
 
-void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float y, bool drawSquares) {
+void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float y,
+                       bool drawSquares) {
   Screen& screen = program.screen;
   auto& bandX = program.band.bandX;
   auto& bandY = program.band.bandY;
@@ -78,9 +82,12 @@ void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float
   const auto k = static_cast<std::size_t>(ringIndex);
   const double oldX = bandX[k], oldY = bandY[k];
 
-  if (drawSquares) screen.drawBox(x, y, double{x} + 10, double{y} + 10, program.services.randomColour());
+  if (drawSquares)
+    screen.drawBox(x, y, double{x} + 10, double{y} + 10, program.services.randomColour());
   screen.fillBox(oldX, oldY, oldX + 10, oldY + 10, 0);
-  if (drawSquares) screen.drawBox(x, 470 - double{y}, double{x} + 10, 460 - double{y}, program.services.randomColour());
+  if (drawSquares)
+    screen.drawBox(x, 470 - double{y}, double{x} + 10, 460 - double{y},
+                   program.services.randomColour());
   screen.fillBox(oldX, 480 - oldY, oldX + 10, 470 - oldY, 0);
 
   bandX[k] = x;

@@ -30,7 +30,8 @@ struct Outcome {
 Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments) {
   std::vector<std::string> expanded;
   for (std::string argument : arguments) {
-    if (const auto at = argument.find("{dir}"); at != std::string::npos) argument.replace(at, 5, folder.file(""));
+    if (const auto at = argument.find("{dir}"); at != std::string::npos)
+      argument.replace(at, 5, folder.file(""));
     expanded.push_back(argument);
   }
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
@@ -51,7 +52,8 @@ TEST(ExportCommand, WritesEachFormatAndSaysNothing) {
   for (const char* name : {"snow.svg", "snow.pdf", "snow.png", "snow.gif"}) {
     TempFolder folder;
     writeSnowflake(folder);
-    const Outcome outcome = runExport(folder, {"--export", "{dir}" + std::string(name), "{dir}snow.json"});
+    const Outcome outcome =
+        runExport(folder, {"--export", "{dir}" + std::string(name), "{dir}snow.json"});
     EXPECT_EQ(outcome.exitCode, exitSuccess) << name;
     EXPECT_EQ(outcome.message, "") << name;
     EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
@@ -61,12 +63,12 @@ TEST(ExportCommand, WritesEachFormatAndSaysNothing) {
 TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
   TempFolder folder;
   writeSnowflake(folder);
-  EXPECT_EQ(runExport(folder, {"{dir}snow.json", "--size=300x100", "--fit", "--background", "transparent",
-                               "--export={dir}a.png"})
+  EXPECT_EQ(runExport(folder, {"{dir}snow.json", "--size=300x100", "--fit", "--background",
+                               "transparent", "--export={dir}a.png"})
                 .exitCode,
             exitSuccess);
-  EXPECT_EQ(runExport(folder, {"--frames", "3", "--seed=99", "--background=white", "--export", "{dir}a.gif",
-                               "{dir}snow.json"})
+  EXPECT_EQ(runExport(folder, {"--frames", "3", "--seed=99", "--background=white", "--export",
+                               "{dir}a.gif", "{dir}snow.json"})
                 .exitCode,
             exitSuccess);
   EXPECT_EQ(folder.fileCount(), 3);
@@ -76,9 +78,13 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
 TEST(ExportCommand, PassesReplaceTheDesignsCount) {
   TempFolder folder;
   writeSnowflake(folder);
-  ASSERT_EQ(runExport(folder, {"--export", "{dir}two.vectors.json", "--passes", "2", "{dir}snow.json"}).exitCode,
-            exitSuccess);
-  ASSERT_EQ(runExport(folder, {"--passes=0", "--export", "{dir}none.csv", "{dir}snow.json"}).exitCode, exitSuccess);
+  ASSERT_EQ(
+      runExport(folder, {"--export", "{dir}two.vectors.json", "--passes", "2", "{dir}snow.json"})
+          .exitCode,
+      exitSuccess);
+  ASSERT_EQ(
+      runExport(folder, {"--passes=0", "--export", "{dir}none.csv", "{dir}snow.json"}).exitCode,
+      exitSuccess);
   const std::string two = testing::readTextFile(folder.file("two.vectors.json"));
   EXPECT_NE(two.find("\"iterationCount\": 2"), std::string::npos);
   EXPECT_NE(two.find("\"vectorCount\": 48"), std::string::npos);  // 3 x 4 x 4
@@ -96,27 +102,53 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.svg"}, exitUsage, "--export needs a design file"},
       {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
       {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
-      {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exitUsage, "given twice"},
-      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+      {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"},
+       exitUsage,
+       "given twice"},
+      {{"--export", "{dir}a.bmp", "{dir}snow.json"},
+       exitUsage,
+       "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exitUsage, "W or WxH"},
       {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exitUsage, "not '640x'"},
       {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exitUsage, "W or WxH"},
       {{"--export", "{dir}a.png", "--size", "-5", "{dir}snow.json"}, exitUsage, "W or WxH"},
-      {{"--export", "{dir}a.png", "--size", "20000", "{dir}snow.json"}, exitUsage, "1 to 10000 on each side"},
-      {{"--export", "{dir}a.png", "--fit=yes", "{dir}snow.json"}, exitUsage, "--fit takes no value"},
-      {{"--export", "{dir}a.png", "--background", "red", "{dir}snow.json"}, exitUsage, "black, white or transparent"},
-      {{"--export", "{dir}a.pdf", "--background", "transparent", "{dir}snow.json"}, exitUsage, "transparent"},
+      {{"--export", "{dir}a.png", "--size", "20000", "{dir}snow.json"},
+       exitUsage,
+       "1 to 10000 on each side"},
+      {{"--export", "{dir}a.png", "--fit=yes", "{dir}snow.json"},
+       exitUsage,
+       "--fit takes no value"},
+      {{"--export", "{dir}a.png", "--background", "red", "{dir}snow.json"},
+       exitUsage,
+       "black, white or transparent"},
+      {{"--export", "{dir}a.pdf", "--background", "transparent", "{dir}snow.json"},
+       exitUsage,
+       "transparent"},
       {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
-      {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
+      {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"},
+       exitUsage,
+       "from 0 to 4294967295"},
       {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
-      {{"--export", "{dir}a.svg", "--passes", "32768", "{dir}snow.json"}, exitUsage, "from 0 to 32767, not '32768'"},
-      {{"--export", "{dir}a.svg", "--passes=1", "--passes=2", "{dir}snow.json"}, exitUsage, "--passes is given twice"},
-      {{"--export", "{dir}a.svg", "--frames", "3", "{dir}snow.json"}, exitUsage, "takes no --frames or --seed"},
-      {{"--export", "{dir}a.pdf", "--seed=2", "{dir}snow.json"}, exitUsage, "a .pdf file is one picture"},
-      {{"--export", "{dir}a.png", "--frames", "1", "--seed", "0", "{dir}snow.json"}, exitUsage, "takes no --frames"},
+      {{"--export", "{dir}a.svg", "--passes", "32768", "{dir}snow.json"},
+       exitUsage,
+       "from 0 to 32767, not '32768'"},
+      {{"--export", "{dir}a.svg", "--passes=1", "--passes=2", "{dir}snow.json"},
+       exitUsage,
+       "--passes is given twice"},
+      {{"--export", "{dir}a.svg", "--frames", "3", "{dir}snow.json"},
+       exitUsage,
+       "takes no --frames or --seed"},
+      {{"--export", "{dir}a.pdf", "--seed=2", "{dir}snow.json"},
+       exitUsage,
+       "a .pdf file is one picture"},
+      {{"--export", "{dir}a.png", "--frames", "1", "--seed", "0", "{dir}snow.json"},
+       exitUsage,
+       "takes no --frames"},
       {{"--export", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "is the design file"},
       {{"--export", "{dir}x.svg", "{dir}x.svg"}, exitUsage, "x.svg' is the design file"},
-      {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exitUsage, "'--headless' does not go with"},
+      {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"},
+       exitUsage,
+       "'--headless' does not go with"},
       {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "one design"},
       {{"--export", "{dir}a.svg", "{dir}none.json"}, exitUsage, "none.json: cannot read"},
       {{"--export", "{dir}a.svg", "{dir}bad.json"}, exitUsage, "bad.json: line 1"},
@@ -132,7 +164,8 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
     const std::string label = t.arguments.back() + " / " + t.message;
     EXPECT_EQ(outcome.exitCode, t.exitCode) << label;
     EXPECT_TRUE(outcome.message.starts_with("fraktalas: ")) << outcome.message;
-    EXPECT_NE(outcome.message.find(t.message), std::string::npos) << label << ": " << outcome.message;
+    EXPECT_NE(outcome.message.find(t.message), std::string::npos)
+        << label << ": " << outcome.message;
     EXPECT_EQ(folder.fileCount(), 3) << label;  // the designs and the folder, nothing written
   }
 }
@@ -157,13 +190,18 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
        "--frames wants a whole number from 1 to 10000, not '" + forty + "'... (45 bytes)"},
       {{"--export", "{dir}a.gif", "--seed", "\xc4\x85", "{dir}snow.json"},
        "--seed wants a whole number from 0 to 4294967295, not '\\xc4\\x85'"},
-      {{"--export", "{dir}a.svg", "-\x7f\x01", "{dir}snow.json"}, "'-\\x7f\\x01' does not go with --export"},
+      {{"--export", "{dir}a.svg", "-\x7f\x01", "{dir}snow.json"},
+       "'-\\x7f\\x01' does not go with --export"},
       {{"--export", "{dir}a.svg", "--verbose=\x1b]0;x\a", "{dir}snow.json"},
        "'--verbose=\\x1b]0;x\\x07' does not go with --export"},
-      {{"--export", "{dir}a.svg", "{dir}snow.json", "back\\slash"}, "--export takes one design, not also 'back\\\\slash'"},
-      {{"--export", "a\tb", "{dir}snow.json"}, "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+      {{"--export", "{dir}a.svg", "{dir}snow.json", "back\\slash"},
+       "--export takes one design, not also 'back\\\\slash'"},
+      {{"--export", "a\tb", "{dir}snow.json"},
+       "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png, .gif, .vectors.json or "
+       ".csv"},
       {{"--export", std::string(50, 'z') + ".bmp", "{dir}snow.json"},
-       "cannot tell the format of '" + std::string(40, 'z') + "'... (54 bytes): name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+       "cannot tell the format of '" + std::string(40, 'z') +
+           "'... (54 bytes): name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
   };
   for (const auto& t : cases) {
     TempFolder folder;
@@ -171,7 +209,8 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
     const Outcome outcome = runExport(folder, t.arguments);
     EXPECT_EQ(outcome.exitCode, exitUsage) << t.message;
     EXPECT_EQ(outcome.message.substr(0, outcome.message.find('\n')), "fraktalas: " + t.message);
-    for (const char c : outcome.message) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << t.message;
+    for (const char c : outcome.message)
+      EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << t.message;
   }
 }
 

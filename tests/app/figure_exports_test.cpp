@@ -33,13 +33,15 @@ TEST(FigureExports, BesideTheDesignAndAgainOverItsOwnFiles) {
   TempFolder folder;
   const auto state = snowflakeState();
   FigureExports exports(drawing);
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow.svg and snow.png");
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+            "exported snow.svg and snow.png");
   const std::string first = fileContents(folder.file("snow.svg"));
   EXPECT_NE(first.find("<path"), std::string::npos);
   EXPECT_GT(fs::file_size(folder.file("snow.png")), 1000u);
 
   state->iterationCount = 2;
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow.svg and snow.png");
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+            "exported snow.svg and snow.png");
   EXPECT_NE(fileContents(folder.file("snow.svg")), first);
   EXPECT_EQ(folder.fileCount(), 2);
 }
@@ -50,8 +52,10 @@ TEST(FigureExports, AFileThisRunDidNotWriteIsLeftAndTheNextNameTaken) {
   testing::writeText(folder.file("snow-2.svg"), "someone's drawing");
   FigureExports exports(drawing);
   const auto state = snowflakeState();
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")), "exported snow-3.svg and snow-3.png");
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+            "exported snow-3.svg and snow-3.png");
+  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+            "exported snow-3.svg and snow-3.png");
   EXPECT_EQ(fileContents(folder.file("snow.png")), "someone's picture");
   EXPECT_EQ(fileContents(folder.file("snow-2.svg")), "someone's drawing");
   EXPECT_FALSE(fs::exists(folder.file("snow.svg")));

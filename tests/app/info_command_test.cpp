@@ -51,10 +51,12 @@ TEST(InfoCommand, TextSaysEachPassAndTheCut) {
   const Outcome outcome = runInfo(folder, {"--passes", "9", "--info", "{dir}zig.json"});
   EXPECT_EQ(outcome.exitCode, exitSuccess);
   EXPECT_EQ(outcome.message, "");
-  for (const char* line : {"\nelement 18 vectors, width 360\n", "\n   2  (20, -10) to (40, 0)  length 22.3607  ratio 0.062113\n",
-                           "\ndimension 1.040 ", "\ncontour 2 vectors, 9 passes\n", "\n  pass 0: 2 vectors\n",
-                           "\n  pass 2: 648 vectors\n", "\n  passes 3 to 9: 10188 vectors each, cut (11664 wanted)\n",
-                           "\ndrawn 10188 vectors\n", "\nbox x "})
+  for (const char* line :
+       {"\nelement 18 vectors, width 360\n",
+        "\n   2  (20, -10) to (40, 0)  length 22.3607  ratio 0.062113\n", "\ndimension 1.040 ",
+        "\ncontour 2 vectors, 9 passes\n", "\n  pass 0: 2 vectors\n", "\n  pass 2: 648 vectors\n",
+        "\n  passes 3 to 9: 10188 vectors each, cut (11664 wanted)\n", "\ndrawn 10188 vectors\n",
+        "\nbox x "})
     EXPECT_NE(outcome.output.find(line), std::string::npos) << line << "\n" << outcome.output;
 }
 
@@ -103,7 +105,8 @@ TEST(InfoCommand, BadRequestsAreRefusedWithTheirReason) {
     EXPECT_EQ(outcome.exitCode, exitUsage) << t.message;
     EXPECT_EQ(outcome.output, "") << t.message;
     EXPECT_TRUE(outcome.message.starts_with("fraktalas: ")) << outcome.message;
-    EXPECT_NE(outcome.message.find(t.message), std::string::npos) << t.message << ": " << outcome.message;
+    EXPECT_NE(outcome.message.find(t.message), std::string::npos)
+        << t.message << ": " << outcome.message;
   }
 }
 

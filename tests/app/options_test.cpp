@@ -24,7 +24,8 @@ TEST(Options, NoArgumentsRunTheWindowAtTheFittingScale) {
 }
 
 TEST(Options, HeadlessRunTakesScriptScreenshotAndClock) {
-  Options o = parse({"--headless", "--script", "a.txt", "--screenshot=out.png", "--clock", "23:59:58"});
+  Options o =
+      parse({"--headless", "--script", "a.txt", "--screenshot=out.png", "--clock", "23:59:58"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scriptPath, "a.txt");
   EXPECT_EQ(o.screenshotPath, "out.png");
@@ -54,9 +55,10 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
 
 TEST(Options, UsageListsTheMenuCommandsInEightyColumns) {
   const std::string usage = usageText();
-  EXPECT_NE(usage.find("  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
-                       "                          a (Apie...), y (Taisykles) or b (Baigti)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      usage.find("  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
+                 "                          a (Apie...), y (Taisykles) or b (Baigti)\n"),
+      std::string::npos)
       << usage;
   std::size_t start = 0;
   for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -71,8 +73,12 @@ TEST(Options, TakeOneDesignFileAndItsFlags) {
   EXPECT_FALSE(o.recover);
   EXPECT_TRUE(parse({"--recover"}).recover);
   EXPECT_FALSE(parse({}).designPath);
-  for (std::vector<std::string_view> bad : std::vector<std::vector<std::string_view>>{
-           {"a.json", "b.json"}, {".json"}, {"snow.txt"}, {"--recover=yes"}, {"--verbose", "--verbose"}}) {
+  for (std::vector<std::string_view> bad :
+       std::vector<std::vector<std::string_view>>{{"a.json", "b.json"},
+                                                  {".json"},
+                                                  {"snow.txt"},
+                                                  {"--recover=yes"},
+                                                  {"--verbose", "--verbose"}}) {
     EXPECT_THROW(parse(bad), OptionError) << bad[0];
   }
 }
@@ -112,12 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScaleWithoutValue", {"--scale"}, "--scale needs a value"},
         BadCase{"ScaleTwice", {"--scale", "2", "--scale", "3"}, "--scale is given twice"},
         BadCase{"FlagWithValue", {"--fullscreen=yes"}, "--fullscreen takes no value"},
-        BadCase{"ClockHour24", {"--headless", "--script", "s", "--clock", "24:00:00"}, "HH:MM:SS, not '24:00:00'"},
-        BadCase{"ClockShortMinutes", {"--headless", "--script", "s", "--clock", "12:5:00"}, "not '12:5:00'"},
+        BadCase{"ClockHour24",
+                {"--headless", "--script", "s", "--clock", "24:00:00"},
+                "HH:MM:SS, not '24:00:00'"},
+        BadCase{"ClockShortMinutes",
+                {"--headless", "--script", "s", "--clock", "12:5:00"},
+                "not '12:5:00'"},
         BadCase{"ClockWords", {"--headless", "--script", "s", "--clock", "noon"}, "not 'noon'"},
         BadCase{"ClockInTheWindow", {"--clock", "12:00:00"}, "--clock works only with --headless"},
-        BadCase{"ScaleHeadless", {"--headless", "--script", "s", "--scale", "2"}, "--scale works only in the window"},
-        BadCase{"FullscreenHeadless", {"--headless", "--script", "s", "--fullscreen"}, "--fullscreen works only"}),
+        BadCase{"ScaleHeadless",
+                {"--headless", "--script", "s", "--scale", "2"},
+                "--scale works only in the window"},
+        BadCase{"FullscreenHeadless",
+                {"--headless", "--script", "s", "--fullscreen"},
+                "--fullscreen works only"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST(Options, ClockAcceptsEveryTimeOfDayAndNothingElse) {

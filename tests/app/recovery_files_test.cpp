@@ -29,8 +29,10 @@ class RecoveryFiles : public ::testing::Test {
     if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
   }
   void TearDown() override {
-    if (savedZone_) ::setenv("TZ", savedZone_->c_str(), 1);
-    else ::unsetenv("TZ");
+    if (savedZone_)
+      ::setenv("TZ", savedZone_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
   static void useZone(const char* zone) {
@@ -58,9 +60,10 @@ TEST_F(RecoveryFiles, TheNewestIsKeptAndOpenedInAnyTimeZone) {
 
 TEST_F(RecoveryFiles, FilesFromAClockThatRanAheadDoNotHideTheNewOne) {
   const auto ahead = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 50);
-  for (const char* name : {"recovery-20991231-235959.999-1.json", "recovery-20991231-235959.999-2.json",
-                           "recovery-20991231-235959.999-3.json", "recovery-20991231-235959.999-4.json",
-                           "recovery-7-20991231T235959Z.json"}) {
+  for (const char* name :
+       {"recovery-20991231-235959.999-1.json", "recovery-20991231-235959.999-2.json",
+        "recovery-20991231-235959.999-3.json", "recovery-20991231-235959.999-4.json",
+        "recovery-7-20991231T235959Z.json"}) {
     writeDesignFile((folder / name).string(), designWith(1));
     fs::last_write_time(folder / name, ahead);
   }
@@ -77,8 +80,9 @@ TEST_F(RecoveryFiles, AFolderThatIsADanglingLinkIsNamedAsSuch) {
     keepRecoveryFile(folder / "state", {designWith(1), std::nullopt});
     ADD_FAILURE() << "no exception";
   } catch (const FileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "cannot write " + (folder / "state").string() + ": it is a link to " +
-                                             (folder / "gone").string() + ", which does not exist");
+    EXPECT_EQ(std::string(error.what()), "cannot write " + (folder / "state").string() +
+                                             ": it is a link to " + (folder / "gone").string() +
+                                             ", which does not exist");
   }
   EXPECT_FALSE(fs::exists(folder / "gone"));
 }

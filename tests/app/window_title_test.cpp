@@ -15,13 +15,21 @@ TEST(WindowTitle, TheElementEditorShowsTheDimensionWhereThereIsOne) {
     Place place;
     const char* title;
   } cases[] = {
-      {{Kind::value, 1.2618595}, Place::elementEditor,
+      {{Kind::value, 1.2618595},
+       Place::elementEditor,
        "fraktalas - snow.json* - element 4/50, contour 3, 4 passes, D 1.262 - saved"},
-      {{Kind::value, 2}, Place::menu, "fraktalas - snow.json* - element 4/50, contour 3, 4 passes, D 2.000 - saved"},
-      {{Kind::unbounded, 0}, Place::elementEditor,
+      {{Kind::value, 2},
+       Place::menu,
+       "fraktalas - snow.json* - element 4/50, contour 3, 4 passes, D 2.000 - saved"},
+      {{Kind::unbounded, 0},
+       Place::elementEditor,
        "fraktalas - snow.json* - element 4/50, contour 3, 4 passes, D unbounded - saved"},
-      {{Kind::none, 0}, Place::elementEditor, "fraktalas - snow.json* - element 4/50, contour 3, 4 passes - saved"},
-      {{Kind::value, 2}, Place::about, "fraktalas - snow.json* - about: any key or click returns - saved"},
+      {{Kind::none, 0},
+       Place::elementEditor,
+       "fraktalas - snow.json* - element 4/50, contour 3, 4 passes - saved"},
+      {{Kind::value, 2},
+       Place::about,
+       "fraktalas - snow.json* - about: any key or click returns - saved"},
   };
   for (const auto& c : cases) {
     const TitleFacts facts{"snow.json", true, 4, 3, 4, c.dimension, c.place, "saved", "", false};
@@ -30,8 +38,10 @@ TEST(WindowTitle, TheElementEditorShowsTheDimensionWhereThereIsOne) {
 }
 
 TEST(WindowTitle, TheStripsFirstLineCarriesTheDimensionAsTheTitleDoes) {
-  const TitleFacts facts{"snow.json", false, 4, 3, 4, {Kind::value, 1.2618595}, Place::elementEditor, "saved", "", false};
-  EXPECT_EQ(statusText(facts).line1, "snow.json - element 4/50, contour 3, 4 passes, D 1.262 - saved");
+  const TitleFacts facts{"snow.json",          false,   4,  3,    4, {Kind::value, 1.2618595},
+                         Place::elementEditor, "saved", "", false};
+  EXPECT_EQ(statusText(facts).line1,
+            "snow.json - element 4/50, contour 3, 4 passes, D 1.262 - saved");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ using testing::TestProgram;
 constexpr const char* leaveWithRightButton = "move 300 300\ndown right\nup right\n";
 
 std::string drag(int x1, int y1, int x2, int y2) {
-  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\ndown\nmove " + std::to_string(x2) + " " +
-         std::to_string(y2) + "\nup\n";
+  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\ndown\nmove " +
+         std::to_string(x2) + " " + std::to_string(y2) + "\nup\n";
 }
 
 void setOldContour(TestProgram& tp) {
@@ -29,8 +29,8 @@ void setOldContour(TestProgram& tp) {
 
 TEST(ContourEditor, LeavingWithoutDrawingKeepsTheOldContour) {
   for (const std::string& script : {std::string(leaveWithRightButton), std::string("key x\n"),
-                                   drag(100, 100, 100, 100) + leaveWithRightButton,
-                                   "move 5 100\ndown\nup\n" + std::string(leaveWithRightButton)}) {
+                                    drag(100, 100, 100, 100) + leaveWithRightButton,
+                                    "move 5 100\ndown\nup\n" + std::string(leaveWithRightButton)}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
     setOldContour(tp);
@@ -112,14 +112,14 @@ TEST(ContourEditor, DrawsTheFineGridTheFrameAndTheOldContour) {
   EXPECT_EQ(tp.run([&] { editStartContour(*tp); }), 0);
   const Screen& s = tp.screen;
   EXPECT_EQ(tp.state().cellSize, 10);
-  EXPECT_EQ(s.at(12, 12), 8);    // inside a cell
-  EXPECT_EQ(s.at(25, 12), 7);    // a grid line
-  EXPECT_EQ(s.at(35, 12), 0);    // every fifth line is black
+  EXPECT_EQ(s.at(12, 12), 8);  // inside a cell
+  EXPECT_EQ(s.at(25, 12), 7);  // a grid line
+  EXPECT_EQ(s.at(35, 12), 0);  // every fifth line is black
   EXPECT_EQ(s.at(12, 85), 0);
   EXPECT_EQ(s.at(45, 12), 7);
-  EXPECT_EQ(s.at(5, 5), 15);     // the frame
+  EXPECT_EQ(s.at(5, 5), 15);  // the frame
   EXPECT_EQ(s.at(635, 475), 8);
-  EXPECT_EQ(s.at(637, 12), 0);   // right of the field
+  EXPECT_EQ(s.at(637, 12), 0);    // right of the field
   EXPECT_EQ(s.at(105, 105), 15);  // the old contour as dots 3 pixels apart
   EXPECT_EQ(s.at(108, 105), 15);
   EXPECT_EQ(s.at(106, 105), 7);

@@ -9,10 +9,13 @@
 namespace fraktalas {
 namespace {
 
-struct PixelCase { int x, y, colour; };
+struct PixelCase {
+  int x, y, colour;
+};
 
 void expectPixels(const Screen& screen, std::initializer_list<PixelCase> cases) {
-  for (const PixelCase& c : cases) EXPECT_EQ(screen.at(c.x, c.y), c.colour) << "at (" << c.x << ", " << c.y << ")";
+  for (const PixelCase& c : cases)
+    EXPECT_EQ(screen.at(c.x, c.y), c.colour) << "at (" << c.x << ", " << c.y << ")";
 }
 
 TEST(ElementGrid, EveryCellHasItsRingsAndBorderUnderTheFrame) {
@@ -37,7 +40,9 @@ TEST(ElementGrid, EveryCellHasItsRingsAndBorderUnderTheFrame) {
     }
   }
   EXPECT_GT(scribblePixels, 100);  // scribbles show between the rings
-  expectPixels(t.screen, {{10, 10, 15}, {450, 450, 8}, {11, 300, 7}, {451, 300, 0}, {300, 451, 0}, {9, 9, 0}});
+  expectPixels(
+      t.screen,
+      {{10, 10, 15}, {450, 450, 8}, {11, 300, 7}, {451, 300, 0}, {300, 451, 0}, {9, 9, 0}});
 }
 
 TEST(ElementGrid, TakesFifteenRandomNumbersPerCell) {
@@ -51,7 +56,8 @@ TEST(ElementGrid, TakesFifteenRandomNumbersPerCell) {
   EXPECT_EQ(t->services.randomUnit(), next);
 }
 
-// Each cell drawn whole with the screen's primitives: the fill, five scribbles, six rings and the border.
+// Each cell drawn whole with the screen's primitives: the fill, five scribbles, six rings and the
+// border.
 void drawGridCellByCell(Program& program) {
   Screen& screen = program.screen;
   const float size = program.state.cellSize, h = size / 2;
@@ -60,9 +66,11 @@ void drawGridCellByCell(Program& program) {
       screen.fillBox(cx - h, cy - h, cx + h, cy + h, 7);
       for (int i = 0; i < 5; ++i) {
         const float r1 = program.services.randomUnit(), r2 = program.services.randomUnit();
-        screen.drawLineTo(cx - h + r1 * (size - 2.0), cy - h + r2 * (size - 2.0), program.services.randomColour());
+        screen.drawLineTo(cx - h + r1 * (size - 2.0), cy - h + r2 * (size - 2.0),
+                          program.services.randomColour());
       }
-      for (int k = 0; k <= 10; k += 2) screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
+      for (int k = 0; k <= 10; k += 2)
+        screen.drawBox(cx - h + k, cy - h + k, cx + h - k, cy + h - k, 2);
       screen.drawBox(cx - h, cy - h, cx + h, cy + h, 8);
     }
   }
@@ -91,20 +99,29 @@ TEST(ElementGrid, EqualsEveryCellDrawnWholeForEachCellSize) {
 TEST(VectorArrow, ShortVectorHeadAndEndMarks) {
   Screen screen;
   drawVectorArrow(screen, 30, 30, 50, 30);
-  expectPixels(screen, {
-                           {40, 29, 1}, {40, 30, 1}, {40, 31, 1}, {40, 28, 0}, {40, 32, 0},  // thick shaft
-                           {46, 30, 1}, {47, 30, 11}, {47, 29, 11}, {47, 31, 11},           // tail from x 48
-                           {48, 28, 11}, {48, 32, 11}, {48, 27, 0}, {48, 33, 0},            // barbs end at y 29, 31
-                           {49, 30, 14}, {51, 30, 14}, {50, 29, 14}, {52, 30, 1},           // end mark
-                           {29, 30, 14}, {31, 30, 14}, {28, 30, 1}, {30, 28, 1},            // start mark
-                       });
+  expectPixels(
+      screen,
+      {
+          {40, 29, 1},  {40, 30, 1},  {40, 31, 1},  {40, 28, 0},  {40, 32, 0},  // thick shaft
+          {46, 30, 1},  {47, 30, 11}, {47, 29, 11}, {47, 31, 11},               // tail from x 48
+          {48, 28, 11}, {48, 32, 11}, {48, 27, 0},  {48, 33, 0},  // barbs end at y 29, 31
+          {49, 30, 14}, {51, 30, 14}, {50, 29, 14}, {52, 30, 1},  // end mark
+          {29, 30, 14}, {31, 30, 14}, {28, 30, 1},  {30, 28, 1},  // start mark
+      });
 }
 
 TEST(VectorArrow, HeadScalesWithTheVectorAndSitsAtTheEnd) {
   Screen screen;
   drawVectorArrow(screen, 400, 200, 200, 200);  // drawn right to left
-  expectPixels(screen, {{300, 200, 1}, {225, 200, 1}, {215, 200, 11}, {220, 190, 11}, {220, 210, 11},
-                        {210, 195, 11}, {380, 190, 0}, {380, 210, 0}, {220, 188, 0}});
+  expectPixels(screen, {{300, 200, 1},
+                        {225, 200, 1},
+                        {215, 200, 11},
+                        {220, 190, 11},
+                        {220, 210, 11},
+                        {210, 195, 11},
+                        {380, 190, 0},
+                        {380, 210, 0},
+                        {220, 188, 0}});
 }
 
 TEST(VectorArrow, ZeroLengthDrawsNothing) {
@@ -122,7 +139,7 @@ TEST(RedrawEditor, RebuildsPanelGridAndEveryArrowWithThePointerHidden) {
   t.screen.fillBox(0, 0, 639, 479, 4);
   redrawEditor(*t);
   EXPECT_FALSE(t->services.pointerShown());
-  EXPECT_EQ(t.screen.at(240, 30), 8);  // a grid line, no arrow on it
+  EXPECT_EQ(t.screen.at(240, 30), 8);   // a grid line, no arrow on it
   EXPECT_EQ(t.screen.at(500, 46), 11);  // the "Meniu" button
   EXPECT_EQ(t.screen.at(600, 300), 0);
   EXPECT_EQ(t->buttonTable[1].codeText(), "meniu");

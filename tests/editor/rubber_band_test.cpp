@@ -51,8 +51,10 @@ TEST_F(RubberBand, DotsEveryThreePixelsFromTheStartThenPutBack) {
 }
 
 TEST_F(RubberBand, OverAnArrowAndOffTheScreenEdgeEverythingComesBack) {
-  for (auto [x1, y1, x2, y2, mode] : {std::array<float, 5>{20, 240, 460, 240, 0}, {600, 30, 700, 30, 1},
-                                      {300, 470, 300, 500, 0}, {240, 200, 240, 300, 1}}) {
+  for (auto [x1, y1, x2, y2, mode] : {std::array<float, 5>{20, 240, 460, 240, 0},
+                                      {600, 30, 700, 30, 1},
+                                      {300, 470, 300, 500, 0},
+                                      {240, 200, 240, 300, 1}}) {
     float length = 0;
     drawRubberBand(*t, x1, y1, x2, y2, length, mode);
     EXPECT_EQ(t.screen.getPixel(x1, y1), mode == 0 ? 15 : 0);
@@ -79,7 +81,8 @@ TEST_F(RubberBand, NoBandMeansNothingToErase) {
   EXPECT_EQ(t.screen.pixels(), before);
   EXPECT_EQ(t->band.pixelSave[1], 4);  // untouched
 
-  for (float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+  for (float bad :
+       {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     float length = 5;
     drawRubberBand(*t, 100, 100, bad, 100, length, 0);
     EXPECT_EQ(length, 0);

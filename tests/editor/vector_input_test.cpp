@@ -19,7 +19,8 @@
 namespace fraktalas {
 namespace {
 
-constexpr double halfPastNoon = HeadlessBackend::defaultStartSeconds + 0.5;  // keeps the clock from printing in short runs
+constexpr double halfPastNoon =
+    HeadlessBackend::defaultStartSeconds + 0.5;  // keeps the clock from printing in short runs
 
 struct DragCase {
   const char* name;
@@ -31,19 +32,23 @@ struct DragCase {
 };
 
 const DragCase dragCases[] = {
-    {"clamped at the right edge", "move 25 25\ndown\nmove 600 300\nup", 22, 22, 20, 0, 1, 30, 30, 450, 310, "", true},
-    {"to the top left corner", "move 200 200\ndown\nmove 100 100\nmove 0 0\nup", 22, 22, 20, 0, 1, 210, 210, 10, 10,
-     "", true},
-    {"press left of the first index", "move 16 100\ndown", 22, 22, 20, 1, 0, -1, -1, -1, -1, "", false},
+    {"clamped at the right edge", "move 25 25\ndown\nmove 600 300\nup", 22, 22, 20, 0, 1, 30, 30,
+     450, 310, "", true},
+    {"to the top left corner", "move 200 200\ndown\nmove 100 100\nmove 0 0\nup", 22, 22, 20, 0, 1,
+     210, 210, 10, 10, "", true},
+    {"press left of the first index", "move 16 100\ndown", 22, 22, 20, 1, 0, -1, -1, -1, -1, "",
+     false},
     {"press below the field", "move 100 460\ndown", 22, 22, 20, 1, 0, -1, -1, -1, -1, "", false},
     {"right button", "move 100 100\ndown right", 22, 22, 20, 2, 0, -1, -1, -1, -1, "", false},
     {"key alone", "key x", 22, 22, 20, 0, 0, -1, -1, -1, -1, "x", false},
-    {"press and release on one point", "move 100 100\ndown\nup", 22, 22, 20, 0, 1, 110, 110, 110, 110, "", false},
-    {"key with the press ends the drag", "move 100 100\ndown\nkey x\nmove 300 300", 22, 22, 20, 1, 1, 110, 110, 310,
-     310, "x", true},
-    {"contour field, release at once", "move 12 12\ndown\nup", 63, 47, 10, 0, 1, 15, 15, 15, 15, "", false},
-    {"contour field, far corner", "move 12 12\ndown\nmove 639 479\nup", 63, 47, 10, 0, 1, 15, 15, 635, 475, "",
-     true},
+    {"press and release on one point", "move 100 100\ndown\nup", 22, 22, 20, 0, 1, 110, 110, 110,
+     110, "", false},
+    {"key with the press ends the drag", "move 100 100\ndown\nkey x\nmove 300 300", 22, 22, 20, 1,
+     1, 110, 110, 310, 310, "x", true},
+    {"contour field, release at once", "move 12 12\ndown\nup", 63, 47, 10, 0, 1, 15, 15, 15, 15, "",
+     false},
+    {"contour field, far corner", "move 12 12\ndown\nmove 639 479\nup", 63, 47, 10, 0, 1, 15, 15,
+     635, 475, "", true},
 };
 
 TEST(InputVector, DragsSnapClampAndHandBackOtherInput) {
@@ -54,7 +59,8 @@ TEST(InputVector, DragsSnapClampAndHandBackOtherInput) {
     const auto before = t.screen.pixels();
     float buttons = -1, x1 = -1, y1 = -1, x2 = -1, y2 = -1, done = -1;
     std::string key = "old";
-    const auto ended = t.run([&] { inputVector(*t, buttons, key, x1, y1, x2, y2, c.columns, c.rows, done); });
+    const auto ended =
+        t.run([&] { inputVector(*t, buttons, key, x1, y1, x2, y2, c.columns, c.rows, done); });
     ASSERT_FALSE(ended.has_value());
     EXPECT_EQ(buttons, c.buttons);
     EXPECT_EQ(key, c.key);
@@ -72,8 +78,8 @@ TEST(InputVector, DragsSnapClampAndHandBackOtherInput) {
 }
 
 TEST(InputVector, BandMovesOverArrowsWithoutLeavingATrace) {
-  testing::TestProgram t("move 100 100\ndown\nmove 300 200\nmove 400 120\nmove 639 0\nmove 101 99\nup",
-                         halfPastNoon);
+  testing::TestProgram t(
+      "move 100 100\ndown\nmove 300 200\nmove 400 120\nmove 639 0\nmove 101 99\nup", halfPastNoon);
   t.state().cellSize = 20;
   t.state().element[1] = {30, 450, 30, 450};
   t.state().element[2] = {30, 450, 110, 110};
@@ -103,7 +109,8 @@ TEST(InputVector, PointerIsShownWhileWaitingAndHiddenAfterADrag) {
 }
 
 TEST(ShowClock, PrintsTheTimeInTheFirstTenthOfASecondOnly) {
-  for (auto [seconds, printed] : {std::pair{45296.03, true}, {45296.09, true}, {45296.15, false}, {45296.9, false}}) {
+  for (auto [seconds, printed] :
+       {std::pair{45296.03, true}, {45296.09, true}, {45296.15, false}, {45296.9, false}}) {
     testing::TestProgram t("", seconds);
     EXPECT_EQ(showClock(*t), printed) << seconds;
     Screen expected;
@@ -132,7 +139,8 @@ class WatchedBackend : public testing::WrappedHeadlessBackend {
 
 TEST(WanderingDots, BounceOffEverythingDrawnShowOnlyOverTheFieldAndVanish) {
   Screen screen;
-  WatchedBackend backend(parseScript("move 5 5\nwait 500\nmove 200 200\nwait 4000\ndown right\nwait 1", "dots"));
+  WatchedBackend backend(
+      parseScript("move 5 5\nwait 500\nmove 200 200\nwait 4000\ndown right\nwait 1", "dots"));
   Services services(screen, backend);
   Program program(screen, services);
   services.seedRandom(11);
@@ -198,7 +206,9 @@ constexpr Pen smallPen{530, 330, 620, 420};
 // meet the pixels and the clock's digits from every side, diagonally too.
 constexpr Pen clockPen{500, 330, 630, 460};
 
-void paintPen(Screen& screen) { screen.drawBox(smallPen.left, smallPen.top, smallPen.right, smallPen.bottom, 5); }
+void paintPen(Screen& screen) {
+  screen.drawBox(smallPen.left, smallPen.top, smallPen.right, smallPen.bottom, 5);
+}
 
 void paintLatticePen(Screen& screen) {
   screen.drawBox(clockPen.left, clockPen.top, clockPen.right, clockPen.bottom, 5);
@@ -213,7 +223,8 @@ std::uint64_t penHash(const Screen& screen) {
   for (int y = clockPen.top; y <= clockPen.bottom; ++y) {
     for (int x = clockPen.left; x <= clockPen.right; x += 8) {
       std::uint64_t eight = 0;
-      std::memcpy(&eight, &screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x], sizeof eight);
+      std::memcpy(&eight, &screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x],
+                  sizeof eight);
       hash = (hash ^ eight) * 1099511628211u;
     }
   }
@@ -232,7 +243,8 @@ bool showsAClockTime(const Screen& screen, int fromSecond, int toSecond) {
     clock.printAt(28, 65, text);
     bool same = true;
     for (int y = testing::clockTop; y <= testing::clockBottom && same; ++y)
-      for (int x = testing::clockLeft; x <= testing::clockRight && same; ++x) same = screen.at(x, y) == clock.at(x, y);
+      for (int x = testing::clockLeft; x <= testing::clockRight && same; ++x)
+        same = screen.at(x, y) == clock.at(x, y);
     if (same) return true;
   }
   return false;
@@ -265,10 +277,13 @@ DotsRun playDots(void (*paint)(Screen&), int readings, std::optional<testing::Do
 }
 
 ::testing::AssertionResult sameReadings(const DotsRun& a, const DotsRun& b) {
-  if (a.pen.size() != b.pen.size()) return ::testing::AssertionFailure() << a.pen.size() << " vs " << b.pen.size() << " readings";
+  if (a.pen.size() != b.pen.size())
+    return ::testing::AssertionFailure() << a.pen.size() << " vs " << b.pen.size() << " readings";
   for (std::size_t i = 0; i < a.pen.size(); ++i)
-    if (a.pen[i] != b.pen[i]) return ::testing::AssertionFailure() << "the pens first differ at reading " << i + 1;
-  if (a.end.pixels() != b.end.pixels()) return ::testing::AssertionFailure() << "the screens differ at the end";
+    if (a.pen[i] != b.pen[i])
+      return ::testing::AssertionFailure() << "the pens first differ at reading " << i + 1;
+  if (a.end.pixels() != b.end.pixels())
+    return ::testing::AssertionFailure() << "the screens differ at the end";
   return ::testing::AssertionSuccess();
 }
 
@@ -292,7 +307,8 @@ TEST(WanderingDots, PutBackWhatTheyStepOnto) {
   EXPECT_TRUE(testing::sameButTheClock(program.end, picture));
   EXPECT_TRUE(showsAClockTime(program.end, noon, noon + 60));
   // Erasing to black would eat the lattice: the dots do step onto its pixels here.
-  EXPECT_GT(pixelsDiffering(playDots(paintLatticePen, 2000, testing::DotErase::black).end, picture), 0);
+  EXPECT_GT(pixelsDiffering(playDots(paintLatticePen, 2000, testing::DotErase::black).end, picture),
+            0);
 }
 
 // The editor with arrows, single pixels and boxes where the dots wander, and the clock running.
@@ -307,7 +323,8 @@ void paintBusyEditor(Program& program) {
   drawVectorArrow(screen, 630, 470, 470, 410);
   drawVectorArrow(screen, 560, 60, 560, 250);
   screen.drawBox(600, 380, 612, 392, 12);
-  for (int i = 0; i < 60; ++i) screen.setPixel(470 + (i * 37) % 160, 20 + (i * 53) % 440, 1 + i % 14);
+  for (int i = 0; i < 60; ++i)
+    screen.setPixel(470 + (i * 37) % 160, 20 + (i * 53) % 440, 1 + i % 14);
 }
 
 TEST(WanderingDots, LeaveTheEditorScreenIntactOverALongWait) {

@@ -33,8 +33,10 @@ std::vector<VectorRec> fanContour(int n) {
   std::vector<VectorRec> contour;
   for (int s = 0; s < n; ++s) {
     const double t = 0.13 * s;
-    contour.push_back({static_cast<float>(320 - 300 * std::cos(t)), static_cast<float>(320 + 250 * std::cos(t)),
-                       static_cast<float>(240 + 260 * std::sin(t + 1)), static_cast<float>(240 - 195 * std::sin(t + 1))});
+    contour.push_back({static_cast<float>(320 - 300 * std::cos(t)),
+                       static_cast<float>(320 + 250 * std::cos(t)),
+                       static_cast<float>(240 + 260 * std::sin(t + 1)),
+                       static_cast<float>(240 - 195 * std::sin(t + 1))});
   }
   return contour;
 }
@@ -53,7 +55,8 @@ void prepare(ProgramState& state, const FigureCase& t) {
   state.iterationCount = t.passes;
   state.startCount = static_cast<std::int16_t>(t.contourVectors);
   const std::vector<VectorRec> contour = fanContour(t.contourVectors);
-  for (int s = 1; s <= t.contourVectors; ++s) state.startContour[s] = contour[static_cast<std::size_t>(s) - 1];
+  for (int s = 1; s <= t.contourVectors; ++s)
+    state.startContour[s] = contour[static_cast<std::size_t>(s) - 1];
   // Left over from an earlier run: what the figures do not write must stay as it is.
   for (int i = 1; i <= maxContourVectors; ++i) {
     state.workContour[i] = {static_cast<float>(i), 1, 2, 3};
@@ -78,7 +81,8 @@ void replaceAndDrawEach(Program& program) {
 }
 
 ::testing::AssertionResult sameOutcome(TestProgram& actual, TestProgram& expected) {
-  if (actual.screen.pixels() != expected.screen.pixels()) return ::testing::AssertionFailure() << "pixels differ";
+  if (actual.screen.pixels() != expected.screen.pixels())
+    return ::testing::AssertionFailure() << "pixels differ";
   if (actual.state().overflowFlag != expected.state().overflowFlag)
     return ::testing::AssertionFailure() << "overflowFlag " << actual.state().overflowFlag;
   for (int i = 1; i <= maxContourVectors; ++i) {
@@ -100,7 +104,11 @@ TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
       {"unsettled, long walks", unsettledElement(), 32767, 5, true},
       {"unsettled, few passes", unsettledElement(), 3, 2, true},
       {"one vector, walked", {{0, 20, 0, -3}}, 500, 50, true},
-      {"with a zero-length vector", {{0, 20, 0, -20}, {20, 20, -20, -20}, {20, 40, -20, 0}}, 5, 3, true},
+      {"with a zero-length vector",
+       {{0, 20, 0, -20}, {20, 20, -20, -20}, {20, 40, -20, 0}},
+       5,
+       3,
+       true},
       {"no passes", zigzagElement(3), 0, 50, true},
       {"negative passes", zigzagElement(3), -4, 5, true},
       {"no width", {{0, 0, 0, -20}, {0, 0, -20, -40}}, 3, 50, false},
@@ -125,7 +133,8 @@ TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
       TestProgram decided;
       prepare(decided.state(), t);
       drawContourFigures(*decided, workers);
-      EXPECT_TRUE(sameOutcome(decided, expected)) << t.name << " with up to " << workers << " workers";
+      EXPECT_TRUE(sameOutcome(decided, expected))
+          << t.name << " with up to " << workers << " workers";
     }
   }
 }
@@ -179,7 +188,8 @@ class BreakWhileComputing : public Backend {
 
 int runningThreads() {
   int n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++n;
   return n;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "support/engine/restore_element.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"
@@ -22,11 +21,21 @@ struct NormaliseCase {
 
 TEST(NormaliseElement, ChoosesTheLeftmostEndPointAsOrigin) {
   const NormaliseCase cases[] = {
-      {"start point of slot 1", {{110, 150, 210, 170}, {150, 190, 170, 210}}, 110, 210, {0, 40, 0, -40}},
+      {"start point of slot 1",
+       {{110, 150, 210, 170}, {150, 190, 170, 210}},
+       110,
+       210,
+       {0, 40, 0, -40}},
       {"drawn right to left", {{190, 110, 210, 170}}, 110, 170, {80, 0, 40, 0}},
       {"equal smallest x: the last end point holding it",
-       {{100, 140, 100, 60}, {140, 100, 60, 20}, {160, 100, 200, 180}}, 100, 180, {0, 40, -80, -120}},
-      {"later start slot wins", {{120, 200, 50, 50}, {200, 140, 50, 90}, {120, 180, 90, 90}}, 120, 90,
+       {{100, 140, 100, 60}, {140, 100, 60, 20}, {160, 100, 200, 180}},
+       100,
+       180,
+       {0, 40, -80, -120}},
+      {"later start slot wins",
+       {{120, 200, 50, 50}, {200, 140, 50, 90}, {120, 180, 90, 90}},
+       120,
+       90,
        {0, 80, -40, -40}},
   };
   for (const NormaliseCase& t : cases) {
@@ -52,7 +61,9 @@ TEST(NormaliseElement, EmptyElementShiftsNothing) {
 
 // The empty script ends the run at the first reading of waitForClick, with the figure on the
 // screen and the element already given back.
-std::optional<int> executeUntilTheClick(TestProgram& tp) { return tp.run([&] { executeFractal(*tp); }); }
+std::optional<int> executeUntilTheClick(TestProgram& tp) {
+  return tp.run([&] { executeFractal(*tp); });
+}
 
 int countPixels(const Screen& screen, int colour) {
   int n = 0;
@@ -62,7 +73,8 @@ int countPixels(const Screen& screen, int colour) {
 
 TEST(ExecuteFractal, GivesTheElementBackExactlyAsDrawn) {
   TestProgram tp;
-  const std::vector<VectorRec> element = {{100.1f, 140.3f, 200.7f, 160.9f}, {140.3f, 180.2f, 160.9f, 200.7f}};
+  const std::vector<VectorRec> element = {{100.1f, 140.3f, 200.7f, 160.9f},
+                                          {140.3f, 180.2f, 160.9f, 200.7f}};
   setElement(tp.state(), element);
   tp.state().startCount = 1;
   tp.state().startContour[1] = defaultStartVector;
@@ -92,7 +104,8 @@ TEST(ExecuteFractal, WithoutAContourTheDefaultVectorIsInstalled) {
 // pixel at (150, 100) shows the colour of the figure drawn later; the third vector's figure is
 // drawn too and is the one left in the contour arrays.
 TEST(ExecuteFractal, DrawsOneFigurePerContourVectorInOrder) {
-  const VectorRec forward{100, 300, 100, 100}, backward{300, 100, 100, 100}, vertical{400, 400, 100, 300};
+  const VectorRec forward{100, 300, 100, 100}, backward{300, 100, 100, 100},
+      vertical{400, 400, 100, 300};
   const struct {
     VectorRec first, second;
     int colourAt150;

@@ -16,8 +16,10 @@ using testing::zigzagElement;
 // VectorRec is {x1, x2, y1, y2}. The Koch element's apex is off the grid: 250 - 60 sqrt(3) as the
 // nearest float, so that its four ratios are 1/3 to within a float.
 constexpr float kochApex = 146.07695f;
-const std::vector<VectorRec> exactKoch = {
-    {50, 170, 250, 250}, {170, 230, 250, kochApex}, {230, 290, kochApex, 250}, {290, 410, 250, 250}};
+const std::vector<VectorRec> exactKoch = {{50, 170, 250, 250},
+                                          {170, 230, 250, kochApex},
+                                          {230, 290, kochApex, 250},
+                                          {290, 410, 250, 250}};
 
 struct DimensionCase {
   const char* name;
@@ -32,8 +34,14 @@ TEST(FigureNumbers, SimilarityDimensionMeetsTheClosedForms) {
       {"exact Koch", exactKoch, Kind::value, std::log(4.0) / std::log(3.0)},
       {"Heighway dragon", {{110, 230, 290, 170}, {350, 230, 290, 170}}, Kind::value, 2},
       {"Levy C", {{110, 230, 290, 170}, {230, 350, 170, 290}}, Kind::value, 2},
-      {"Cantor, two thirds taken away", {{0, 10, 0, 0}, {20, 30, 0, 0}}, Kind::value, std::log(2.0) / std::log(3.0)},
-      {"ratios 1/2 and 1/4", {{0, 20, 0, 0}, {30, 40, 0, 0}}, Kind::value, std::log(goldenRatio) / std::log(2.0)},
+      {"Cantor, two thirds taken away",
+       {{0, 10, 0, 0}, {20, 30, 0, 0}},
+       Kind::value,
+       std::log(2.0) / std::log(3.0)},
+      {"ratios 1/2 and 1/4",
+       {{0, 20, 0, 0}, {30, 40, 0, 0}},
+       Kind::value,
+       std::log(goldenRatio) / std::log(2.0)},
       {"a ratio of 1", {{0, 100, 0, 0}, {0, 50, 0, -50}}, Kind::unbounded, 0},
       {"a ratio above 1", {{0, 20, 0, -80}, {20, 40, -80, 0}}, Kind::unbounded, 0},
       {"one vector", {{0, 60, 0, -20}}, Kind::none, 0},
@@ -65,7 +73,8 @@ TEST(FigureNumbers, RatiosAreLengthsOverTheReplacementsWidth) {
 TEST(SimilarityDimension, StaysInsideItsBracketAtTheExtremes) {
   const double nearlyOne = 1 - 1e-12;
   const std::vector<double> slowlyShrinking = {nearlyOne, nearlyOne};
-  EXPECT_NEAR(similarityDimension(slowlyShrinking).value / (std::log(2.0) / -std::log(nearlyOne)), 1, 1e-12);
+  EXPECT_NEAR(similarityDimension(slowlyShrinking).value / (std::log(2.0) / -std::log(nearlyOne)),
+              1, 1e-12);
   const std::vector<double> tiny(50, 1e-30);
   EXPECT_NEAR(similarityDimension(tiny).value, std::log(50.0) / std::log(1e30), 1e-12);
   const std::vector<double> withZero = {0.0, 0.5};
@@ -87,10 +96,22 @@ TEST(FigureNumbers, VectorsPerPassAndTheCut) {
   const PassCase cases[] = {
       {"17 vectors fit in 3 passes", zigzagElement(17), {}, 3, {1, 17, 289, 4913}, std::nullopt, 0},
       {"18 vectors are cut in the third", zigzagElement(18), {}, 3, {1, 18, 324, 5094}, 3, 5832},
-      {"on two contour vectors, listed up to the cut", zigzagElement(18), two, 9, {2, 36, 648, 10188}, 3, 11664},
+      {"on two contour vectors, listed up to the cut",
+       zigzagElement(18),
+       two,
+       9,
+       {2, 36, 648, 10188},
+       3,
+       11664},
       {"one vector repeats its count", {{0, 100, 0, 0}}, {}, 200, {1, 1}, std::nullopt, 0},
       {"an empty element draws nothing", {}, two, 4, {0, 0}, std::nullopt, 0},
-      {"no width draws the contour only without passes", {{50, 50, 0, 100}}, two, 4, {2, 0, 0}, std::nullopt, 0},
+      {"no width draws the contour only without passes",
+       {{50, 50, 0, 100}},
+       two,
+       4,
+       {2, 0, 0},
+       std::nullopt,
+       0},
       {"no passes", zigzagElement(18), two, 0, {2}, std::nullopt, 0},
   };
   for (const PassCase& c : cases) {
@@ -134,7 +155,8 @@ TEST(FigureNumbers, GrowthStepsUpToTheCountOrWhereItStopsChanging) {
       const ComputedFigure expected = computeFigure(c.element, two, step.pass);
       ASSERT_EQ(step.figure.lines.size(), expected.lines.size()) << c.name << " " << step.pass;
       for (std::size_t i = 0; i < expected.lines.size(); ++i) {
-        ASSERT_TRUE(testing::sameBits(step.figure.lines[i].vector, expected.lines[i].vector)) << c.name;
+        ASSERT_TRUE(testing::sameBits(step.figure.lines[i].vector, expected.lines[i].vector))
+            << c.name;
         ASSERT_EQ(step.figure.lines[i].colour, expected.lines[i].colour) << c.name;
       }
     }

@@ -22,13 +22,18 @@ struct DesignCase {
   std::int16_t iterationCount;
 };
 
-const std::vector<VectorRec> koch = {{100, 120, 200, 200}, {120, 130, 200, 183}, {130, 140, 183, 200}, {140, 160, 200, 200}};
-const std::vector<VectorRec> triangle = {{120, 520, 360, 360}, {520, 320, 360, 20}, {320, 120, 20, 360}};
+const std::vector<VectorRec> koch = {
+    {100, 120, 200, 200}, {120, 130, 200, 183}, {130, 140, 183, 200}, {140, 160, 200, 200}};
+const std::vector<VectorRec> triangle = {
+    {120, 520, 360, 360}, {520, 320, 360, 20}, {320, 120, 20, 360}};
 
 const DesignCase designs[] = {
     {"koch curve on a triangle", koch, triangle, 4},
     {"default start vector", {{110, 150, 210, 170}, {150, 190, 170, 210}}, {}, 5},
-    {"cut at the limit on two vectors", zigzagElement(18), {{40, 600, 300, 300}, {600, 40, 100, 120}}, 3},
+    {"cut at the limit on two vectors",
+     zigzagElement(18),
+     {{40, 600, 300, 300}, {600, 40, 100, 120}},
+     3},
     {"no passes", koch, triangle, 0},
     {"element without width", {{200, 200, 100, 140}}, triangle, 3},
     {"empty element", {}, triangle, 3},
@@ -38,7 +43,8 @@ const DesignCase designs[] = {
 void fillState(ProgramState& state, const DesignCase& design) {
   setElement(state, design.element);
   state.startCount = static_cast<std::int16_t>(design.contour.size());
-  for (std::size_t i = 0; i < design.contour.size(); ++i) state.startContour[static_cast<int>(i) + 1] = design.contour[i];
+  for (std::size_t i = 0; i < design.contour.size(); ++i)
+    state.startContour[static_cast<int>(i) + 1] = design.contour[i];
   state.iterationCount = design.iterationCount;
 }
 

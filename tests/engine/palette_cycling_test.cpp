@@ -64,7 +64,8 @@ TEST(PalettePhases, StepAndWrapInSinglePrecision) {
   EXPECT_EQ(nextPalettePhases({62.832f, 62.832f, 62.832f}).green, 0);
 
   // Every frame adds the single constants, and the phases stay single all the way round.
-  for (const PalettePhases start : {PalettePhases{0.5f, 1.25f, 4.75f}, PalettePhases{3.1f, 0.02f, 2.2f}}) {
+  for (const PalettePhases start :
+       {PalettePhases{0.5f, 1.25f, 4.75f}, PalettePhases{3.1f, 0.02f, 2.2f}}) {
     PalettePhases phases = start;
     float blue = start.blue, green = start.green, red = start.red;
     for (int frame = 1; frame <= 4000; ++frame) {
@@ -136,7 +137,8 @@ TEST(CyclePalette, PhasesWrapAfterSixtyTwoPointEightThreeTwo) {
   EXPECT_EQ(tp.run([&] { cyclePalette(*tp); }), 0);
   Phases phases = startPhases(3);
   for (int frame = 1; frame <= 1700; ++frame) {
-    for (auto [phase, step] : {std::pair{&phases.blue, 0.027}, {&phases.green, 0.033}, {&phases.red, 0.041}}) {
+    for (auto [phase, step] :
+         {std::pair{&phases.blue, 0.027}, {&phases.green, 0.033}, {&phases.red, 0.041}}) {
       *phase = *phase + step;
       if (*phase > 62.832) *phase = 0;
     }

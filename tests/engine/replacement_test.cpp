@@ -47,16 +47,16 @@ struct CountCase {
 
 TEST(Replacement, CountsAndTheLimit) {
   const CountCase cases[] = {
-      {4, 3, 64, 0}, {17, 3, 4913, 0}, {18, 3, 5094, 1}, {50, 2, 2500, 0}, {50, 3, 5094, 1},
-      {2, 12, 4096, 0}, {2, 13, 5094, 1}, {1, 40, 1, 0}, {0, 3, 0, 0},
+      {4, 3, 64, 0},    {17, 3, 4913, 0}, {18, 3, 5094, 1}, {50, 2, 2500, 0}, {50, 3, 5094, 1},
+      {2, 12, 4096, 0}, {2, 13, 5094, 1}, {1, 40, 1, 0},    {0, 3, 0, 0},
   };
   for (const CountCase& t : cases) {
     TestProgram tp;
     setElement(tp.state(), zigzagElement(t.elementVectors));
     if (t.elementVectors == 0) tp.state().element[1] = {0, 20, 0, 0};
     tp.state().workContour[1] = diagonal;
-    const ReplacementResult result = computeReplacement(*tp, static_cast<std::int16_t>(t.elementVectors),
-                                                        static_cast<std::int16_t>(t.passes));
+    const ReplacementResult result = computeReplacement(
+        *tp, static_cast<std::int16_t>(t.elementVectors), static_cast<std::int16_t>(t.passes));
     EXPECT_EQ(result.finalCount, t.count) << t.elementVectors << " x " << t.passes;
     EXPECT_EQ(tp.state().overflowFlag, t.overflow) << t.elementVectors << " x " << t.passes;
     EXPECT_FALSE(result.drawAsContour);
@@ -75,7 +75,8 @@ TEST(Replacement, PastTheLimitTheLastSlotHoldsTheLastProduct) {
   const double width = 360;
   const auto on = [&](const VectorRec& v, int k) { return modelCopy(v, element[k - 1], width); };
   expectNear(tp.state().nextContour[5094], on(on(on(diagonal, 18), 18), 18), 1e-3, 5094);
-  // Product 5093 is element vector 17 on slot 283 of pass 2, which is vector 13 on slot 16 of pass 1.
+  // Product 5093 is element vector 17 on slot 283 of pass 2, which is vector 13 on slot 16 of
+  // pass 1.
   expectNear(tp.state().nextContour[5093], on(on(on(diagonal, 16), 13), 17), 1e-3, 5093);
   expectNear(tp.state().nextContour[1], on(on(on(diagonal, 1), 1), 1), 1e-3, 1);
   for (int i : {1, 5093, 5094}) EXPECT_EQ(tp.state().workContour[i], tp.state().nextContour[i]);
@@ -93,8 +94,11 @@ TEST(Replacement, AnElementOnItsBaseReproducesTheStartVector) {
 // A peak above the base (smaller y) lands on the left of every contour vector as seen on the
 // screen, looking from its start towards its end.
 TEST(Replacement, PointsAboveTheBaseLandOnTheLeft) {
-  const VectorRec contours[] = {
-      {100, 300, 200, 200}, {300, 100, 200, 200}, {200, 200, 100, 300}, {200, 200, 300, 100}, diagonal};
+  const VectorRec contours[] = {{100, 300, 200, 200},
+                                {300, 100, 200, 200},
+                                {200, 200, 100, 300},
+                                {200, 200, 300, 100},
+                                diagonal};
   for (const VectorRec& v : contours) {
     TestProgram tp;
     setElement(tp.state(), {{0, 10, 0, -10}, {10, 20, -10, 0}});
@@ -111,7 +115,8 @@ TEST(Replacement, PointsAboveTheBaseLandOnTheLeft) {
 
 TEST(Replacement, KochCurveOnAHorizontalVector) {
   const float h = static_cast<float>(10 * std::numbers::sqrt3);
-  const std::vector<VectorRec> koch = {{0, 20, 0, 0}, {20, 30, 0, -h}, {30, 40, -h, 0}, {40, 60, 0, 0}};
+  const std::vector<VectorRec> koch = {
+      {0, 20, 0, 0}, {20, 30, 0, -h}, {30, 40, -h, 0}, {40, 60, 0, 0}};
   const VectorRec start{20, 620, 300, 300};
   const double peak = 300 - 100 * std::numbers::sqrt3;
 
@@ -119,7 +124,9 @@ TEST(Replacement, KochCurveOnAHorizontalVector) {
   setElement(once.state(), koch);
   once.state().workContour[1] = start;
   ASSERT_EQ(computeReplacement(*once, 4, 1).finalCount, 4);
-  const VectorRec pass1[] = {{20, 220, 300, 300}, {220, 320, 300, float(peak)}, {320, 420, float(peak), 300},
+  const VectorRec pass1[] = {{20, 220, 300, 300},
+                             {220, 320, 300, float(peak)},
+                             {320, 420, float(peak), 300},
                              {420, 620, 300, 300}};
   for (int i = 1; i <= 4; ++i) expectNear(once.state().nextContour[i], pass1[i - 1], 1e-3, i);
 
@@ -128,7 +135,8 @@ TEST(Replacement, KochCurveOnAHorizontalVector) {
   twice.state().workContour[1] = start;
   ASSERT_EQ(computeReplacement(*twice, 4, 2).finalCount, 16);
   for (int i = 1; i <= 16; ++i)
-    expectNear(twice.state().nextContour[i], modelCopy(pass1[(i - 1) / 4], koch[(i - 1) % 4], 60), 1e-3, i);
+    expectNear(twice.state().nextContour[i], modelCopy(pass1[(i - 1) / 4], koch[(i - 1) % 4], 60),
+               1e-3, i);
 }
 
 TEST(Replacement, DrawsInColoursThatFollowTheSequence) {
@@ -205,7 +213,8 @@ TEST(Replacement, ZeroLengthVectorCollapsesOntoItsStart) {
   tp.state().workContour[1] = {100, 100, 200, 200};
   const ReplacementResult result = computeReplacement(*tp, 3, 3);
   ASSERT_EQ(result.finalCount, 27);
-  for (int i = 1; i <= 27; ++i) EXPECT_EQ(tp.state().nextContour[i], (VectorRec{100, 100, 200, 200})) << i;
+  for (int i = 1; i <= 27; ++i)
+    EXPECT_EQ(tp.state().nextContour[i], (VectorRec{100, 100, 200, 200})) << i;
 }
 
 // A vector far taller than the element is wide grows by 22 a pass and overflows single precision

@@ -84,7 +84,8 @@ TEST(DesignJson, EveryFloatReadsBackBitForBit) {
     ASSERT_TRUE(sameBits(back.element, design.element)) << designToJson(design);
     ASSERT_TRUE(sameBits(back.contour, design.contour)) << designToJson(design);
     EXPECT_EQ(back.iterationCount, design.iterationCount);
-    for (auto& vector : design.element) vector = {anywhere(random), small(random), anywhere(random), small(random)};
+    for (auto& vector : design.element)
+      vector = {anywhere(random), small(random), anywhere(random), small(random)};
   }
 }
 
@@ -130,27 +131,35 @@ struct BadFile {
 
 TEST(DesignJson, RefusesABadFileWithItsPlace) {
   const BadFile cases[] = {
-      {"", "d.json: line 1, column 1: syntax error while parsing value - unexpected end of input; "
-           "expected '[', '{', or a literal"},
+      {"",
+       "d.json: line 1, column 1: syntax error while parsing value - unexpected end of input; "
+       "expected '[', '{', or a literal"},
       {"{\"format\": \"fraktalas-design\",\n  \"version\": 1,,}",
-       "d.json: line 2, column 16: syntax error while parsing object key - unexpected ','; expected string literal"},
-      {"{\"a\": \"\xff\"}", "d.json: line 1, column 8: syntax error while parsing value - invalid string: "
-                            "ill-formed UTF-8 byte"},
+       "d.json: line 2, column 16: syntax error while parsing object key - unexpected ','; "
+       "expected string literal"},
+      {"{\"a\": \"\xff\"}",
+       "d.json: line 1, column 8: syntax error while parsing value - invalid string: "
+       "ill-formed UTF-8 byte"},
       {"{\"a\":\n [1e400]}", "d.json: line 2, column 3: number 1e400 is too large"},
-      {std::string(100, '[') + std::string(100, ']'), "d.json: line 1, column 33: nested deeper than 32 levels"},
+      {std::string(100, '[') + std::string(100, ']'),
+       "d.json: line 1, column 33: nested deeper than 32 levels"},
       {"[]", "d.json: top level: must be an object, not an array"},
       {withField("format", ""), "d.json: format: missing"},
-      {withField("format", "\"other\""), "d.json: format: must be \"fraktalas-design\", not \"other\""},
+      {withField("format", "\"other\""),
+       "d.json: format: must be \"fraktalas-design\", not \"other\""},
       {withField("format", "7"), "d.json: format: must be \"fraktalas-design\", not 7"},
-      {withField("version", "2"), "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("version", "2"),
+       "d.json: version: version 2 is newer than this program reads (1)"},
       {withField("version", "18446744073709551615"),
        "d.json: version: version 18446744073709551615 is newer than this program reads (1)"},
       {withField("version", "0"), "d.json: version: must be 1, not 0"},
       {withField("version", "1.5"), "d.json: version: must be a whole number, not 1.5"},
-      {withField("version", "2.0"), "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("version", "2.0"),
+       "d.json: version: version 2 is newer than this program reads (1)"},
       {withField("iterationCount", "40000.0"),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not 40000.0"},
-      {withField("format", "") + std::string("\0garbage", 8), "d.json: line 1, column 85: a NUL byte; a design file is text"},
+      {withField("format", "") + std::string("\0garbage", 8),
+       "d.json: line 1, column 85: a NUL byte; a design file is text"},
       {withField("iterationCount", "3, \"iterationCount\": 4"),
        "d.json: iterationCount: given twice; a key may appear once"},
       {withField("element", "[[1, 2, 3, 4]], \"comment\": [{\"a\": 1}, {\"b\": 2, \"b\": 3}]"),
@@ -165,13 +174,15 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
       {withField("iterationCount", "-32769"),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not -32769"},
       {withField("iterationCount", "18446744073709551615"),
-       "d.json: iterationCount: must be a whole number from -32768 to 32767, not 18446744073709551615"},
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not "
+       "18446744073709551615"},
       {withField("iterationCount", "2.5"),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not 2.5"},
       {withField("element", ""), "d.json: element: missing"},
       {withField("contour", "{}"), "d.json: contour: must be a list of vectors, not an object"},
       {withField("element", manyVectors(51)), "d.json: element: has 51 vectors; at most 50 fit"},
-      {withField("contour", "[[1, 2, 3, 4], [1, 2, 3]]"), "d.json: contour[1]: must be [x1, y1, x2, y2], not [1,2,3]"},
+      {withField("contour", "[[1, 2, 3, 4], [1, 2, 3]]"),
+       "d.json: contour[1]: must be [x1, y1, x2, y2], not [1,2,3]"},
       {withField("element", "[5]"), "d.json: element[0]: must be [x1, y1, x2, y2], not 5"},
       {withField("element", "[[1, 2, true, 4]]"),
        "d.json: element[0][2]: must be a number from -32767 to 32767, not true"},
@@ -181,7 +192,8 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
        "d.json: element[0][3]: must be a number from -32767 to 32767, not 32767.5"},
       {withField("contour", "[[-1e300, 2, 3, 4]]"),
        "d.json: contour[0][0]: must be a number from -32767 to 32767, not -1e+300"},
-      {withField("element", "[[10, 20, 10, 20]]"), "d.json: element[0]: start and end are the same point"},
+      {withField("element", "[[10, 20, 10, 20]]"),
+       "d.json: element[0]: start and end are the same point"},
   };
   for (const BadFile& bad : cases) EXPECT_EQ(errorOf(bad.text), bad.message) << bad.text;
 }
@@ -192,7 +204,8 @@ TEST(DesignJson, TakesAWholeNumberWrittenWithAFraction) {
   EXPECT_EQ(designFromJson(withField("version", "1.0"), "d.json").iterationCount, 3);
 }
 
-// A recovery file is a design file that also names where its design came from; a design file reads it.
+// A recovery file is a design file that also names where its design came from; a design file reads
+// it.
 TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
   const DesignOrigin origin{"/home/a/tr\"ee \xc4\x85.json", {1234, 1766656038123456789}};
   const std::string text = recoveryToJson({sampleDesign(), origin});
@@ -201,17 +214,21 @@ TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
   EXPECT_EQ(read.origin, origin);
   EXPECT_EQ(designFromJson(text, "r.json"), sampleDesign());
   EXPECT_FALSE(recoveredFromJson(designToJson(sampleDesign()), "d.json").origin);
-  EXPECT_EQ(recoveryToJson({sampleDesign(), DesignOrigin{"/a/\xff.json", {}}}), designToJson(sampleDesign()))
+  EXPECT_EQ(recoveryToJson({sampleDesign(), DesignOrigin{"/a/\xff.json", {}}}),
+            designToJson(sampleDesign()))
       << "a path that JSON cannot hold is left out";
 
-  const std::string design = R"({"format": "fraktalas-design", "version": 1, "iterationCount": 3, "element": [], "contour": [])";
+  const std::string design =
+      R"({"format": "fraktalas-design", "version": 1, "iterationCount": 3, "element": [], "contour": [])";
   const struct {
     std::string origin, error;
   } bad[] = {
       {R"("x")", "r.json: origin: must be an object, not a string"},
       {R"({"size": 1, "modified": 2})", "r.json: origin.path: missing"},
-      {R"({"path": "", "size": 1, "modified": 2})", "r.json: origin.path: must be a path, not \"\""},
-      {R"({"path": "/a", "size": -1, "modified": 2})", "r.json: origin.size: must be a whole number of bytes, not -1"},
+      {R"({"path": "", "size": 1, "modified": 2})",
+       "r.json: origin.path: must be a path, not \"\""},
+      {R"({"path": "/a", "size": -1, "modified": 2})",
+       "r.json: origin.size: must be a whole number of bytes, not -1"},
       {R"({"path": "/a", "size": 1, "modified": 1.5})",
        "r.json: origin.modified: must be a whole number of nanoseconds, not 1.5"},
   };
@@ -232,7 +249,9 @@ TEST(DesignJson, TakesTheExtremesOfEveryRange) {
   EXPECT_EQ(design.iterationCount, -1);
   EXPECT_EQ(design.element.size(), 50u);
   EXPECT_EQ(designFromJson(withField("iterationCount", "-32768"), "d.json").iterationCount, -32768);
-  EXPECT_EQ(designFromJson(withField("contour", "[[-32767, 0, 32767, 0.5]]"), "d.json").contour[0].x2, 32767);
+  EXPECT_EQ(
+      designFromJson(withField("contour", "[[-32767, 0, 32767, 0.5]]"), "d.json").contour[0].x2,
+      32767);
 }
 
 class DesignFile : public ::testing::Test {
@@ -257,10 +276,13 @@ std::string readError(const std::string& path) {
 }
 
 TEST_F(DesignFile, AFileThatCannotBeReadIsNamedWithTheReason) {
-  EXPECT_EQ(readError(path("missing.json")), path("missing.json") + ": cannot read: No such file or directory");
-  EXPECT_EQ(readError(folder_.path().string()), folder_.path().string() + ": cannot read: not a regular file");
+  EXPECT_EQ(readError(path("missing.json")),
+            path("missing.json") + ": cannot read: No such file or directory");
+  EXPECT_EQ(readError(folder_.path().string()),
+            folder_.path().string() + ": cannot read: not a regular file");
   std::ofstream(path("big.json")) << std::string((1 << 20) + 1, ' ');
-  EXPECT_EQ(readError(path("big.json")), path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
+  EXPECT_EQ(readError(path("big.json")),
+            path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
 }
 
 // A pipe put in the file's place between any look at its name and the open must not hold the
@@ -278,7 +300,8 @@ TEST_F(DesignFile, APipeSwappedInIsRefusedNotWaitedOn) {
       const std::string from = path(i % 2 ? "pipe" : "file.json"), staged = path("staged");
       if (::link(from.c_str(), staged.c_str()) == 0) ::rename(staged.c_str(), target.c_str());
       if (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) continue;
-      const int writer = ::open(path("pipe").c_str(), O_WRONLY | O_NONBLOCK);  // only a waiting reader lets it open
+      const int writer = ::open(path("pipe").c_str(),
+                                O_WRONLY | O_NONBLOCK);  // only a waiting reader lets it open
       if (writer >= 0) {
         ++blocked;
         ::close(writer);

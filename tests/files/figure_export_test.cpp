@@ -51,11 +51,18 @@ std::vector<SvgSegment> strokedSegments(const std::string& svg) {
   std::vector<SvgSegment> segments;
   const std::regex pathPattern(R"re(<path style="([^"]*)" d="([^"]*)")re");
   const std::regex colourPattern(R"(stroke:rgb\(([0-9.]+)%,([0-9.]+)%,([0-9.]+)%\))");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pathPattern); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pathPattern);
+       it != std::sregex_iterator(); ++it) {
     const std::string style = (*it)[1], path = (*it)[2];
     std::smatch colour;
     if (!std::regex_search(style, colour, colourPattern)) continue;
-    SvgSegment segment{0, 0, 0, 0, std::stod(colour[1]) / 100, std::stod(colour[2]) / 100, std::stod(colour[3]) / 100,
+    SvgSegment segment{0,
+                       0,
+                       0,
+                       0,
+                       std::stod(colour[1]) / 100,
+                       std::stod(colour[2]) / 100,
+                       std::stod(colour[3]) / 100,
                        styleNumber(style, "stroke-width")};
     std::istringstream words(path);
     std::string command;
@@ -101,7 +108,8 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
       ASSERT_NEAR(s.y1, v.y1 * t.scale, cairoPrecision) << i;
       ASSERT_NEAR(s.x2, v.x2 * t.scale, cairoPrecision) << i;
       ASSERT_NEAR(s.y2, v.y2 * t.scale, cairoPrecision) << i;
-      const Rgb8 colour = expand(Screen::defaultPalette()[static_cast<std::size_t>(figure.lines[i].colour)]);
+      const Rgb8 colour =
+          expand(Screen::defaultPalette()[static_cast<std::size_t>(figure.lines[i].colour)]);
       ASSERT_NEAR(s.red, colour.red / 255.0, 1e-6) << i;
       ASSERT_NEAR(s.green, colour.green / 255.0, 1e-6) << i;
       ASSERT_NEAR(s.blue, colour.blue / 255.0, 1e-6) << i;
@@ -122,7 +130,8 @@ Image readPng(const std::string& path) {
 }
 
 std::uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
-  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+  const unsigned char* row =
+      cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
@@ -132,7 +141,8 @@ bool lit(std::uint32_t pixel) {
 }
 
 bool anyLit(cairo_surface_t* image, int left, int top, int right, int bottom) {
-  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  const int width = cairo_image_surface_get_width(image),
+            height = cairo_image_surface_get_height(image);
   for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
     for (int x = std::max(left, 0); x <= std::min(right, width - 1); ++x)
       if (lit(pixelAt(image, x, y))) return true;
@@ -173,7 +183,8 @@ TEST(PngExport, AtTwiceTheSizeItLiesOnTheScreensFigure) {
   for (int y = 0; y < 960; ++y) {
     for (int x = 0; x < 1280; ++x) {
       if (!lit(pixelAt(image.get(), x, y))) continue;
-      ASSERT_TRUE(anyLitOnScreen(screen, x / 2 - 2, y / 2 - 2, x / 2 + 2, y / 2 + 2)) << x << "," << y;
+      ASSERT_TRUE(anyLitOnScreen(screen, x / 2 - 2, y / 2 - 2, x / 2 + 2, y / 2 + 2))
+          << x << "," << y;
     }
   }
 }
@@ -183,7 +194,8 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
   const struct {
     ExportBackground background;
     std::uint32_t corner;
-  } cases[] = {{ExportBackground::black, 0xff000000}, {ExportBackground::white, 0xffffffff},
+  } cases[] = {{ExportBackground::black, 0xff000000},
+               {ExportBackground::white, 0xffffffff},
                {ExportBackground::transparent, 0x00000000}};
   for (const auto& t : cases) {
     TempFolder folder;
@@ -197,9 +209,12 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     EXPECT_EQ(pixelAt(image.get(), 2559, 1919), t.corner);
     // The middle of the first vector: colour 1 of the frame's lines, fully covered.
     const VectorRec& v = figure.lines.front().vector;
-    const Rgb8 colour = expand(Screen::defaultPalette()[static_cast<std::size_t>(figure.lines.front().colour)]);
+    const Rgb8 colour =
+        expand(Screen::defaultPalette()[static_cast<std::size_t>(figure.lines.front().colour)]);
     const std::uint32_t expected = 0xff000000u | colour.red << 16 | colour.green << 8 | colour.blue;
-    EXPECT_EQ(pixelAt(image.get(), static_cast<int>((v.x1 + v.x2) * 2), static_cast<int>((v.y1 + v.y2) * 2)), expected);
+    EXPECT_EQ(pixelAt(image.get(), static_cast<int>((v.x1 + v.x2) * 2),
+                      static_cast<int>((v.y1 + v.y2) * 2)),
+              expected);
   }
 }
 
@@ -239,33 +254,46 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
   } cases[] = {
       {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {"no extension", "figure", {}, "cannot tell the format"},
-      {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
-      {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
-      {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }), "1 to 10000 frames"},
-      {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }), "takes no --frames or --seed"},
-      {"png with a seed", "f.png", with([](ExportSettings& s) { s.seed = 1; }), "a .png file is one picture"},
-      {"transparent gif", "f.gif", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
+      {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }),
+       "takes no --size"},
+      {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }),
+       "takes no --size or --fit"},
+      {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }),
+       "1 to 10000 frames"},
+      {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }),
+       "takes no --frames or --seed"},
+      {"png with a seed", "f.png", with([](ExportSettings& s) { s.seed = 1; }),
+       "a .png file is one picture"},
+      {"transparent gif", "f.gif",
+       with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
        "cannot have a transparent background"},
-      {"transparent pdf", "f.PDF", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
+      {"transparent pdf", "f.PDF",
+       with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
        "a .pdf file cannot"},
-      {"png too wide", "f.png", with([](ExportSettings& s) { s.width = 10001; }), "1 to 10000 on each side, not 10001x7500"},
-      {"page too high", "f.svg", with([](ExportSettings& s) { s.width = 100, s.height = 14401; }), "1 to 14400"},
+      {"png too wide", "f.png", with([](ExportSettings& s) { s.width = 10001; }),
+       "1 to 10000 on each side, not 10001x7500"},
+      {"page too high", "f.svg", with([](ExportSettings& s) { s.width = 100, s.height = 14401; }),
+       "1 to 14400"},
       {"empty size", "f.pdf", with([](ExportSettings& s) { s.width = 0; }), "not 0x1"},
       {"vectors with a seed", "f.vectors.json", with([](ExportSettings& s) { s.seed = 3; }),
        "a .vectors.json file holds the vectors alone"},
-      {"csv fitted", "f.csv", with([](ExportSettings& s) { s.fit = true; }), "takes no --size, --fit, --background"},
+      {"csv fitted", "f.csv", with([](ExportSettings& s) { s.fit = true; }),
+       "takes no --size, --fit, --background"},
       {"growth of the vectors", "f.csv", with([](ExportSettings& s) { s.growth = true; }),
        "a .csv file has no growth: --growth is for .svg, .pdf, .png or .gif"},
-      {"growth gif with frames", "f.gif", with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
+      {"growth gif with frames", "f.gif",
+       with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
        "the growth of a .gif file has a frame a pass: it takes no --frames or --seed"},
-      {"growth gif with a size", "f.gif", with([](ExportSettings& s) { s.growth = true, s.width = 640; }),
-       "takes no --size"},
-      {"growth png with a seed", "f.png", with([](ExportSettings& s) { s.growth = true, s.seed = 1; }),
-       "a .png file is one picture"},
-      {"growth png too large", "f.png", with([](ExportSettings& s) { s.growth = true, s.width = 10001; }),
+      {"growth gif with a size", "f.gif",
+       with([](ExportSettings& s) { s.growth = true, s.width = 640; }), "takes no --size"},
+      {"growth png with a seed", "f.png",
+       with([](ExportSettings& s) { s.growth = true, s.seed = 1; }), "a .png file is one picture"},
+      {"growth png too large", "f.png",
+       with([](ExportSettings& s) { s.growth = true, s.width = 10001; }),
        "1 to 10000 on each side"},
-      {"transparent growth gif", "f.gif",
-       with([](ExportSettings& s) { s.growth = true, s.background = ExportBackground::transparent; }),
+      {"transparent growth gif", "f.gif", with([](ExportSettings& s) {
+         s.growth = true, s.background = ExportBackground::transparent;
+       }),
        "cannot have a transparent background"},
   };
   for (const auto& t : cases) {
@@ -274,7 +302,8 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       exportFigure(drawing, {{}, figure}, folder.file(t.file), t.settings);
       ADD_FAILURE() << t.name << ": written";
     } catch (const ExportError& error) {
-      EXPECT_NE(std::string(error.what()).find(t.message), std::string::npos) << t.name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(t.message), std::string::npos)
+          << t.name << ": " << error.what();
     }
     EXPECT_EQ(folder.fileCount(), 0) << t.name;
   }
@@ -284,9 +313,13 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
   const ComputedFigure figure = testing::shortLineFigure();
   for (const char* file : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
     TempFolder folder;
-    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
+    EXPECT_THROW(
+        exportFigure(drawing, {{}, figure}, folder.file(std::string("missing/") + file), {}),
+        FileWriteError)
+        << file;
     std::filesystem::create_directory(folder.file(file));
-    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(file), {}), FileWriteError)
+        << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
   }
 }
@@ -294,13 +327,15 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
 // Every writer of the table, the growth's too, writes through the function it is given: a new file
 // takes only a free name and leaves a taken one as it was.
 TEST(ExportFigure, ANewFileTakesOnlyAFreeNameInEveryWriter) {
-  const ExportedFigure exported = exportedFigure({testing::kochElement, testing::triangleContour, 2});
+  const ExportedFigure exported =
+      exportedFigure({testing::kochElement, testing::triangleContour, 2});
   ExportSettings growth;
   growth.growth = true;
   const struct {
     const char* file;
     ExportSettings settings;
-  } cases[] = {{"f.svg", {}}, {"f.gif", {}}, {"f.csv", {}}, {"f.vectors.json", {}}, {"f.png", growth}, {"f.gif", growth}};
+  } cases[] = {{"f.svg", {}},          {"f.gif", {}},     {"f.csv", {}},
+               {"f.vectors.json", {}}, {"f.png", growth}, {"f.gif", growth}};
   for (const auto& c : cases) {
     TempFolder folder;
     const std::string path = folder.file(c.file);
@@ -325,9 +360,10 @@ TEST(ExportFigure, AViewOnlyOfAPictureOfTheFigure) {
   growth.growth = true;
   ExportSettings frames;
   frames.frames = 10;
-  for (const auto& [format, settings] : {std::pair{ExportFormat::gif, ExportSettings{}},
-                                         std::pair{ExportFormat::csv, ExportSettings{}},
-                                         std::pair{ExportFormat::svg, growth}, std::pair{ExportFormat::svg, frames}})
+  for (const auto& [format, settings] :
+       {std::pair{ExportFormat::gif, ExportSettings{}},
+        std::pair{ExportFormat::csv, ExportSettings{}}, std::pair{ExportFormat::svg, growth},
+        std::pair{ExportFormat::svg, frames}})
     EXPECT_THROW(exportView(figure, format, settings), ExportError) << static_cast<int>(format);
 }
 
@@ -359,19 +395,33 @@ TEST(ExportFigure, FormatByTheEndOfTheNameInAnyCase) {
 // growth's drawings, not as the drawing library's own words.
 TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
   const ComputedFigure figure = snowflakeFigure();
-  const std::vector<GrowthStep> steps = figureGrowth(testing::kochElement, testing::triangleContour, 2);
+  const std::vector<GrowthStep> steps =
+      figureGrowth(testing::kochElement, testing::triangleContour, 2);
   const GrowthLayout layout = growthLayout(steps, 640, 480, false);
   const struct {
     const char* name;
     std::function<void(std::FILE*)> draw;
   } cases[] = {
-      {"svg", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::svg, figure, frameView(640, 480), {}); }},
-      {"pdf", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::pdf, figure, frameView(640, 480), {}); }},
-      {"png", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::png, figure, frameView(640, 480), {}); }},
-      {"gif", [&](std::FILE* out) { drawing.drawAnimation(out, ExportFormat::gif, figure, {}, 2, 1); }},
-      {"growth svg", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::svg, layout, {}); }},
-      {"growth png", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::png, layout, {}); }},
-      {"growth gif", [&](std::FILE* out) { drawing.drawGrowthAnimation(out, ExportFormat::gif, steps, {}); }},
+      {"svg",
+       [&](std::FILE* out) {
+         drawing.drawPicture(out, ExportFormat::svg, figure, frameView(640, 480), {});
+       }},
+      {"pdf",
+       [&](std::FILE* out) {
+         drawing.drawPicture(out, ExportFormat::pdf, figure, frameView(640, 480), {});
+       }},
+      {"png",
+       [&](std::FILE* out) {
+         drawing.drawPicture(out, ExportFormat::png, figure, frameView(640, 480), {});
+       }},
+      {"gif",
+       [&](std::FILE* out) { drawing.drawAnimation(out, ExportFormat::gif, figure, {}, 2, 1); }},
+      {"growth svg",
+       [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::svg, layout, {}); }},
+      {"growth png",
+       [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::png, layout, {}); }},
+      {"growth gif",
+       [&](std::FILE* out) { drawing.drawGrowthAnimation(out, ExportFormat::gif, steps, {}); }},
   };
   for (const auto& c : cases) {
     std::FILE* full = std::fopen("/dev/full", "wb");

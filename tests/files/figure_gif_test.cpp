@@ -36,7 +36,8 @@ DecodedGif decode(const std::string& path) {
   return gif;
 }
 
-DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure, const ExportSettings& settings) {
+DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure,
+                     const ExportSettings& settings) {
   exportFigure(drawing, {{}, figure}, folder.file("f.gif"), settings);
   return decode(folder.file("f.gif"));
 }
@@ -48,12 +49,14 @@ class PaletteModel {
  public:
   explicit PaletteModel(std::uint32_t seed) {
     std::mt19937 random(seed);
-    for (float& phase : phases_) phase = static_cast<double>(static_cast<float>(random() >> 8) / 16777216.0f) * 5;
+    for (float& phase : phases_)
+      phase = static_cast<double>(static_cast<float>(random() >> 8) / 16777216.0f) * 5;
   }
   // Component c (0 blue, 1 green, 2 red) of attribute k as 8 bits.
   int component(int c, int k) const {
     const float f = k / 10.0;
-    const int six = static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phases_[c])) * 50));
+    const int six =
+        static_cast<int>(std::floor(std::fabs(std::cos(static_cast<double>(f) + phases_[c])) * 50));
     return (six * 255 + 31) / 63;
   }
   void step() {
@@ -88,7 +91,8 @@ TEST(GifExport, TheScreensPixelsOnceAndOnePaletteAFrame) {
     }
     for (int y = 0; y < box.Height; ++y) {
       const GifByteType* row = frame.RasterBits + y * box.Width;
-      ASSERT_TRUE(std::equal(row, row + box.Width, &screen.pixels()[(box.Top + y) * Screen::width + box.Left]))
+      ASSERT_TRUE(std::equal(row, row + box.Width,
+                             &screen.pixels()[(box.Top + y) * Screen::width + box.Left]))
           << "frame " << n << " row " << y;
     }
     ASSERT_NE(box.ColorMap, nullptr);
@@ -105,7 +109,8 @@ TEST(GifExport, TheScreensPixelsOnceAndOnePaletteAFrame) {
   const GifImageDesc& box = gif->SavedImages[1].ImageDesc;
   for (int y = 0; y < Screen::height; ++y) {
     for (int x = 0; x < Screen::width; ++x) {
-      const bool inside = x >= box.Left && x < box.Left + box.Width && y >= box.Top && y < box.Top + box.Height;
+      const bool inside =
+          x >= box.Left && x < box.Left + box.Width && y >= box.Top && y < box.Top + box.Height;
       if (!inside) {
         ASSERT_EQ(screen.at(x, y), 0);
       }
@@ -134,9 +139,12 @@ TEST(GifExport, PalettesFollowTheAnimationForTheSeed) {
       ASSERT_EQ(colours[0].Red, background);
       ASSERT_EQ(colours[0].Blue, background);
       for (int k = 1; k <= 15; ++k) {
-        ASSERT_EQ(colours[k].Blue, model.component(0, k)) << seed << " frame " << n << " attribute " << k;
-        ASSERT_EQ(colours[k].Green, model.component(1, k)) << seed << " frame " << n << " attribute " << k;
-        ASSERT_EQ(colours[k].Red, model.component(2, k)) << seed << " frame " << n << " attribute " << k;
+        ASSERT_EQ(colours[k].Blue, model.component(0, k))
+            << seed << " frame " << n << " attribute " << k;
+        ASSERT_EQ(colours[k].Green, model.component(1, k))
+            << seed << " frame " << n << " attribute " << k;
+        ASSERT_EQ(colours[k].Red, model.component(2, k))
+            << seed << " frame " << n << " attribute " << k;
       }
       model.step();
       wraps += model.anyWrapped();

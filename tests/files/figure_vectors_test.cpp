@@ -23,19 +23,23 @@ using testing::TempFolder;
 // A tree on a contour off the grid: its vectors are floats of every kind of digits.
 Design offGridTree() {
   Design design;
-  design.element = {{50, 190, 250, 250}, {190, 310, 250, 150}, {190, 310, 250, 350}, {190, 370, 250, 250}};
+  design.element = {
+      {50, 190, 250, 250}, {190, 310, 250, 150}, {190, 310, 250, 350}, {190, 370, 250, 250}};
   design.contour = {{0.1f, 333.33334f, 470.7f, 3e-5f}, {-0.0f, 100, 0, 1e-7f}};
   design.iterationCount = 4;
   return design;
 }
 
 // As a reader of JSON or CSV takes a number: to double, then to float.
-float readBack(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+float readBack(const std::string& text) {
+  return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
 float readBack(const nlohmann::json& number) { return static_cast<float>(number.get<double>()); }
 
 TEST(FigureVectors, JsonReadsBackAsTheFigureBitForBit) {
   const Design design = offGridTree();
-  const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  const ComputedFigure figure =
+      computeFigure(design.element, design.contour, design.iterationCount);
   TempFolder folder;
   // The vectors need no drawing: the page, which draws nothing, writes them too.
   exportFigure(unavailableDrawing(), {design, figure}, folder.file("tree.vectors.json"), {});
@@ -59,7 +63,8 @@ TEST(FigureVectors, JsonReadsBackAsTheFigureBitForBit) {
 
 TEST(FigureVectors, CsvReadsBackAsTheFigureBitForBit) {
   const Design design = offGridTree();
-  const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  const ComputedFigure figure =
+      computeFigure(design.element, design.contour, design.iterationCount);
   std::istringstream rows(figureVectorsCsv(figure));
   std::string row;
   std::getline(rows, row);
@@ -82,7 +87,8 @@ TEST(FigureVectors, CountsOfACutAndOfAnEmptyFigure) {
   Design cut;
   cut.element = testing::zigzagElement(18);
   cut.contour = {{40, 600, 300, 300}, {600, 40, 100, 120}};
-  const auto json = nlohmann::json::parse(figureVectorsJson(cut, computeFigure(cut.element, cut.contour, 3)));
+  const auto json =
+      nlohmann::json::parse(figureVectorsJson(cut, computeFigure(cut.element, cut.contour, 3)));
   EXPECT_EQ(json["vectorsPerContourVector"], 5094);
   EXPECT_EQ(json["vectorCount"], 10188);
   EXPECT_EQ(json["cut"], true);
@@ -106,10 +112,14 @@ TEST(FigureVectors, PictureSettingsAndOtherNamesAreRefusedBeforeWriting) {
   ExportSettings white;
   white.background = ExportBackground::white;
   const ExportedFigure exported{design, figure};
-  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.csv"), fit), ExportError);
-  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.vectors.json"), frames), ExportError);
-  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.CSV"), white), ExportError);
-  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.json"), {}), ExportError);
+  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.csv"), fit),
+               ExportError);
+  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.vectors.json"), frames),
+               ExportError);
+  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.CSV"), white),
+               ExportError);
+  EXPECT_THROW(exportFigure(unavailableDrawing(), exported, folder.file("a.json"), {}),
+               ExportError);
   EXPECT_EQ(folder.fileCount(), 0);
 }
 

@@ -30,7 +30,8 @@ TEST(FigureView, TheFrameFillsTheOutputCentred) {
 
 TEST(FigureView, FittingTakesTheBoxAndAMarginAtTheSizesAspect) {
   ComputedFigure figure;
-  figure.lines = {{{100, 300, 100, 200}, 1}, {{nan, nan, 5, 5}, 2}};  // the box of the finite points
+  figure.lines = {{{100, 300, 100, 200}, 1},
+                  {{nan, nan, 5, 5}, 2}};  // the box of the finite points
   const FigureView view = fittedView(figure, 640, 480);
   // 200 x 100 and a margin of 10: 220 wide sets the scale, the height is centred.
   EXPECT_DOUBLE_EQ(view.scale, 640 / 220.0);
@@ -71,8 +72,9 @@ TEST(FigureView, SegmentsAreClippedAndNonFiniteOnesDropped) {
 
 TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
   ComputedFigure figure;
-  figure.lines = {{{-huge, huge, -huge, huge}, 1}, {{nan, 1, 2, 3}, 2},       {{0, infinity, 0, 0}, 3},
-                  {{5, 5, 5, 5}, 4},                {{100, 200, 100, 100}, 17}, {{huge, huge, huge, huge}, -1}};
+  figure.lines = {{{-huge, huge, -huge, huge}, 1}, {{nan, 1, 2, 3}, 2},
+                  {{0, infinity, 0, 0}, 3},        {{5, 5, 5, 5}, 4},
+                  {{100, 200, 100, 100}, 17},      {{huge, huge, huge, huge}, -1}};
   for (bool fit : {false, true}) {
     for (const char* name : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
       testing::TempFolder folder;

@@ -56,9 +56,10 @@ PlayedGif play(const std::string& path) {
     EXPECT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK);
     played.delays.push_back(control.DelayTime);
     for (int e = 0; e < image.ExtensionBlockCount; ++e)
-      played.loops = played.loops || (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE &&
-                                       std::string(reinterpret_cast<char*>(image.ExtensionBlocks[e].Bytes), 11) ==
-                                           "NETSCAPE2.0");
+      played.loops = played.loops ||
+                     (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE &&
+                      std::string(reinterpret_cast<char*>(image.ExtensionBlocks[e].Bytes), 11) ==
+                          "NETSCAPE2.0");
   }
   return played;
 }
@@ -72,7 +73,8 @@ std::vector<GifByteType> vykdykScreen(const Design& design, std::int16_t count) 
   tp.run([&] { executeFractal(*tp); });
   std::vector<GifByteType> screen;
   for (int y = 0; y < Screen::height; ++y)
-    for (int x = 0; x < Screen::width; ++x) screen.push_back(static_cast<GifByteType>(tp.screen.at(x, y)));
+    for (int x = 0; x < Screen::width; ++x)
+      screen.push_back(static_cast<GifByteType>(tp.screen.at(x, y)));
   return screen;
 }
 
@@ -101,7 +103,8 @@ TEST(GrowthGif, EachFrameIsTheScreenOfVykdykWithItsCountHeldASecond) {
     const PlayedGif played = play(folder.file("g.gif"));
     ASSERT_EQ(played.screens.size(), c.passes.size()) << c.name;
     for (std::size_t i = 0; i < c.passes.size(); ++i)
-      EXPECT_TRUE(played.screens[i] == vykdykScreen(c.design, c.passes[i])) << c.name << ", pass " << c.passes[i];
+      EXPECT_TRUE(played.screens[i] == vykdykScreen(c.design, c.passes[i]))
+          << c.name << ", pass " << c.passes[i];
     EXPECT_EQ(played.delays, std::vector<int>(c.passes.size(), growthFrameDelay)) << c.name;
     EXPECT_TRUE(played.loops) << c.name;
     EXPECT_EQ(played.background.Red, 0) << c.name;

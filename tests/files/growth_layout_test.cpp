@@ -28,7 +28,8 @@ TEST(GrowthLayout, PanelsFillAGridInOrderWithoutOverlapping) {
     std::int16_t count;
     int width, height;
     int columns;
-  } cases[] = {{4, 640, 480, 3}, {0, 640, 480, 1}, {1, 2560, 1920, 2}, {7, 640, 480, 3}, {7, 2000, 300, 8}, {4, 10, 10, 2}};
+  } cases[] = {{4, 640, 480, 3}, {0, 640, 480, 1},  {1, 2560, 1920, 2},
+               {7, 640, 480, 3}, {7, 2000, 300, 8}, {4, 10, 10, 2}};
   for (const auto& c : cases) {
     const std::vector<GrowthStep> steps = snowflakeGrowth(c.count);
     const GrowthLayout layout = growthLayout(steps, c.width, c.height, false);
@@ -50,7 +51,8 @@ TEST(GrowthLayout, PanelsFillAGridInOrderWithoutOverlapping) {
       if (panel.top == 0) ++columns;
       for (std::size_t j = 0; j < i; ++j) {
         const GrowthPanel& other = layout.panels[j];
-        const bool apart = other.left + other.width <= panel.left + 1e-9 || other.top + other.height <= panel.top + 1e-9;
+        const bool apart = other.left + other.width <= panel.left + 1e-9 ||
+                           other.top + other.height <= panel.top + 1e-9;
         EXPECT_TRUE(apart) << c.count << ": panels " << j << " and " << i;
       }
     }
@@ -71,8 +73,10 @@ TEST(GrowthLayout, FittedPanelsShareTheBoxOfAllPasses) {
     for (const FigureLine& line : step.figure.lines) {
       const auto placed = layout.panels[0].view.place(line.vector);
       ASSERT_TRUE(placed);
-      for (double x : {placed->x1, placed->x2}) EXPECT_TRUE(x >= 0 && x <= layout.panels[0].view.width) << x;
-      for (double y : {placed->y1, placed->y2}) EXPECT_TRUE(y >= 0 && y <= layout.panels[0].view.height) << y;
+      for (double x : {placed->x1, placed->x2})
+        EXPECT_TRUE(x >= 0 && x <= layout.panels[0].view.width) << x;
+      for (double y : {placed->y1, placed->y2})
+        EXPECT_TRUE(y >= 0 && y <= layout.panels[0].view.height) << y;
     }
 }
 

@@ -44,7 +44,8 @@ TEST(PngWriter, UnwritablePathThrowsWithTheReason) {
     writePng(s, "/nonexistent-folder/screen.png");
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/screen.png"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/screen.png"), std::string::npos)
+        << e.what();
   }
 }
 

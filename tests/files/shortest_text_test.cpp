@@ -26,10 +26,27 @@ Number fromBits(Bits bits) {
 }
 
 TEST(ShortestText, WritesAsToCharsDoes) {
-  const float floats[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 0.5f, 100.0f, 250.0f, 20000.0f, 32767.0f,
-                          -32767.0f, 123456.0f, 1e7f, 1e8f, 1.5e-5f, 1e-30f, 3.4028235e38f,
-                          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                          std::nextafter(0.1f, 1.0f), std::numeric_limits<float>::infinity(),
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          0.1f,
+                          0.5f,
+                          100.0f,
+                          250.0f,
+                          20000.0f,
+                          32767.0f,
+                          -32767.0f,
+                          123456.0f,
+                          1e7f,
+                          1e8f,
+                          1.5e-5f,
+                          1e-30f,
+                          3.4028235e38f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::min(),
+                          std::nextafter(0.1f, 1.0f),
+                          std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity()};
   for (float value : floats) EXPECT_EQ(shortestText(value), toChars(value)) << value;
   const double doubles[] = {0.1, 1e23, 5e-324, 1.7976931348623157e308, 123456789012345680.0, 0.3};

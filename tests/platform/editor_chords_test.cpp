@@ -27,9 +27,10 @@ TEST(EditorChords, AKeyFindsItsRow) {
   ASSERT_NE(findChord(keys::ctrlShiftS), nullptr);
   EXPECT_EQ(findChord(keys::ctrlShiftS)->action, ChordAction::saveAs);
   EXPECT_EQ(findChord(keys::character(keys::ctrl('O')))->action, ChordAction::open);
-  for (const std::string& key : {std::string("s"), std::string("S"), std::string(),
-                                 keys::character(keys::ctrl('Q')), keys::extended(keys::f1),
-                                 std::string(keys::outsideEvent), std::string(keys::ctrlShiftS.substr(0, 1))}) {
+  for (const std::string& key :
+       {std::string("s"), std::string("S"), std::string(), keys::character(keys::ctrl('Q')),
+        keys::extended(keys::f1), std::string(keys::outsideEvent),
+        std::string(keys::ctrlShiftS.substr(0, 1))}) {
     EXPECT_EQ(findChord(key), nullptr) << key;
   }
 }
@@ -40,7 +41,8 @@ TEST(EditorChords, TheKeysOfTheirOwnCollideWithNoKey) {
     ASSERT_EQ(key.size(), 2u);
     EXPECT_EQ(key[0], '\0');
     EXPECT_GT(static_cast<unsigned char>(key[1]), keys::f12);
-    for (const std::string_view name : keys::names()) EXPECT_NE(keys::fromName(name), std::string(key)) << name;
+    for (const std::string_view name : keys::names())
+      EXPECT_NE(keys::fromName(name), std::string(key)) << name;
   }
   EXPECT_NE(keys::ctrlShiftS, keys::outsideEvent);
   EXPECT_EQ(keys::fromName("Ctrl+Shift+S"), std::string(keys::ctrlShiftS));

@@ -60,11 +60,14 @@ TEST_F(FileWriter, AStreamThatTakesNoMoreIsTheWritesFailureWithItsReason) {
   for (const bool replacing : {true, false}) {
     const fs::path path = replacing ? target : folder_ / "new.txt";
     try {
-      if (replacing) writeFileWhole(path.string(), full);
-      else createFileWhole(path.string(), full);
+      if (replacing)
+        writeFileWhole(path.string(), full);
+      else
+        createFileWhole(path.string(), full);
       ADD_FAILURE() << path << " written";
     } catch (const FileWriteError& error) {
-      EXPECT_STREQ(error.what(), ("cannot write " + path.string() + ": No space left on device").c_str());
+      EXPECT_STREQ(error.what(),
+                   ("cannot write " + path.string() + ": No space left on device").c_str());
     }
   }
   EXPECT_EQ(contents(target), "old");
@@ -88,7 +91,8 @@ TEST_F(FileWriter, RefusesWhatCannotBeReplacedAndNamesThePath) {
       writeFileWhole(c.path, "x");
       ADD_FAILURE() << c.path << ": no exception";
     } catch (const FileWriteError& e) {
-      EXPECT_NE(std::string(e.what()).find("cannot write " + c.path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("cannot write " + c.path), std::string::npos)
+          << e.what();
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
   }
@@ -119,7 +123,8 @@ TEST_F(FileWriter, KeepsThePermissionsOfTheFileItReplaces) {
   writeFileWhole(target, "old");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   writeFileWhole(target, "new");
-  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(FileWriter, RefusesTargetsThatAReplacementWouldWrong) {
@@ -145,7 +150,8 @@ TEST_F(FileWriter, RefusesTargetsThatAReplacementWouldWrong) {
       writeFileWhole(c.path, "new");
       ADD_FAILURE() << c.path << ": no exception";
     } catch (const FileWriteError& e) {
-      EXPECT_NE(std::string(e.what()).find("cannot write " + c.path.string() + ": " + c.reason), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("cannot write " + c.path.string() + ": " + c.reason),
+                std::string::npos)
           << e.what();
     }
   }
@@ -214,7 +220,8 @@ TEST_P(TemporaryFiles, ASignalThatEndsTheProcessLeavesTheOldFileAndNothingElse) 
   const fs::path target = folder_ / "a.txt";
   writeFileWhole(target, "old");
   std::vector<int> signals{SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE};
-  if (!GetParam()) signals.push_back(SIGKILL);  // only a file without a name survives kill -9 cleanly
+  if (!GetParam())
+    signals.push_back(SIGKILL);  // only a file without a name survives kill -9 cleanly
   for (int signal : signals) {
     writeEndedBy(signal, target);
     EXPECT_EQ(contents(target), "old") << "signal " << signal;

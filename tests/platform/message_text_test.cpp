@@ -24,7 +24,8 @@ TEST(MessageText, EscapesEverythingATerminalCouldTakeAsACommand) {
 }
 
 TEST(MessageText, CutsALongPieceWithAMarkAndItsSize) {
-  EXPECT_EQ(quotedInput(std::string(quotedInputLimit, 'x')), "'" + std::string(quotedInputLimit, 'x') + "'");
+  EXPECT_EQ(quotedInput(std::string(quotedInputLimit, 'x')),
+            "'" + std::string(quotedInputLimit, 'x') + "'");
   const std::string huge(10'000'000, '\x1b');
   const std::string quoted = quotedInput(huge);
   std::string start = "'";  // built by appending: GCC 12 at -O2 warns wrongly of "'" + text

@@ -36,9 +36,22 @@ int litNeighbours(const Screen& s, int x, int y) {
 }
 
 TEST(ScreenCircle, OutlinesAreClosedAndSizedByRadiusAndAspect) {
-  struct Case { double radius; std::optional<double> aspect; int halfWidth, halfHeight; };
-  for (auto c : {Case{10, {}, 10, 10}, {3, {}, 3, 3}, {20, 0.5, 20, 10}, {20, 2.0, 10, 20}, {3, 0.5, 3, 2},
-                 {100, 0.3, 100, 30}, {57.3, {}, 57, 57}, {2.72, {}, 3, 3}, {13.7, 0.6, 14, 8}, {1, {}, 1, 1}, {40, 1.0, 40, 40}}) {
+  struct Case {
+    double radius;
+    std::optional<double> aspect;
+    int halfWidth, halfHeight;
+  };
+  for (auto c : {Case{10, {}, 10, 10},
+                 {3, {}, 3, 3},
+                 {20, 0.5, 20, 10},
+                 {20, 2.0, 10, 20},
+                 {3, 0.5, 3, 2},
+                 {100, 0.3, 100, 30},
+                 {57.3, {}, 57, 57},
+                 {2.72, {}, 3, 3},
+                 {13.7, 0.6, 14, 8},
+                 {1, {}, 1, 1},
+                 {40, 1.0, 40, 40}}) {
     Screen s;
     s.drawCircle(200, 200, c.radius, 5, {}, {}, c.aspect);
     const Extent e = extentOf(s);
@@ -71,9 +84,12 @@ TEST(ScreenCircle, ArcsRunCounterClockwiseFromTheRight) {
     double start, end;
     bool right, top, left, bottom;  // the four extreme points of the circle
   };
-  for (auto c : {Case{0, pi / 2, true, true, false, false}, {pi / 2, pi, false, true, true, false},
-                 {4, 5.4, false, false, false, true}, {5.5, 1.0, true, false, false, false},
-                 {pi, 2 * pi, true, false, true, true}, {3 * pi / 2, pi / 2, true, true, false, true}}) {
+  for (auto c : {Case{0, pi / 2, true, true, false, false},
+                 {pi / 2, pi, false, true, true, false},
+                 {4, 5.4, false, false, false, true},
+                 {5.5, 1.0, true, false, false, false},
+                 {pi, 2 * pi, true, false, true, true},
+                 {3 * pi / 2, pi / 2, true, true, false, true}}) {
     Screen s;
     s.drawCircle(100, 100, 20, 3, c.start, c.end);
     EXPECT_EQ(s.at(120, 100) != 0, c.right) << c.start << ".." << c.end;

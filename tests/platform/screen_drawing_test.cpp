@@ -21,8 +21,12 @@ int countColour(const Screen& s, int colour) {
 }
 
 TEST(ScreenRounding, HalvesGoToEven) {
-  struct Case { double v; long expected; };
-  for (auto [v, expected] : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}}) {
+  struct Case {
+    double v;
+    long expected;
+  };
+  for (auto [v, expected] :
+       {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}}) {
     EXPECT_EQ(roundHalfEven(v), expected) << v;
   }
   Screen s;
@@ -37,28 +41,44 @@ TEST(ScreenRounding, MatchesTheLibraryRounding) {
     if (std::isnan(v)) return 0L;
     return static_cast<long>(std::nearbyint(std::clamp(v, -4e18, 4e18)));
   };
-  std::vector<double> values{0.0, -0.0, 0.49999999999999994, -0.49999999999999994, 4503599627370495.5,
-                             4503599627370497.0, -4503599627370495.5, 9007199254740993.0, 4e18, 5e18, -1e300,
-                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN()};
+  std::vector<double> values{0.0,
+                             -0.0,
+                             0.49999999999999994,
+                             -0.49999999999999994,
+                             4503599627370495.5,
+                             4503599627370497.0,
+                             -4503599627370495.5,
+                             9007199254740993.0,
+                             4e18,
+                             5e18,
+                             -1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::quiet_NaN()};
   for (int k = -1000; k <= 1000; ++k) {
     const double half = k + 0.5;
     values.insert(values.end(), {half, std::nextafter(half, 1e9), std::nextafter(half, -1e9)});
   }
   std::mt19937_64 random(17);
   std::uniform_real_distribution<double> exponent(-4, 20), unit(-1, 1);
-  for (int i = 0; i < 100000; ++i) values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(unit(random) * std::pow(10.0, exponent(random)));
   for (double v : values) ASSERT_EQ(roundHalfEven(v), library(v)) << std::hexfloat << v;
 }
 
 TEST(ScreenLine, BothEndPointsDrawnInEitherDirection) {
-  struct Case { double x1, y1, x2, y2; };
-  for (auto c : {Case{10, 10, 20, 13}, {20, 13, 10, 10}, {5, 100, 5, 90}, {7, 7, 7, 7}, {0, 0, 639, 479}}) {
+  struct Case {
+    double x1, y1, x2, y2;
+  };
+  for (auto c :
+       {Case{10, 10, 20, 13}, {20, 13, 10, 10}, {5, 100, 5, 90}, {7, 7, 7, 7}, {0, 0, 639, 479}}) {
     Screen s;
     s.drawLine(c.x1, c.y1, c.x2, c.y2, 4);
     EXPECT_EQ(s.getPixel(c.x1, c.y1), 4);
     EXPECT_EQ(s.getPixel(c.x2, c.y2), 4);
-    long len = std::max(std::labs(roundHalfEven(c.x2 - c.x1)), std::labs(roundHalfEven(c.y2 - c.y1))) + 1;
+    long len =
+        std::max(std::labs(roundHalfEven(c.x2 - c.x1)), std::labs(roundHalfEven(c.y2 - c.y1))) + 1;
     EXPECT_EQ(countColour(s, 4), len);
     EXPECT_EQ(s.currentX(), c.x2);
     EXPECT_EQ(s.currentY(), c.y2);
@@ -67,9 +87,15 @@ TEST(ScreenLine, BothEndPointsDrawnInEitherDirection) {
 
 // A line that leaves the screen keeps exactly the pixels it has when moved wholly onto it.
 TEST(ScreenLine, ClippedLinesKeepTheirPixels) {
-  struct Case { double x1, y1, x2, y2; int shiftX, shiftY; };
-  for (auto c : {Case{-50, -20, 150, 81, 50, 20}, {600, 400, 700, 437, -100, -100}, {-3, 500, 40, 300, 10, -50},
-                 {10, -170, 77, 300, 0, 170}, {700, 7, 100, 10, -100, 0}}) {
+  struct Case {
+    double x1, y1, x2, y2;
+    int shiftX, shiftY;
+  };
+  for (auto c : {Case{-50, -20, 150, 81, 50, 20},
+                 {600, 400, 700, 437, -100, -100},
+                 {-3, 500, 40, 300, 10, -50},
+                 {10, -170, 77, 300, 0, 170},
+                 {700, 7, 100, 10, -100, 0}}) {
     Screen clipped, whole;
     clipped.drawLine(c.x1, c.y1, c.x2, c.y2, 1);
     whole.drawLine(c.x1 + c.shiftX, c.y1 + c.shiftY, c.x2 + c.shiftX, c.y2 + c.shiftY, 1);
@@ -89,8 +115,12 @@ TEST(ScreenLine, ClippedLinesKeepTheirPixels) {
 
 // Beyond the exact range the visible part still lies on the true line and has no gaps.
 TEST(ScreenLine, FarEndPointsStillGiveTheVisibleLine) {
-  struct Case { double x1, y1, x2, y2; };
-  for (auto c : {Case{-1e9, -1e9 + 100, 1e9, 1e9 + 100}, {3e7, 200, -4e7, 300}, {100.25, -1e200, 300.75, 1e200}}) {
+  struct Case {
+    double x1, y1, x2, y2;
+  };
+  for (auto c : {Case{-1e9, -1e9 + 100, 1e9, 1e9 + 100},
+                 {3e7, 200, -4e7, 300},
+                 {100.25, -1e200, 300.75, 1e200}}) {
     Screen s;
     s.drawLine(c.x1, c.y1, c.x2, c.y2, 1);
     const bool steep = std::fabs(c.y2 - c.y1) > std::fabs(c.x2 - c.x1);
@@ -110,8 +140,8 @@ TEST(ScreenLine, FarEndPointsStillGiveTheVisibleLine) {
 
 // Every step of the major axis from the lower end, the minor coordinate rounded from the exact
 // line by a division of its own; points off the screen are skipped. Counts the pixels it changes.
-int modelLine(std::array<std::uint8_t, Screen::width * Screen::height>& pixels, long x1, long y1, long x2, long y2,
-              int colour) {
+int modelLine(std::array<std::uint8_t, Screen::width * Screen::height>& pixels, long x1, long y1,
+              long x2, long y2, int colour) {
   const bool steep = std::labs(y2 - y1) > std::labs(x2 - x1);
   long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
   if (u1 > u2 || (u1 == u2 && v1 > v2)) {
@@ -133,8 +163,12 @@ int modelLine(std::array<std::uint8_t, Screen::width * Screen::height>& pixels, 
 
 TEST(ScreenLine, RandomLinesMatchThePlainFormula) {
   std::mt19937 random(20240601);
-  struct Range { double low, high; int lines; };
-  const Range ranges[] = {{-5, 25, 3000}, {0, 640, 3000}, {-300, 900, 3000}, {-3000, 3000, 1000}, {-1e6, 1e6, 20}};
+  struct Range {
+    double low, high;
+    int lines;
+  };
+  const Range ranges[] = {
+      {-5, 25, 3000}, {0, 640, 3000}, {-300, 900, 3000}, {-3000, 3000, 1000}, {-1e6, 1e6, 20}};
   Screen s;
   std::array<std::uint8_t, Screen::width * Screen::height> model{};
   for (std::size_t r = 0; r < std::size(ranges); ++r) {
@@ -142,36 +176,49 @@ TEST(ScreenLine, RandomLinesMatchThePlainFormula) {
     std::uniform_int_distribution<int> colour(0, 20);
     for (int n = 0; n < ranges[r].lines; ++n) {
       double c[4];
-      for (double& v : c) v = n % 3 ? coordinate(random) : std::round(coordinate(random) * 2) / 2;  // halves too
+      for (double& v : c)
+        v = n % 3 ? coordinate(random) : std::round(coordinate(random) * 2) / 2;  // halves too
       const int k = colour(random);
       const std::uint64_t before = s.revision();
       s.drawLine(c[0], c[1], c[2], c[3], k);
-      const int changed = modelLine(model, roundHalfEven(c[0]), roundHalfEven(c[1]), roundHalfEven(c[2]),
-                                    roundHalfEven(c[3]), k);
-      ASSERT_EQ(s.revision() - before, static_cast<std::uint64_t>(changed)) << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
+      const int changed = modelLine(model, roundHalfEven(c[0]), roundHalfEven(c[1]),
+                                    roundHalfEven(c[2]), roundHalfEven(c[3]), k);
+      ASSERT_EQ(s.revision() - before, static_cast<std::uint64_t>(changed))
+          << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
     }
     ASSERT_EQ(s.pixels(), model) << "range " << r;
   }
 }
 
 TEST(ScreenLine, ManyLinesAtOnceLeaveWhatEachInTurnLeaves) {
-  struct Segment { float x1, x2, y1, y2; };
+  struct Segment {
+    float x1, x2, y1, y2;
+  };
   std::mt19937 random(5);
   std::uniform_real_distribution<float> coordinate(-50, 700);
   std::vector<Segment> segments;
   std::vector<int> colours;
   for (int i = 0; i < 3000; ++i) {
     float x = coordinate(random), y = coordinate(random);
-    if (i % 5 != 0 && !segments.empty()) x = segments.back().x2, y = segments.back().y2;  // chains, as in a figure
+    if (i % 5 != 0 && !segments.empty())
+      x = segments.back().x2, y = segments.back().y2;  // chains, as in a figure
     const float dx = i % 2 ? coordinate(random) / 100 : coordinate(random) - x;
     segments.push_back({x, x + dx, y, y + (i % 3 ? 0.4f : coordinate(random) - y)});
     colours.push_back(i % 17);
   }
   // Chains through ends that are not a number or far off: each line is drawn as it stands.
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Segment line : {Segment{nan, 3, 4, 5}, {3, 30, 5, 40}, {30, nan, 40, 2}, {nan, 7, 2, 9},
-                             {1e30f, -1e30f, 240, 240}, {-1e30f, 20, 240, 30}, {20, 21, 30, 31}, {21, 21, 31, 31},
-                             {21, 25, 0, 4}, {5, 6, 4, 8}}) {  // the start shares one coordinate with the end before
+  for (const Segment line :
+       {Segment{nan, 3, 4, 5},
+        {3, 30, 5, 40},
+        {30, nan, 40, 2},
+        {nan, 7, 2, 9},
+        {1e30f, -1e30f, 240, 240},
+        {-1e30f, 20, 240, 30},
+        {20, 21, 30, 31},
+        {21, 21, 31, 31},
+        {21, 25, 0, 4},
+        {5, 6, 4, 8}}) {  // the start shares one coordinate with the end before
     segments.push_back(line);
     colours.push_back(static_cast<int>(segments.size()) % 16);
   }
@@ -211,7 +258,8 @@ TEST(ScreenBox, FillsRowsOfEveryWidthExactly) {
     const int left = across == 640 ? 0 : 300;
     s.fillBox(left, 10, left + across - 1, 10, 6);
     for (int x = 0; x < Screen::width; ++x)
-      ASSERT_EQ(s.at(x, 10), x >= left && x < left + across ? 6 : 1) << "width " << across << " at " << x;
+      ASSERT_EQ(s.at(x, 10), x >= left && x < left + across ? 6 : 1)
+          << "width " << across << " at " << x;
     EXPECT_EQ(countColour(s, 1), 2 * 640 + 640 - across) << "width " << across;
   }
 }
@@ -221,9 +269,12 @@ TEST(ScreenTile, LaysTheTileFromItsCornerAndClipsToTheScreen) {
   const std::vector<std::uint8_t> tile = {1, 2, 3,  //
                                           4, 5, 6};
   constexpr long most = std::numeric_limits<long>::max(), least = std::numeric_limits<long>::min();
-  struct Case { long left, top, right, bottom; };
-  for (const Case c : {Case{100, 100, 110, 104}, Case{-7, -5, 4, 3}, Case{630, 470, 700, 500}, Case{0, 0, 639, 479},
-                       Case{least, least, most, most}, Case{5, 5, 5, 5}, Case{9, 9, 3, 3}, Case{640, 0, 700, 9}}) {
+  struct Case {
+    long left, top, right, bottom;
+  };
+  for (const Case c : {Case{100, 100, 110, 104}, Case{-7, -5, 4, 3}, Case{630, 470, 700, 500},
+                       Case{0, 0, 639, 479}, Case{least, least, most, most}, Case{5, 5, 5, 5},
+                       Case{9, 9, 3, 3}, Case{640, 0, 700, 9}}) {
     Screen s;
     s.fillBox(0, 0, 639, 479, 9);
     s.fillTiled(c.left, c.top, c.right, c.bottom, 3, tile);
@@ -239,8 +290,8 @@ TEST(ScreenTile, LaysTheTileFromItsCornerAndClipsToTheScreen) {
   }
   Screen s;
   const std::uint64_t before = s.revision();
-  s.fillTiled(0, 0, 9, 9, 0, tile);   // no columns
-  s.fillTiled(0, 0, 9, 9, 7, tile);   // less than one row
+  s.fillTiled(0, 0, 9, 9, 0, tile);  // no columns
+  s.fillTiled(0, 0, 9, 9, 7, tile);  // less than one row
   EXPECT_EQ(s.revision(), before);
   EXPECT_EQ(countColour(s, 0), Screen::width * Screen::height);
 }
@@ -256,7 +307,8 @@ TEST(ScreenLine, ThroughAStencilLeavesWhatItCoversAndDrawsTheRest) {
   for (const long top : {100L, -2L, 476L}) {
     const Screen::Stencil stencil{top, band, 0};
     for (int i = 0; i < 300; ++i) {
-      double x1 = across(random), y1 = top + near(random), x2 = across(random), y2 = top + near(random);
+      double x1 = across(random), y1 = top + near(random), x2 = across(random),
+             y2 = top + near(random);
       if (i == 0) x2 = 1e30, y2 = -1e30;  // clipped on its way off the screen
       if (i == 1) x1 = nan;
       if (i == 2) x1 = x2 = 30.5, y1 = y2 = top + 1.5;  // a single point, halves to even
@@ -269,7 +321,8 @@ TEST(ScreenLine, ThroughAStencilLeavesWhatItCoversAndDrawsTheRest) {
       Screen::Pixels expected = drawn.pixels();
       for (std::size_t k = 0; k < band.size(); ++k) {
         const long at = top * Screen::width + static_cast<long>(k);
-        if (band[k] != 0 && at >= 0 && at < Screen::width * Screen::height) expected[std::size_t(at)] = 7;
+        if (band[k] != 0 && at >= 0 && at < Screen::width * Screen::height)
+          expected[std::size_t(at)] = 7;
       }
       ASSERT_EQ(through.pixels(), expected) << "line " << i << " by the band at " << top;
       ASSERT_EQ(through.currentX(), drawn.currentX()) << i;
@@ -299,7 +352,7 @@ TEST(ScreenClipping, HugeInfiniteAndNaNCoordinates) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   Screen s;
-  s.drawLine(-1e12, 240, 1e12, 240, 7);   // across the whole screen
+  s.drawLine(-1e12, 240, 1e12, 240, 7);  // across the whole screen
   for (int x : {0, 320, 639}) EXPECT_EQ(s.at(x, 240), 7);
   EXPECT_EQ(countColour(s, 7), 640);
   s.drawLine(320, -inf, 320, inf, 8);
@@ -307,7 +360,7 @@ TEST(ScreenClipping, HugeInfiniteAndNaNCoordinates) {
   EXPECT_EQ(s.at(320, 479), 8);
   s.drawLine(100, 100, nan, 5, 9);
   s.drawLine(1e308, -1e308, -1e308, 1e308, 10);
-  s.drawLine(-5e5, -5e5, 5e5, 5e5, 11);    // diagonal within the safe range
+  s.drawLine(-5e5, -5e5, 5e5, 5e5, 11);  // diagonal within the safe range
   EXPECT_EQ(s.at(0, 0), 11);
   EXPECT_EQ(s.at(479, 479), 11);
   EXPECT_EQ(countColour(s, 9), 0);

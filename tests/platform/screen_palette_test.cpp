@@ -12,9 +12,18 @@ namespace {
 
 TEST(ScreenPalette, DefaultIsTheSixteenColourSet) {
   const auto& p = Screen::defaultPalette();
-  struct Case { int index; Rgb6 colour; };
-  for (auto [index, colour] : {Case{0, {0, 0, 0}}, {1, {0, 0, 42}}, {4, {42, 0, 0}}, {6, {42, 21, 0}},
-                               {7, {42, 42, 42}}, {8, {21, 21, 21}}, {11, {21, 63, 63}}, {14, {63, 63, 21}},
+  struct Case {
+    int index;
+    Rgb6 colour;
+  };
+  for (auto [index, colour] : {Case{0, {0, 0, 0}},
+                               {1, {0, 0, 42}},
+                               {4, {42, 0, 0}},
+                               {6, {42, 21, 0}},
+                               {7, {42, 42, 42}},
+                               {8, {21, 21, 21}},
+                               {11, {21, 63, 63}},
+                               {14, {63, 63, 21}},
                                {15, {63, 63, 63}}}) {
     EXPECT_EQ(p[index], colour) << index;
   }
@@ -51,13 +60,19 @@ TEST(ScreenClear, AfterEveryKindOfDrawingTheScreenIsBlack) {
       [](Screen& s) { s.drawBox(10, 10, 20, 20, 2); },
       [](Screen& s) { s.fillBox(10, 10, 20, 20, 3); },
       [](Screen& s) { s.printAt(1, 1, "text"); },
-      [](Screen& s) { s.printAt(30, 1, "rows scroll"); s.printText("", true); },
+      [](Screen& s) {
+        s.printAt(30, 1, "rows scroll");
+        s.printText("", true);
+      },
       [](Screen& s) { s.drawCircle(100, 100, 10, 4); },
       [&dot](Screen& s) { s.fillTiled(7, 7, 9, 9, 1, dot); },
-      [&dot](Screen& s) { s.drawLineToThrough(30, 40, 6, {0, dot, 5}); },
+      [&dot](Screen& s) {
+        s.drawLineToThrough(30, 40, 6, {0, dot, 5});
+      },
       [](Screen& s) {
         std::vector<std::byte> saved(Screen::rectBytes(2, 2), std::byte{0xFF});
-        saved[0] = std::byte{2}, saved[1] = std::byte{0}, saved[2] = std::byte{2}, saved[3] = std::byte{0};
+        saved[0] = std::byte{2}, saved[1] = std::byte{0}, saved[2] = std::byte{2},
+        saved[3] = std::byte{0};
         s.putRect(50, 50, saved, PutMode::replace);
       },
   };
@@ -66,13 +81,17 @@ TEST(ScreenClear, AfterEveryKindOfDrawingTheScreenIsBlack) {
     s.setPaletteEntry(3, 63);
     s.clearScreen();  // already black: nothing to do
     drawings[k](s);
-    ASSERT_NE(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height) << k;
+    ASSERT_NE(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height)
+        << k;
     const Screen copy = s;
     s.setPaletteEntry(4, 63);
     s.clearScreen();
-    EXPECT_EQ(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height) << k;
+    EXPECT_EQ(std::count(s.pixels().begin(), s.pixels().end(), 0), Screen::width * Screen::height)
+        << k;
     EXPECT_EQ(copy.pixels(), Screen(copy).pixels()) << k;
-    EXPECT_NE(std::count(copy.pixels().begin(), copy.pixels().end(), 0), Screen::width * Screen::height) << k;
+    EXPECT_NE(std::count(copy.pixels().begin(), copy.pixels().end(), 0),
+              Screen::width * Screen::height)
+        << k;
   }
 }
 

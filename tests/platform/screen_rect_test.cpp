@@ -21,7 +21,7 @@ TEST(ScreenRect, SavedImageComesBackAnywhere) {
     for (int x = 10; x <= 16; ++x) s.setPixel(x, y, (x * 3 + y) & 15);
   }
   std::vector<std::byte> buffer(Screen::rectBytes(7, 5));
-  ASSERT_TRUE(s.saveRect(16, 24, 10, 20, buffer));  // corners in either order
+  ASSERT_TRUE(s.saveRect(16, 24, 10, 20, buffer));             // corners in either order
   ASSERT_TRUE(s.putRect(633, 475, buffer, PutMode::replace));  // flush with the bottom right
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) EXPECT_EQ(s.at(633 + x, 475 + y), s.at(10 + x, 20 + y));
@@ -29,10 +29,16 @@ TEST(ScreenRect, SavedImageComesBackAnywhere) {
 }
 
 TEST(ScreenRect, ModesCombineColourNumbers) {
-  struct Case { PutMode mode; int expected; };
+  struct Case {
+    PutMode mode;
+    int expected;
+  };
   const int under = 0b1010, image = 0b0110;
-  for (auto [mode, expected] : {Case{PutMode::replace, image}, {PutMode::invertedReplace, 0b1001},
-                                {PutMode::andMode, 0b0010}, {PutMode::orMode, 0b1110}, {PutMode::xorMode, 0b1100}}) {
+  for (auto [mode, expected] : {Case{PutMode::replace, image},
+                                {PutMode::invertedReplace, 0b1001},
+                                {PutMode::andMode, 0b0010},
+                                {PutMode::orMode, 0b1110},
+                                {PutMode::xorMode, 0b1100}}) {
     Screen s;
     s.fillBox(0, 0, 2, 0, image);
     std::vector<std::byte> buffer(Screen::rectBytes(3, 1));
@@ -61,7 +67,7 @@ TEST(ScreenRect, InvalidRequestsDoNothing) {
   EXPECT_FALSE(s.putRect(-1, 0, buffer, PutMode::xorMode));
   EXPECT_FALSE(s.putRect(nan, 0, buffer, PutMode::xorMode));
   EXPECT_FALSE(s.putRect(0, 0, std::span(buffer).first(20), PutMode::xorMode));  // truncated
-  std::vector<std::byte> empty(Screen::rectBytes(10, 10));        // width and height 0
+  std::vector<std::byte> empty(Screen::rectBytes(10, 10));  // width and height 0
   EXPECT_FALSE(s.putRect(0, 0, empty, PutMode::xorMode));
   EXPECT_EQ(s.pixels(), before);
 }

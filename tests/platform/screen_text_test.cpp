@@ -49,9 +49,17 @@ TEST(ScreenText, EachCharacterPaintsItsWholeCell) {
 }
 
 TEST(ScreenText, LineEndsAndWrapping) {
-  struct Case { int column; std::string text; bool lineEnd; int row, nextColumn; };
-  for (const auto& c : {Case{1, "abc", true, 6, 1}, {79, "abc", false, 6, 2}, {1, std::string(80, 'x'), false, 5, 80},
-                        {1, std::string(80, 'x'), true, 6, 1}, {1, std::string(81, 'x'), true, 7, 1}}) {
+  struct Case {
+    int column;
+    std::string text;
+    bool lineEnd;
+    int row, nextColumn;
+  };
+  for (const auto& c : {Case{1, "abc", true, 6, 1},
+                        {79, "abc", false, 6, 2},
+                        {1, std::string(80, 'x'), false, 5, 80},
+                        {1, std::string(80, 'x'), true, 6, 1},
+                        {1, std::string(81, 'x'), true, 7, 1}}) {
     Screen s;
     s.setTextCursor(5, c.column);
     s.printText(c.text, c.lineEnd);
@@ -68,8 +76,8 @@ TEST(ScreenText, LineEndsAndWrapping) {
 TEST(ScreenText, LineEndOnTheLastRowScrollsOneTextRow) {
   for (bool byWrap : {false, true}) {
     Screen s;
-    s.setPixel(5, 20, 12);    // text row 2
-    s.setPixel(100, 470, 12); // text row 30, away from the text
+    s.setPixel(5, 20, 12);     // text row 2
+    s.setPixel(100, 470, 12);  // text row 30, away from the text
     s.setTextCursor(30, byWrap ? 80 : 1);
     s.printText(byWrap ? "pq" : "p", !byWrap);
     EXPECT_EQ(s.at(5, 4), 12);
@@ -88,8 +96,16 @@ TEST(ScreenText, LineEndOnTheLastRowScrollsOneTextRow) {
 }
 
 TEST(ScreenText, NumbersHaveSignDigitsAndOneSpace) {
-  struct Case { std::int16_t n; const char* text; };
-  for (auto [n, text] : {Case{3, " 3 "}, {12, " 12 "}, {0, " 0 "}, {-5, "-5 "}, {-32768, "-32768 "}, {32767, " 32767 "}}) {
+  struct Case {
+    std::int16_t n;
+    const char* text;
+  };
+  for (auto [n, text] : {Case{3, " 3 "},
+                         {12, " 12 "},
+                         {0, " 0 "},
+                         {-5, "-5 "},
+                         {-32768, "-32768 "},
+                         {32767, " 32767 "}}) {
     Screen printed, expected;
     printed.setTextCursor(4, 10);
     printed.printNumber(n);

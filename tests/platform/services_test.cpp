@@ -20,7 +20,8 @@ char cellText(const Screen& screen, int row, int column) {
     for (int x = 0; x < font::glyphWidth; ++x)
       if (screen.at((column - 1) * 8 + x, (row - 1) * 16 + y) != 0)
         cell[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-  for (unsigned code = font::firstPrintable; code < font::firstPrintable + font::printableCount; ++code)
+  for (unsigned code = font::firstPrintable; code < font::firstPrintable + font::printableCount;
+       ++code)
     if (font::glyphFor(static_cast<unsigned char>(code)) == cell) return static_cast<char>(code);
   return '\x7f';
 }
@@ -28,12 +29,14 @@ char cellText(const Screen& screen, int row, int column) {
 // A text row as shown, trailing spaces removed.
 std::string rowText(const Screen& screen, int row) {
   std::string text;
-  for (int column = 1; column <= Screen::textColumns; ++column) text += cellText(screen, row, column);
+  for (int column = 1; column <= Screen::textColumns; ++column)
+    text += cellText(screen, row, column);
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 struct Rig {
-  explicit Rig(const std::string& script) : backend(parseScript(script, "s")), services(screen, backend) {}
+  explicit Rig(const std::string& script)
+      : backend(parseScript(script, "s")), services(screen, backend) {}
 
   std::optional<RunEnded> run(const std::function<void()>& code) {
     try {
@@ -100,7 +103,8 @@ TEST(Services, WaitForClick) {
     Rig rig(c.script);
     Click click;
     if (c.buttonHeldBefore) rig.services.mouseStatus(click.buttons, click.x, click.y);
-    const auto ended = rig.run([&] { rig.services.waitForClick(click.buttons, click.x, click.y, click.key); });
+    const auto ended =
+        rig.run([&] { rig.services.waitForClick(click.buttons, click.x, click.y, click.key); });
     ASSERT_FALSE(ended) << c.name;
     EXPECT_EQ(click.buttons, c.buttons) << c.name;
     EXPECT_EQ(click.x, c.x) << c.name;
@@ -132,8 +136,8 @@ TEST(Services, TimeOfDayToTheNearestSecond) {
     double clock;
     const char* text;
   } cases[] = {
-      {0, "00:00:00"}, {3661.4, "01:01:01"}, {3661.6, "01:01:02"}, {45296, "12:34:56"},
-      {86399.2, "23:59:59"}, {86399.6, "00:00:00"},
+      {0, "00:00:00"},     {3661.4, "01:01:01"},  {3661.6, "01:01:02"},
+      {45296, "12:34:56"}, {86399.2, "23:59:59"}, {86399.6, "00:00:00"},
   };
   for (const auto& c : cases) {
     Rig rig("");
@@ -233,7 +237,8 @@ TEST(Services, InputIntegerAsksAgainForNoNumberAndForOverflow) {
     Rig rig((c.typed.empty() ? "" : "type " + c.typed + "\n") + "key Enter\ntype 5\nkey Enter");
     EXPECT_EQ(rig.services.inputInteger("N:"), 5) << c.typed;
     for (std::size_t row = 0; row < c.rows.size(); ++row)
-      EXPECT_EQ(rowText(rig.screen, static_cast<int>(row) + 1), c.rows[row]) << c.typed << " row " << row + 1;
+      EXPECT_EQ(rowText(rig.screen, static_cast<int>(row) + 1), c.rows[row])
+          << c.typed << " row " << row + 1;
   }
 }
 
@@ -308,7 +313,8 @@ TEST(Services, KeepAlivePumpsOnlyNowAndThen) {
   services.paceDrawing(0.25);
   EXPECT_EQ(backend.presents, 1);
   EXPECT_DOUBLE_EQ(backend.slept, 0.25);
-  EXPECT_EQ(backend.pumps[static_cast<int>(PollKind::mouse)] + backend.pumps[static_cast<int>(PollKind::key)] +
+  EXPECT_EQ(backend.pumps[static_cast<int>(PollKind::mouse)] +
+                backend.pumps[static_cast<int>(PollKind::key)] +
                 backend.pumps[static_cast<int>(PollKind::clock)],
             0);
 }

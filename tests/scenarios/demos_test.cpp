@@ -29,7 +29,8 @@ TEST(Demos, EachEndsOnItsFigure) {
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     ASSERT_NO_THROW(loadScript(file.string()));
-    const testing::JourneyRun run = testing::playJourney(testing::readTextFile(file.string()), file.string());
+    const testing::JourneyRun run =
+        testing::playJourney(testing::readTextFile(file.string()), file.string());
     ASSERT_EQ(run.exitCode, 0) << run.message;
 
     const testing::Checkpoint& end = run.at("end");

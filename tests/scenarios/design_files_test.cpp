@@ -75,45 +75,60 @@ struct FileRun {
 
 class DesignFiles : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy_file(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json", file("snow.json")); }
+  void SetUp() override {
+    fs::copy_file(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json", file("snow.json"));
+  }
   std::string file(const std::string& name) const { return folder_.file(name); }
-  DesignStart startWith(const std::string& name) const { return openDesign(file(name), false, std::nullopt); }
+  DesignStart startWith(const std::string& name) const {
+    return openDesign(file(name), false, std::nullopt);
+  }
 
   testing::TempFolder folder_;
 };
 
 TEST_F(DesignFiles, CtrlOOpensTheChosenDesignWhileTheEditorGoesOn) {
-  FileRun run(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"), {chosen(file("snow.json"))});
+  FileRun run(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"),
+              {chosen(file("snow.json"))});
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
+  EXPECT_EQ(
+      run.title(),
+      "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
   EXPECT_TRUE(testing::showsElementEditor(run.test.screen, run.test.state()));
   ASSERT_EQ(run.chooser->requests.size(), 1u);
   EXPECT_EQ(run.chooser->requests[0].purpose, ChooserPurpose::open);
   EXPECT_EQ(run.chooser->requests[0].folder, folder_.path().string());
-  EXPECT_EQ(run.chooser->pendingPolls, 19) << "the editor's wait kept asking while the dialog was open";
+  EXPECT_EQ(run.chooser->pendingPolls, 19)
+      << "the editor's wait kept asking while the dialog was open";
 }
 
 // Undoing the opening brings back the design before it and its file: Ctrl+S writes that one.
 TEST_F(DesignFiles, CtrlZTakesTheOpeningBackWithItsFile) {
-  FileRun run(drawV1 + "key Ctrl+O\nwait 40\nkey Ctrl+Z\nwait 2\nkey Ctrl+S\nwait 2\nkey Ctrl+Y\nwait 2\n",
-              startWith("mine.json"), {chosen(file("snow.json"))});
+  FileRun run(
+      drawV1 + "key Ctrl+O\nwait 40\nkey Ctrl+Z\nwait 2\nkey Ctrl+S\nwait 2\nkey Ctrl+Y\nwait 2\n",
+      startWith("mine.json"), {chosen(file("snow.json"))});
   EXPECT_EQ(readDesignFile(file("mine.json")).element, std::vector<VectorRec>{v1});
-  EXPECT_EQ(readDesignFile(file("snow.json")), readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json"));
+  EXPECT_EQ(readDesignFile(file("snow.json")),
+            readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.json"));
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - redid opening snow.json");
+  EXPECT_EQ(run.title(),
+            "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - redid opening "
+            "snow.json");
 
   FileRun undone(drawV1 + "key Ctrl+O\nwait 40\nkey Ctrl+Z\nwait 2\n", startWith("other.json"),
                  {chosen(file("snow.json"))});
-  EXPECT_EQ(undone.title(), "fraktalas - other.json* - element 1/50, contour 1, 3 passes - undid opening snow.json");
+  EXPECT_EQ(
+      undone.title(),
+      "fraktalas - other.json* - element 1/50, contour 1, 3 passes - undid opening snow.json");
   EXPECT_TRUE(testing::showsElementEditor(undone.test.screen, undone.test.state()));
 }
 
 TEST_F(DesignFiles, CtrlShiftSSavesWhereChosenAndCtrlSGoesOnThere) {
-  FileRun run(drawV1 + "key Ctrl+Shift+S\nwait 40\n" + drawV2 + "key Ctrl+S\nwait 2\n", startWith("snow.json"),
-              {chosen(file("copy.json"))});
+  FileRun run(drawV1 + "key Ctrl+Shift+S\nwait 40\n" + drawV2 + "key Ctrl+S\nwait 2\n",
+              startWith("snow.json"), {chosen(file("copy.json"))});
   EXPECT_EQ(readDesignFile(file("copy.json")).element.size(), 6u);
   EXPECT_EQ(readDesignFile(file("snow.json")).element.size(), 4u);
-  EXPECT_EQ(run.title(), "fraktalas - copy.json - element 6/50, contour 3, 4 passes, D 1.610 - saved copy.json");
+  EXPECT_EQ(run.title(),
+            "fraktalas - copy.json - element 6/50, contour 3, 4 passes, D 1.610 - saved copy.json");
   ASSERT_EQ(run.chooser->requests.size(), 1u);
   EXPECT_EQ(run.chooser->requests[0].purpose, ChooserPurpose::saveAs);
   EXPECT_EQ(run.chooser->requests[0].folder, folder_.path().string());
@@ -124,39 +139,49 @@ TEST_F(DesignFiles, ADroppedFileOpensWithoutAKey) {
   FileRun run(drawV1 + "wait 5\n", startWith("mine.json"), {},
               [&](HeadlessBackend& backend) { backend.dropFile(file("snow.json")); });
   EXPECT_EQ(run.design(), readDesignFile(file("snow.json")));
-  EXPECT_EQ(run.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
+  EXPECT_EQ(
+      run.title(),
+      "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json");
 }
 
 TEST_F(DesignFiles, WhatDoesNotOpenChangesNothing) {
   testing::writeText(file("bad.json"), "{\"format\": \"fraktalas-design\"}");
   FileRun bad(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"), {chosen(file("bad.json"))});
   EXPECT_EQ(bad.design().element, std::vector<VectorRec>{v1});
-  EXPECT_EQ(bad.title(), "fraktalas - mine.json* - element 1/50, contour 1, 3 passes - not opened: bad.json: "
-                         "version: missing");
-  FileRun cancelled(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"), {{State::cancelled, ""}});
+  EXPECT_EQ(bad.title(),
+            "fraktalas - mine.json* - element 1/50, contour 1, 3 passes - not opened: bad.json: "
+            "version: missing");
+  FileRun cancelled(drawV1 + "key Ctrl+O\nwait 40\n", startWith("mine.json"),
+                    {{State::cancelled, ""}});
   EXPECT_EQ(cancelled.design().element, std::vector<VectorRec>{v1});
-  EXPECT_EQ(cancelled.title(), "fraktalas - mine.json* - element 1/50, contour 1, 3 passes - nothing opened");
+  EXPECT_EQ(cancelled.title(),
+            "fraktalas - mine.json* - element 1/50, contour 1, 3 passes - nothing opened");
 }
 
 // Without a dialog the title names the other ways; a headless run has none.
 TEST_F(DesignFiles, WithoutAChooserTheTitleSaysTheOtherWays) {
   FileRun open("key Ctrl+O\nwait 5\n", startWith("snow.json"));
-  EXPECT_EQ(open.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
-                          "drop a design on the window or name it on the command line");
+  EXPECT_EQ(open.title(),
+            "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
+            "drop a design on the window or name it on the command line");
   FileRun saveAs("key Ctrl+Shift+S\nwait 5\n", startWith("snow.json"));
-  EXPECT_EQ(saveAs.title(), "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
-                            "quit and run fraktalas --recover NEW.json to save it there");
+  EXPECT_EQ(saveAs.title(),
+            "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - no file chooser: "
+            "quit and run fraktalas --recover NEW.json to save it there");
 }
 
 // A save that fails says how to save elsewhere, and the next Ctrl+S asks where. (Root writes into
 // read-only folders: a folder that is a file stops it.)
 TEST_F(DesignFiles, AFailedSaveLeadsToSaveAs) {
-  FileRun failed(drawV1 + "key Ctrl+S\nwait 2\n", startWith("snow.json/d.json"), {chosen(file("out.json"))});
-  EXPECT_EQ(failed.title(), "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: "
-                            "not a directory; Ctrl+Shift+S saves elsewhere");
+  FileRun failed(drawV1 + "key Ctrl+S\nwait 2\n", startWith("snow.json/d.json"),
+                 {chosen(file("out.json"))});
+  EXPECT_EQ(failed.title(),
+            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: "
+            "not a directory; Ctrl+Shift+S saves elsewhere");
   FileRun again(drawV1 + "key Ctrl+S\nwait 2\nkey Ctrl+S\nwait 40\n", startWith("snow.json/d.json"),
                 {chosen(file("out.json"))});
-  EXPECT_EQ(again.title(), "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json");
+  EXPECT_EQ(again.title(),
+            "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json");
   EXPECT_EQ(readDesignFile(file("out.json")).element, std::vector<VectorRec>{v1});
   ASSERT_EQ(again.chooser->requests.size(), 1u);
   EXPECT_EQ(again.chooser->requests[0].purpose, ChooserPurpose::saveAs);
@@ -171,22 +196,30 @@ TEST_F(DesignFiles, ARecoveredDesignSavesToTheFileItCameFromWhileThatIsUnchanged
 
   std::string recovery = newest();
   FileRun chord("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, state));
-  EXPECT_EQ(chord.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " + recovery +
-                               "; Ctrl+S saves to snow.json") << "Ctrl+R opens it as --recover does";
+  EXPECT_EQ(
+      chord.title(),
+      "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " +
+          recovery + "; Ctrl+S saves to snow.json")
+      << "Ctrl+R opens it as --recover does";
 
   recovery = newest();
   FileRun shown("wait 2\n", openDesign(std::nullopt, true, state));
-  EXPECT_EQ(shown.title(), "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " + recovery +
-                               "; Ctrl+S saves to snow.json");
+  EXPECT_EQ(
+      shown.title(),
+      "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " +
+          recovery + "; Ctrl+S saves to snow.json");
   FileRun recovered("key Ctrl+S\nwait 2\n", openDesign(std::nullopt, true, state));
   EXPECT_EQ(readDesignFile(file("snow.json")), kept);
-  EXPECT_EQ(recovered.title(), "fraktalas - snow.json - element 5/50, contour 3, 4 passes, D 1.450 - saved snow.json");
+  EXPECT_EQ(recovered.title(),
+            "fraktalas - snow.json - element 5/50, contour 3, 4 passes, D 1.450 - saved snow.json");
 
   recovery = newest();
   testing::writeText(file("snow.json"), designToJson(Design{}));  // someone else's save
   FileRun changed("wait 2\n", openDesign(std::nullopt, true, state));
-  EXPECT_EQ(changed.title(), "fraktalas - recovered design* - element 5/50, contour 3, 4 passes, D 1.450 - recovered from " +
-                                 recovery + "; snow.json has changed since, Ctrl+S saves a new design");
+  EXPECT_EQ(changed.title(),
+            "fraktalas - recovered design* - element 5/50, contour 3, 4 passes, D 1.450 - "
+            "recovered from " +
+                recovery + "; snow.json has changed since, Ctrl+S saves a new design");
 }
 
 }  // namespace

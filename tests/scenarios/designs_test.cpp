@@ -29,13 +29,15 @@ namespace fs = std::filesystem;
 using testing::showsElementEditor;
 
 std::string drag(int x1, int y1, int x2, int y2) {
-  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\ndown\nmove " + std::to_string(x2) + " " +
-         std::to_string(y2) + "\nup\n";
+  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\ndown\nmove " +
+         std::to_string(x2) + " " + std::to_string(y2) + "\nup\n";
 }
 
 const VectorRec v1{50, 170, 250, 250}, v2{170, 230, 250, 150}, v3{50, 50, 50, 170};
-const std::string drawV1 = drag(50, 250, 170, 250), drawV2 = drag(170, 250, 230, 150), drawV3 = drag(50, 50, 50, 170);
-const std::string newContour = "key m\nkey d\nwait 2\n" + drag(145, 135, 505, 135) + "move 620 300\ndown right\nup right\n";
+const std::string drawV1 = drag(50, 250, 170, 250), drawV2 = drag(170, 250, 230, 150),
+                  drawV3 = drag(50, 50, 50, 170);
+const std::string newContour =
+    "key m\nkey d\nwait 2\n" + drag(145, 135, 505, 135) + "move 620 300\ndown right\nup right\n";
 const std::string newCount = "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 7\nkey Enter\n";
 
 std::vector<VectorRec> elementOf(const ProgramState& state) {
@@ -48,10 +50,10 @@ TEST(DesignUndo, TakesBackAndRedoesEachKindOfChange) {
   const testing::JourneyRun run = testing::playJourney(
       drawV1 + drawV2 + "key Ctrl+Z\nwait 3\n# checkpoint undid vector\n" +
       "key Ctrl+Y\nwait 3\n# checkpoint redid vector\n" +
-      "key m\nkey i\nwait 3\nkey Ctrl+Z\nwait 3\n# checkpoint undid restart\n" +
-      newCount + "wait 3\nkey Ctrl+Z\nwait 3\n# checkpoint undid count\n" +
-      "key Ctrl+Shift+Z\nwait 3\n# checkpoint redid count\n" +
-      newContour + "wait 3\n# checkpoint new contour\nkey Ctrl+Z\nwait 3\n# checkpoint undid contour\n" +
+      "key m\nkey i\nwait 3\nkey Ctrl+Z\nwait 3\n# checkpoint undid restart\n" + newCount +
+      "wait 3\nkey Ctrl+Z\nwait 3\n# checkpoint undid count\n" +
+      "key Ctrl+Shift+Z\nwait 3\n# checkpoint redid count\n" + newContour +
+      "wait 3\n# checkpoint new contour\nkey Ctrl+Z\nwait 3\n# checkpoint undid contour\n" +
       drawV3 + "key Ctrl+Y\nwait 3\n");
   ASSERT_EQ(run.exitCode, 0) << run.message;
 
@@ -89,9 +91,12 @@ TEST(DesignUndo, TheFiftyFirstVectorIsTakenBackToTheFiftieth) {
 }
 
 TEST(DesignUndo, TheChordsAreOnlyKeysOutsideTheElementEditor) {
-  // In the contour editor any key leaves, Ctrl+Z too; at the figure it starts and ends the animation.
-  const testing::JourneyRun run = testing::playJourney(
-      drawV1 + "key m\nkey d\nwait 2\nkey Ctrl+Z\nwait 3\nkey m\nkey v\nwait 2\nkey Ctrl+Z\nwait 2\nkey Ctrl+Y\nwait 3\n");
+  // In the contour editor any key leaves, Ctrl+Z too; at the figure it starts and ends the
+  // animation.
+  const testing::JourneyRun run =
+      testing::playJourney(drawV1 +
+                           "key m\nkey d\nwait 2\nkey Ctrl+Z\nwait 3\nkey m\nkey v\nwait 2\nkey "
+                           "Ctrl+Z\nwait 2\nkey Ctrl+Y\nwait 3\n");
   const auto& end = run.at("end");
   EXPECT_EQ(elementOf(end.state), std::vector<VectorRec>{v1});
   EXPECT_TRUE(showsElementEditor(end.screen, end.state));
@@ -100,8 +105,9 @@ TEST(DesignUndo, TheChordsAreOnlyKeysOutsideTheElementEditor) {
 class DesignFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("fraktalas-designs-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() /
+              ("fraktalas-designs-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -113,7 +119,8 @@ class DesignFolder : public ::testing::Test {
 
 // A run of the whole program with a session, as main starts it.
 struct SessionRun {
-  SessionRun(const std::string& script, DesignStart start) : test(script), session(std::move(start)) {
+  SessionRun(const std::string& script, DesignStart start)
+      : test(script), session(std::move(start)) {
     exit = test.run([&] { runProgram(*test, session); });
   }
   testing::TestProgram test;
@@ -121,10 +128,13 @@ struct SessionRun {
   std::optional<int> exit;
 };
 
-std::string truncatedAt(const std::string& text, const std::string& marker) { return text.substr(0, text.find(marker)); }
+std::string truncatedAt(const std::string& text, const std::string& marker) {
+  return text.substr(0, text.find(marker));
+}
 
 TEST_F(DesignFolder, ASavedDesignReadBackGrowsTheSameFigure) {
-  const std::string demo = testing::readTextFile(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.txt");
+  const std::string demo =
+      testing::readTextFile(std::string(FRAKTALAS_DEMO_DIR) + "/snowflake.txt");
   const std::string grow = "key m\nkey v\nwait 5\n";
   SessionRun drawn(truncatedAt(demo, "# \"Vykdyk\"") + "wait 2\nkey Ctrl+S\n" + grow,
                    openDesign(path("snow.json"), false, std::nullopt));
@@ -140,8 +150,7 @@ TEST_F(DesignFolder, AnOpenedElementIsTakenBackVectorByVector) {
   const Design design = readDesignFile(snowflake);
   std::string undoFiveTimes;
   for (int i = 0; i < 5; ++i) undoFiveTimes += "key Ctrl+Z\nwait 2\n";
-  SessionRun run(undoFiveTimes,
-                 openDesign(snowflake, false, std::nullopt));
+  SessionRun run(undoFiveTimes, openDesign(snowflake, false, std::nullopt));
   EXPECT_EQ(run.test.state().elementCount, 0);
   EXPECT_EQ(designOf(run.test.state()).contour, design.contour);
   EXPECT_EQ(run.test.backend.title(),
@@ -153,7 +162,8 @@ TEST_F(DesignFolder, DemoDesignsGrowTheFiguresOfTheirScripts) {
     SCOPED_TRACE(name);
     const std::string demo = std::string(FRAKTALAS_DEMO_DIR) + "/" + name;
     const testing::JourneyRun script = testing::playJourney(testing::readTextFile(demo + ".txt"));
-    SessionRun design("wait 1\nkey m\nkey v\nwait 5\n", openDesign(demo + ".json", false, std::nullopt));
+    SessionRun design("wait 1\nkey m\nkey v\nwait 5\n",
+                      openDesign(demo + ".json", false, std::nullopt));
     EXPECT_EQ(design.test.screen.pixels(), script.at("end").screen.pixels());
   }
 }
@@ -170,7 +180,8 @@ TEST_F(DesignFolder, ASaveThatFailsSaysWhyAndWritesNothing) {
   SessionRun run(drawV1 + "key Ctrl+S\nwait 2\n", openDesign(target, false, std::nullopt));
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(run.test.backend.title(),
-            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or directory; "
+            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or "
+            "directory; "
             "Ctrl+Shift+S saves elsewhere");
 }
 
@@ -179,29 +190,37 @@ TEST_F(DesignFolder, ASecondSaveReplacesTheFirstAndUndoMarksTheChange) {
   SessionRun run(drawV1 + "key Ctrl+S\n" + drawV2 + "key Ctrl+S\nkey Ctrl+Z\nwait 2\n",
                  openDesign(target, false, std::nullopt));
   EXPECT_EQ(readDesignFile(target).element, (std::vector<VectorRec>{v1, v2}));
-  EXPECT_EQ(run.test.backend.title(), "fraktalas - d.json* - element 1/50, contour 1, 3 passes - undid vector");
+  EXPECT_EQ(run.test.backend.title(),
+            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - undid vector");
 }
 
 TEST_F(DesignFolder, TheTitleTellsOfAFigureCutAtTheLimit) {
   Design design = readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/tree.json");
   design.iterationCount = 9;
   writeDesignFile(path("big.json"), design);
-  SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("big.json"), false, std::nullopt));
-  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
+  SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n",
+                 openDesign(path("big.json"), false, std::nullopt));
+  EXPECT_EQ(run.test.backend.title(),
+            "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at "
+            "5094 vectors");
 }
 
 // A file's empty contour is the default diagonal, as at start-up: the contour editor shows it, and
 // "Vykdyk" growing from it changes nothing in the design.
 TEST_F(DesignFolder, AnEmptyContourOpensAsTheDefaultDiagonal) {
-  testing::writeText(path("bare.json"), "{\"format\": \"fraktalas-design\", \"version\": 1, \"iterationCount\": 2,\n"
-                                        " \"element\": [[50, 250, 170, 250]], \"contour\": []}\n");
+  testing::writeText(path("bare.json"),
+                     "{\"format\": \"fraktalas-design\", \"version\": 1, \"iterationCount\": 2,\n"
+                     " \"element\": [[50, 250, 170, 250]], \"contour\": []}\n");
   SessionRun opened("wait 1\n", openDesign(path("bare.json"), false, std::nullopt));
   EXPECT_EQ(opened.test.state().startCount, 1);
   EXPECT_EQ(opened.test.state().startContour[1], defaultStartVector);
-  EXPECT_EQ(opened.test.backend.title(), "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
+  EXPECT_EQ(opened.test.backend.title(),
+            "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
 
-  SessionRun grown("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("bare.json"), false, std::nullopt));
-  EXPECT_EQ(grown.test.backend.title(), "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
+  SessionRun grown("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n",
+                   openDesign(path("bare.json"), false, std::nullopt));
+  EXPECT_EQ(grown.test.backend.title(),
+            "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
 }
 
 TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
@@ -214,8 +233,10 @@ TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
 
   SessionRun recovered("wait 2\n", openDesign(std::nullopt, true, folder_));
   EXPECT_EQ(elementOf(recovered.test.state()), (std::vector<VectorRec>{v1, v2}));
-  EXPECT_EQ(recovered.test.backend.title(), "fraktalas - recovered design* - element 2/50, contour 1, 3 passes, D 1.652 - "
-                                            "recovered from " + kept->filename().string());
+  EXPECT_EQ(recovered.test.backend.title(),
+            "fraktalas - recovered design* - element 2/50, contour 1, 3 passes, D 1.652 - "
+            "recovered from " +
+                kept->filename().string());
 
   const fs::path other = folder_ / "other";
   SessionRun saved(drawV1 + "key Ctrl+S\nwait 2\n", openDesign(path("d.json"), false, other));
@@ -236,7 +257,8 @@ TEST_F(DesignFolder, RecoveryKeepsTheNewestFew) {
 }
 
 TEST(DesignOpening, RefusesABadFileAndASpentRecovery) {
-  EXPECT_THROW(openDesign(std::string(FRAKTALAS_DEMO_DIR) + "/tree.txt", false, std::nullopt), DesignFileError);
+  EXPECT_THROW(openDesign(std::string(FRAKTALAS_DEMO_DIR) + "/tree.txt", false, std::nullopt),
+               DesignFileError);
   EXPECT_THROW(openDesign(std::nullopt, true, fs::path("/nonexistent/fraktalas")), DesignFileError);
 }
 
@@ -249,10 +271,11 @@ class TitleRecorder : public testing::WrappedHeadlessBackend {
 
 TEST(DesignTitle, SaysWhereThePersonIsInEachScreen) {
   Screen screen;
-  TitleRecorder backend(parseScript(drawV1 + "key m\nkey d\nwait 2\nkey x\nwait 2\nkey m\nkey y\nwait 2\nkey n\n"
-                                             "wait 2\nkey m\nkey a\nwait 2\nkey x\nwait 2\nkey Esc\nwait 2\nkey n\n"
-                                             "wait 2\nkey m\nkey v\nwait 2\n",
-                                    "titles"));
+  TitleRecorder backend(
+      parseScript(drawV1 + "key m\nkey d\nwait 2\nkey x\nwait 2\nkey m\nkey y\nwait 2\nkey n\n"
+                           "wait 2\nkey m\nkey a\nwait 2\nkey x\nwait 2\nkey Esc\nwait 2\nkey n\n"
+                           "wait 2\nkey m\nkey v\nwait 2\n",
+                  "titles"));
   Services services(screen, backend);
   auto program = std::make_unique<Program>(screen, services);
   DesignSession session(openDesign("/nonexistent/snow.json", false, std::nullopt));
@@ -262,11 +285,13 @@ TEST(DesignTitle, SaysWhereThePersonIsInEachScreen) {
   }
   const std::string editor = "fraktalas - snow.json* - element 1/50, contour 1, 3 passes";
   const std::vector<std::string> expected = {
-      "fraktalas - snow.json - element 0/50, contour 1, 3 passes - new file snow.json: Ctrl+S creates it",
+      "fraktalas - snow.json - element 0/50, contour 1, 3 passes - new file snow.json: Ctrl+S "
+      "creates it",
       editor,
       "fraktalas - snow.json* - initial contour: draw on the grid; right button or any key leaves",
       editor,
-      "fraktalas - snow.json* - rules: t changes the iteration count, any other key or click returns",
+      "fraktalas - snow.json* - rules: t changes the iteration count, any other key or click "
+      "returns",
       editor,
       "fraktalas - snow.json* - about: any key or click returns",
       editor,

@@ -30,7 +30,8 @@ DesignStart drawnInProcess(DesignStart start) {
 }
 
 struct SessionRun {
-  SessionRun(const std::string& script, DesignStart start) : test(script), session(drawnInProcess(std::move(start))) {
+  SessionRun(const std::string& script, DesignStart start)
+      : test(script), session(drawnInProcess(std::move(start))) {
     test.run([&] { runProgram(*test, session); });
   }
   testing::TestProgram test;
@@ -50,13 +51,16 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
   writeSnowflake(folder.file("snow.json"));
   const std::string drawn = "move 50 50\ndown\nmove 110 50\nup\nwait 2\n";
   // Ctrl+Q is a chord that nothing takes: the same polls, so the same wandering dots.
-  SessionRun plain(drawn + "key Ctrl+Q\nwait 2\n", openDesign(folder.file("snow.json"), false, std::nullopt));
+  SessionRun plain(drawn + "key Ctrl+Q\nwait 2\n",
+                   openDesign(folder.file("snow.json"), false, std::nullopt));
   ASSERT_EQ(folder.fileCount(), 1);
-  SessionRun exported(drawn + "key Ctrl+E\nwait 2\n", openDesign(folder.file("snow.json"), false, std::nullopt));
+  SessionRun exported(drawn + "key Ctrl+E\nwait 2\n",
+                      openDesign(folder.file("snow.json"), false, std::nullopt));
 
   EXPECT_EQ(exported.test.screen.pixels(), plain.test.screen.pixels());
   EXPECT_EQ(exported.test.backend.title(),
-            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.332 - exported snow.svg and snow.png");
+            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.332 - exported "
+            "snow.svg and snow.png");
   // The figure of the design as it is now, with the vector drawn in this run.
   std::vector<VectorRec> element = testing::kochElement;
   element.push_back({50, 110, 50, 50});
@@ -67,8 +71,9 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
   };
   for (const char* extension : {".svg", ".png"}) {
     exportFigure(drawing, {{}, figure}, folder.file(std::string("expected") + extension), {});
-    EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
-                withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
+    EXPECT_TRUE(
+        withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
+        withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
         << extension;
   }
 }
@@ -77,9 +82,10 @@ TEST(ExportKey, OutsideTheElementEditorItExportsNothing) {
   TempFolder folder;
   writeSnowflake(folder.file("snow.json"));
   // The contour editor leaves on any key; at the figure a key starts and ends the animation.
-  SessionRun run("wait 2\nkey m\nkey d\nwait 2\nkey Ctrl+E\nwait 3\nkey m\nkey v\nwait 2\nkey Ctrl+E\nwait 2\n"
-                 "key Ctrl+E\nwait 3\n",
-                 openDesign(folder.file("snow.json"), false, std::nullopt));
+  SessionRun run(
+      "wait 2\nkey m\nkey d\nwait 2\nkey Ctrl+E\nwait 3\nkey m\nkey v\nwait 2\nkey Ctrl+E\nwait 2\n"
+      "key Ctrl+E\nwait 3\n",
+      openDesign(folder.file("snow.json"), false, std::nullopt));
   EXPECT_EQ(folder.fileCount(), 1);
 }
 

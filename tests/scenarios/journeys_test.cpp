@@ -23,11 +23,14 @@ using testing::showsText;
 
 constexpr VectorRec drawnElement[] = {
     {50, 150, 250, 250}, {150, 150, 250, 170}, {150, 250, 170, 250}, {410, 250, 250, 250}};
-constexpr VectorRec drawnContour[] = {{95, 255, 385, 145}, {255, 415, 145, 385}, {415, 575, 385, 145}};
+constexpr VectorRec drawnContour[] = {
+    {95, 255, 385, 145}, {255, 415, 145, 385}, {415, 575, 385, 145}};
 
 class Journey : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { run = std::make_unique<JourneyRun>(playJourney(scenario("journey.script"))); }
+  static void SetUpTestSuite() {
+    run = std::make_unique<JourneyRun>(playJourney(scenario("journey.script")));
+  }
   static void TearDownTestSuite() { run.reset(); }
   static const Checkpoint& at(const std::string& name) { return run->at(name); }
 
@@ -86,7 +89,8 @@ TEST_F(Journey, DrawsTheContourOnTheFineGridAndComesBackWithTheRightButton) {
 
 TEST_F(Journey, ChangesTheIterationCountOnTheRulesPage) {
   const Screen& page = at("rules page").screen;
-  EXPECT_TRUE(showsText(page, 2, 1, "      Lange su laukeliu [Meniu] nusipieskite fraktalo elementa."));
+  EXPECT_TRUE(
+      showsText(page, 2, 1, "      Lange su laukeliu [Meniu] nusipieskite fraktalo elementa."));
   EXPECT_TRUE(showsText(page, 24, 1, "   Dabar iteracijus skaicius yra 3 "));
   EXPECT_TRUE(showsText(page, 25, 1, "   Ar norite ji pakeisti?(t/n)"));
   EXPECT_EQ(at("rules page").state.iterationCount, 3);
@@ -117,7 +121,8 @@ TEST_F(Journey, GrowsTheFigureThatAnIndependentModelGrows) {
 
   // All three figures on a bare screen, in the colours of their slots. A model point that falls
   // within rounding of a pixel's edge may land on the neighbouring pixel.
-  const auto pixels = testing::comparePixels(figure.screen, testing::modelFigureScreen(figure.state));
+  const auto pixels =
+      testing::comparePixels(figure.screen, testing::modelFigureScreen(figure.state));
   EXPECT_GT(pixels.lit, 2000);
   EXPECT_LE(pixels.different, pixels.lit / 200) << pixels.different << " of " << pixels.lit;
   EXPECT_EQ(figure.screen.palette(), Screen::defaultPalette());
@@ -210,10 +215,12 @@ struct BreakCase {
 
 TEST(CtrlBreak, EndsTheRunWithExitCodeZeroAndSaysSo) {
   const BreakCase cases[] = {
-      {"in a drag", "move 50 50\ndown\nmove 200 200\nkey Ctrl+Break\nkey Space\n"
-                    "up\nmove 300 300\ndown\nmove 400 400\nup\n"},
-      {"in the number input", "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 12\nkey Ctrl+Break\nkey Space\n"
-                              "type 5\nkey Enter\nmove 100 100\ndown\nmove 200 100\nup\n"},
+      {"in a drag",
+       "move 50 50\ndown\nmove 200 200\nkey Ctrl+Break\nkey Space\n"
+       "up\nmove 300 300\ndown\nmove 400 400\nup\n"},
+      {"in the number input",
+       "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 12\nkey Ctrl+Break\nkey Space\n"
+       "type 5\nkey Enter\nmove 100 100\ndown\nmove 200 100\nup\n"},
   };
   for (const BreakCase& c : cases) {
     const JourneyRun run = playJourney(c.script);
@@ -228,12 +235,20 @@ TEST(CtrlBreak, EndsTheRunWithExitCodeZeroAndSaysSo) {
 }
 
 TEST(Menu, ClosedByAnInputThatIsNoCommandRunsNothing) {
-  const char* answers[] = {"key x", "key n", "key t", "key Esc", "key Enter", "key Left", "key F1",
-                           "move 300 300\ndown\nup", "move 540 55\ndown\nup"};
+  const char* answers[] = {"key x",
+                           "key n",
+                           "key t",
+                           "key Esc",
+                           "key Enter",
+                           "key Left",
+                           "key F1",
+                           "move 300 300\ndown\nup",
+                           "move 540 55\ndown\nup"};
   for (const char* answer : answers) {
-    const JourneyRun run = playJourney(std::string("move 50 250\ndown\nmove 250 250\nup\nmove 600 300\nwait 2\n"
-                                                   "# checkpoint before\nkey m\n") +
-                                       answer + "\nwait 2\nmove 600 300\nwait 2\n");
+    const JourneyRun run =
+        playJourney(std::string("move 50 250\ndown\nmove 250 250\nup\nmove 600 300\nwait 2\n"
+                                "# checkpoint before\nkey m\n") +
+                    answer + "\nwait 2\nmove 600 300\nwait 2\n");
     ASSERT_EQ(run.exitCode, 0) << answer;
     const Checkpoint& end = run.at("end");
     EXPECT_TRUE(sameButTheClock(end.screen, run.at("before").screen)) << answer;

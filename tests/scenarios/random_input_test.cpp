@@ -72,21 +72,37 @@ class Dice {
 std::string randomMove(Dice& dice) {
   int x = 0, y = 0;
   switch (dice.below(10)) {
-    case 0: case 1: case 2: case 3: x = dice.between(0, 639), y = dice.between(0, 479); break;
-    case 4: case 5: x = dice.between(0, 460), y = dice.between(0, 460); break;
-    case 6: x = dice.between(498, 582), y = dice.between(44, 66); break;
-    case 7: case 8: x = dice.between(498, 582), y = dice.between(76, 258); break;
-    default: x = dice.between(228, 272), y = dice.between(218, 240); break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      x = dice.between(0, 639), y = dice.between(0, 479);
+      break;
+    case 4:
+    case 5:
+      x = dice.between(0, 460), y = dice.between(0, 460);
+      break;
+    case 6:
+      x = dice.between(498, 582), y = dice.between(44, 66);
+      break;
+    case 7:
+    case 8:
+      x = dice.between(498, 582), y = dice.between(76, 258);
+      break;
+    default:
+      x = dice.between(228, 272), y = dice.between(218, 240);
+      break;
   }
   return "move " + std::to_string(x) + " " + std::to_string(y);
 }
 
 std::string randomLine(Dice& dice) {
   static const char* const buttons[] = {"", " left", " left", " right", " middle"};
-  static const char* const keys[] = {"Esc", "t", "T", "m", "M", "n", "N", "i", "d", "v", "a", "y", "b",
-                                     "I", "D", "V", "A", "Y", "B", "0", "1", "2", "3", "4", "5", "7",
-                                     "9", "-", "Enter", "Enter", "Backspace", "Left", "Right", "Up",
-                                     "Down", "Space", "Tab", "Home", "Del", "F1", "F12", "x"};
+  static const char* const keys[] = {
+      "Esc", "t",    "T",     "m",   "M",    "n",   "N",     "i",     "d",         "v",    "a",
+      "y",   "b",    "I",     "D",   "V",    "A",   "Y",     "B",     "0",         "1",    "2",
+      "3",   "4",    "5",     "7",   "9",    "-",   "Enter", "Enter", "Backspace", "Left", "Right",
+      "Up",  "Down", "Space", "Tab", "Home", "Del", "F1",    "F12",   "x"};
   static const char typed[] = "0123456789 -+.eEtTnmx#";
   const int roll = dice.below(20000);
   if (roll < 6000) return randomMove(dice);
@@ -105,23 +121,31 @@ std::string randomLine(Dice& dice) {
 // What a person does in a few lines: a drag, a menu command by its keys or by two clicks, a
 // number and Enter. They take the program deeper than lines one by one would.
 std::string randomPhrase(Dice& dice) {
-  static const char* const hotLetters[] = {"i", "d", "v", "a", "y", "b", "I", "D", "V", "A", "Y", "B"};
-  static const char* const numbers[] = {"0", "1", "2", "3", "4", "5", "7", "12", "-3", "40", "500", "32767",
+  static const char* const hotLetters[] = {"i", "d", "v", "a", "y", "b",
+                                           "I", "D", "V", "A", "Y", "B"};
+  static const char* const numbers[] = {"0",      "1",     "2",   "3",   "4",   "5",
+                                        "7",      "12",    "-3",  "40",  "500", "32767",
                                         "-32768", "99999", "2.5", "1e3", "abc", " "};
   switch (dice.below(8)) {
-    case 0: case 1: case 2: {
+    case 0:
+    case 1:
+    case 2: {
       std::string drag = randomMove(dice) + "\ndown\n";
       for (int n = dice.between(1, 3); n > 0; --n) drag += randomMove(dice) + "\n";
       return drag + "up";
     }
-    case 3: return std::string("key m\nkey ") + dice.pick(hotLetters);
+    case 3:
+      return std::string("key m\nkey ") + dice.pick(hotLetters);
     case 4: {
       const int item = dice.below(7);  // 0 is the "Meniu" button itself
       const int y = item == 0 ? 55 : 87 + 32 * (item - 1);
       return "move 540 55\ndown\nup\nmove 540 " + std::to_string(y) + "\ndown\nup";
     }
-    case 5: return std::string(dice.below(2) ? "key t\n" : "") + "type " + dice.pick(numbers) + "\nkey Enter";
-    default: return randomLine(dice);
+    case 5:
+      return std::string(dice.below(2) ? "key t\n" : "") + "type " + dice.pick(numbers) +
+             "\nkey Enter";
+    default:
+      return randomLine(dice);
   }
 }
 
@@ -146,7 +170,8 @@ RunOutcome playRandomScript(std::uint32_t seed, int lines) {
   // Every tenth run starts just before midnight, so that the clock goes round during it.
   const double clock = seed % 10 == 0 ? 24 * 3600.0 - 5 : 12 * 3600.0 + seed;
   auto screen = std::make_unique<Screen>();
-  KeyFeedingBackend backend(parseScript(randomScript(seed, lines), "random-" + std::to_string(seed)), clock);
+  KeyFeedingBackend backend(
+      parseScript(randomScript(seed, lines), "random-" + std::to_string(seed)), clock);
   Services services(*screen, backend);
   auto program = std::make_unique<Program>(*screen, services);
   RunOutcome outcome;
@@ -179,8 +204,8 @@ TEST_P(RandomInput, LongScriptsAllEndCleanly) {
     usedUp += outcome.scriptUsedUp;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  std::cout << "seeds " << first << ".." << first + seedsPerBlock - 1 << ": " << took.count() << " s; " << usedUp
-            << " used their script up, the others quit or broke off\n";
+  std::cout << "seeds " << first << ".." << first + seedsPerBlock - 1 << ": " << took.count()
+            << " s; " << usedUp << " used their script up, the others quit or broke off\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range<std::uint32_t>(0, 8));

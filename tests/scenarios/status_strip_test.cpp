@@ -52,7 +52,8 @@ std::vector<StatusText> recordedRun(const std::string& script, DesignStart start
 }
 
 struct SessionRun {
-  SessionRun(const std::string& script, DesignStart start) : test(script), session(std::move(start)) {
+  SessionRun(const std::string& script, DesignStart start)
+      : test(script), session(std::move(start)) {
     test.run([&] { runProgram(*test, session); });
   }
   const StatusText& status() const { return test.backend.status(); }
@@ -62,20 +63,25 @@ struct SessionRun {
 
 TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
   const std::vector<StatusText> statuses = recordedRun(
-      drawVector + "key m\nkey d\nwait 2\nkey Esc\nwait 2\nkey n\nwait 2\nkey x\nwait 2\n"  // contour, its quit dialog
-      "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 4\nkey Enter\nwait 2\n"                  // rules and the input
-      "key m\nkey a\nwait 2\nkey x\nwait 2\n"                                              // about
-      "key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 2\n"                                // figure, colours
-      "key Esc\nwait 2\nkey t\nwait 2\n");                                                 // quit, the wipe
+      drawVector +
+      "key m\nkey d\nwait 2\nkey Esc\nwait 2\nkey n\nwait 2\nkey x\nwait 2\n"  // contour, its quit
+                                                                               // dialog
+      "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 4\nkey Enter\nwait 2\n"  // rules and the input
+      "key m\nkey a\nwait 2\nkey x\nwait 2\n"                             // about
+      "key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 2\n"              // figure, colours
+      "key Esc\nwait 2\nkey t\nwait 2\n");                                // quit, the wipe
   std::vector<std::string> expected;
-  for (Place place : {Place::elementEditor, Place::menu, Place::contourEditor, Place::quitDialog, Place::contourEditor,
-                      Place::elementEditor, Place::menu, Place::rules, Place::rulesInput, Place::elementEditor,
-                      Place::menu, Place::about, Place::elementEditor, Place::menu, Place::growing, Place::figure,
-                      Place::colourAnimation, Place::elementEditor, Place::quitDialog, Place::closing}) {
+  for (Place place :
+       {Place::elementEditor,   Place::menu,          Place::contourEditor, Place::quitDialog,
+        Place::contourEditor,   Place::elementEditor, Place::menu,          Place::rules,
+        Place::rulesInput,      Place::elementEditor, Place::menu,          Place::about,
+        Place::elementEditor,   Place::menu,          Place::growing,       Place::figure,
+        Place::colourAnimation, Place::elementEditor, Place::quitDialog,    Place::closing}) {
     expected.emplace_back(screenTexts(place).keys);
   }
   EXPECT_EQ(keysShown(statuses), expected);
-  EXPECT_EQ(statuses.front().line2, "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
+  EXPECT_EQ(statuses.front().line2,
+            "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
   EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
 }
 
@@ -86,12 +92,16 @@ TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
   page.inPage = true;
   const std::vector<StatusText> statuses =
       recordedRun("wait 2\nkey Ctrl+O\nwait 5\nkey Ctrl+Shift+S\nwait 5\nkey m\nwait 2\n", page);
-  const std::string editor = "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
-  EXPECT_EQ(keysShown(statuses), (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
+  const std::string editor =
+      "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
+  EXPECT_EQ(keysShown(statuses),
+            (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
   std::vector<std::string> lines;
   for (const StatusText& status : statuses) lines.push_back(status.line1);
   const std::string counts = "new design - element 0/50, contour 1, 3 passes";
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "drop a design on the page to open it - " + counts), lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "drop a design on the page to open it - " + counts),
+      lines.end());
   EXPECT_EQ(lines.back(), "Ctrl+S downloads the design - " + counts);
 }
 
@@ -107,25 +117,30 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
                  openDesign(design, false, std::nullopt));
   EXPECT_EQ(run.status().line1, "d.json - element 1/50, contour 1, 3 passes - undid vector");
   SessionRun saved(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
-  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes, D unbounded - saved d.json");
+  EXPECT_EQ(saved.status().line1,
+            "d.json - element 2/50, contour 1, 3 passes, D unbounded - saved d.json");
 
   // The way out of a failed save leads, so that a narrow strip cuts the counts, not it; it goes
   // with the event.
   const std::string nowhere = folder.file("missing/d.json");
   SessionRun failed(drawVector + "key Ctrl+S\nwait 2\n", openDesign(nowhere, false, std::nullopt));
-  EXPECT_EQ(failed.status().line1, "not saved: no such file or directory; Ctrl+Shift+S saves elsewhere - d.json* - "
-                                   "element 1/50, contour 1, 3 passes");
-  SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n", openDesign(nowhere, false, std::nullopt));
+  EXPECT_EQ(failed.status().line1,
+            "not saved: no such file or directory; Ctrl+Shift+S saves elsewhere - d.json* - "
+            "element 1/50, contour 1, 3 passes");
+  SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n",
+                   openDesign(nowhere, false, std::nullopt));
   EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes, D unbounded");
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
   SessionRun run("key m\nkey v\nwait 2\n", {});
   EXPECT_EQ(run.status().line1,
-            "the element is empty: draw vectors in the field first - new design - element 0/50, contour 1, 3 passes");
+            "the element is empty: draw vectors in the field first - new design - element 0/50, "
+            "contour 1, 3 passes");
   EXPECT_EQ(run.status().line2, screenTexts(Place::figure).keys);
-  EXPECT_EQ(run.session.title(), "fraktalas - new design - figure: click to move the colours - the element is empty: "
-                                 "draw vectors in the field first");
+  EXPECT_EQ(run.session.title(),
+            "fraktalas - new design - figure: click to move the colours - the element is empty: "
+            "draw vectors in the field first");
   SessionRun back("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 2\n", {});
   EXPECT_EQ(back.status().line1, "new design - element 0/50, contour 1, 3 passes");
 }
@@ -140,45 +155,57 @@ TEST(StatusStrip, ACutFigureIsToldWhileItShowsAndUntilTheRulesPageReportsIt) {
 
   SessionRun figure(grow, openDesign(folder.file("big.json"), false, std::nullopt));
   EXPECT_EQ(figure.status().line1,
-            "figure cut at 5094 vectors - big.json - element 4/50, contour 1, 9 passes - opened big.json");
-  SessionRun colours(grow + "key x\nwait 2\n", openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_TRUE(colours.status().line1.starts_with("figure cut at 5094 vectors - ")) << colours.status().line1;
+            "figure cut at 5094 vectors - big.json - element 4/50, contour 1, 9 passes - opened "
+            "big.json");
+  SessionRun colours(grow + "key x\nwait 2\n",
+                     openDesign(folder.file("big.json"), false, std::nullopt));
+  EXPECT_TRUE(colours.status().line1.starts_with("figure cut at 5094 vectors - "))
+      << colours.status().line1;
 
   SessionRun editor(grow + back, openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
+  EXPECT_EQ(editor.status().line1,
+            "big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
   SessionRun reported(grow + back + "key m\nkey y\nwait 2\nkey n\nwait 2\n",
                       openDesign(folder.file("big.json"), false, std::nullopt));
   EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977");
-  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977");
+  EXPECT_EQ(reported.session.title(),
+            "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977");
 }
 
 TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
   testing::TempFolder folder;
   SessionRun none("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
-  EXPECT_EQ(none.status().line1, "new design - element 0/50, contour 1, 3 passes - no recovery file to open");
+  EXPECT_EQ(none.status().line1,
+            "new design - element 0/50, contour 1, 3 passes - no recovery file to open");
 
   Design kept;
   kept.element = {VectorRec{50, 170, 250, 250}, VectorRec{170, 230, 250, 150}};
   kept.contour = {defaultStartVector};
   const auto file = keepRecoveryFile(folder.path(), {kept, std::nullopt});
   SessionRun told("wait 2\n", openDesign(std::nullopt, false, folder.path()));
-  EXPECT_EQ(told.status().line1, "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it - new design - "
-                                 "element 0/50, contour 1, 3 passes");
+  EXPECT_EQ(told.status().line1,
+            "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it - new design - "
+            "element 0/50, contour 1, 3 passes");
   SessionRun opened("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(opened.test.state().elementCount, 2);
   EXPECT_EQ(opened.status().line1,
-            "recovered from " + file.filename().string() + " - recovered design* - element 2/50, contour 1, 3 passes, D 1.652");
-  SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
+            "recovered from " + file.filename().string() +
+                " - recovered design* - element 2/50, contour 1, 3 passes, D 1.652");
+  SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n",
+                    openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(undone.test.state().elementCount, 0);
   SessionRun drawn(drawVector + "wait 2\n", openDesign(std::nullopt, false, folder.path()));
-  EXPECT_EQ(drawn.status().line1, "new design* - element 1/50, contour 1, 3 passes") << "said until the design changes";
+  EXPECT_EQ(drawn.status().line1, "new design* - element 1/50, contour 1, 3 passes")
+      << "said until the design changes";
 
   SessionRun recovered("wait 2\n", openDesign(std::nullopt, true, folder.path()));
-  EXPECT_EQ(recovered.status().line1.find("an unsaved run"), std::string::npos) << "--recover has opened it";
+  EXPECT_EQ(recovered.status().line1.find("an unsaved run"), std::string::npos)
+      << "--recover has opened it";
 }
 
 TEST(StatusStrip, AnEndWithUnsavedWorkSaysWhereItIsKeptWhileTheEndShows) {
-  for (const std::string ending : {"key Esc\nwait 2\nkey t\nwait 2\n", "key Ctrl+Break\nwait 2\n"}) {
+  for (const std::string ending :
+       {"key Esc\nwait 2\nkey t\nwait 2\n", "key Ctrl+Break\nwait 2\n"}) {
     SCOPED_TRACE(ending);
     testing::TempFolder folder;
     Screen screen;
@@ -194,7 +221,8 @@ TEST(StatusStrip, AnEndWithUnsavedWorkSaysWhereItIsKeptWhileTheEndShows) {
     ASSERT_TRUE(file);
     EXPECT_EQ(folder.fileCount(), 1) << "kept once";
     const StatusText& last = backend.statuses.back();
-    EXPECT_TRUE(last.line1.starts_with("kept in " + file->string() + " - new design*")) << last.line1;
+    EXPECT_TRUE(last.line1.starts_with("kept in " + file->string() + " - new design*"))
+        << last.line1;
     EXPECT_TRUE(last.line2.ends_with(" | fraktalas --recover opens the kept design")) << last.line2;
   }
 }

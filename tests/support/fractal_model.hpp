@@ -52,7 +52,8 @@ inline void layOn(const Segment& v, const ModelElement& element, std::vector<Seg
 }
 
 // The final contour grown from one start vector (no limit: the runs here stay below it).
-inline std::vector<Segment> growFigure(const VectorRec& start, const ModelElement& element, int passes) {
+inline std::vector<Segment> growFigure(const VectorRec& start, const ModelElement& element,
+                                       int passes) {
   std::vector<Segment> contour{{start.x1, start.y1, start.x2, start.y2}};
   for (int pass = 1; pass <= passes; ++pass) {
     std::vector<Segment> next;
@@ -71,7 +72,8 @@ inline Screen modelFigureScreen(const ProgramState& state) {
   Screen screen;
   const ModelElement element = modelElement(state);
   for (int s = 1; s <= state.startCount; ++s) {
-    const std::vector<Segment> figure = growFigure(state.startContour[s], element, state.iterationCount);
+    const std::vector<Segment> figure =
+        growFigure(state.startContour[s], element, state.iterationCount);
     for (std::size_t i = 0; i < figure.size(); ++i) {
       const Segment& v = figure[i];
       screen.drawLine(v.x1, v.y1, v.x2, v.y2, slotColour(static_cast<int>(i) + 1, element.width));

@@ -60,8 +60,10 @@ class PiecewiseBackend : public Backend {
 
  private:
   void startNextPiece() {
-    auto next = std::make_unique<HeadlessBackend>(pieces_.at(++piece_), current_->secondsSinceMidnight());
-    for (std::string key = current_->takeKey(); !key.empty(); key = current_->takeKey()) next->pushKey(key);
+    auto next =
+        std::make_unique<HeadlessBackend>(pieces_.at(++piece_), current_->secondsSinceMidnight());
+    for (std::string key = current_->takeKey(); !key.empty(); key = current_->takeKey())
+      next->pushKey(key);
     current_ = std::move(next);
   }
 

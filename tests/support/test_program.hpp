@@ -16,7 +16,8 @@ namespace fraktalas::testing {
 
 class TestProgram {
  public:
-  explicit TestProgram(const std::string& scriptText = "", double clockSeconds = HeadlessBackend::defaultStartSeconds)
+  explicit TestProgram(const std::string& scriptText = "",
+                       double clockSeconds = HeadlessBackend::defaultStartSeconds)
       : backend(parseScript(scriptText, "test-script"), clockSeconds),
         services(screen, backend),
         program(std::make_unique<Program>(screen, services)) {}

@@ -19,7 +19,8 @@ namespace fraktalas::testing {
 enum class DotErase { black, putBack };
 
 inline constexpr int clockLeft = 64 * Screen::cellWidth, clockTop = 27 * Screen::cellHeight;
-inline constexpr int clockRight = clockLeft + 8 * Screen::cellWidth - 1, clockBottom = clockTop + Screen::cellHeight - 1;
+inline constexpr int clockRight = clockLeft + 8 * Screen::cellWidth - 1,
+                     clockBottom = clockTop + Screen::cellHeight - 1;
 
 inline void copyClockCells(const Screen& from, Screen& to) {
   for (int y = clockTop; y <= clockBottom; ++y)
@@ -34,7 +35,9 @@ inline void playWanderingDotsModel(Program& program, DotErase erase) {
   Screen& screen = program.screen;
   Services& services = program.services;
   Screen picture = screen;
-  const auto quarter = [](float r) { return static_cast<long>(std::floor(9.0 * r)) % 2 == 0 ? 0.25f : -0.25f; };
+  const auto quarter = [](float r) {
+    return static_cast<long>(std::floor(9.0 * r)) % 2 == 0 ? 0.25f : -0.25f;
+  };
   std::array<ModelDot, 20> dots{};
   for (ModelDot& d : dots) {
     const float r1 = services.randomUnit(), r2 = services.randomUnit(), r3 = services.randomUnit();
@@ -63,8 +66,10 @@ inline void playWanderingDotsModel(Program& program, DotErase erase) {
     const double column = std::floor(mx / cell + 0.1), row = std::floor(my / cell + 0.1);
     const bool shown = 1 < column && column < 21 && 1 < row && row < 21;
     for (ModelDot& d : dots) {
-      if (screen.getPixel(d.x + 1.0, d.y) != 0 || screen.getPixel(d.x - 1.0, d.y) != 0) d.vx = -d.vx;
-      if (screen.getPixel(d.x, d.y + 1.0) != 0 || screen.getPixel(d.x, d.y - 1.0) != 0) d.vy = -d.vy;
+      if (screen.getPixel(d.x + 1.0, d.y) != 0 || screen.getPixel(d.x - 1.0, d.y) != 0)
+        d.vx = -d.vx;
+      if (screen.getPixel(d.x, d.y + 1.0) != 0 || screen.getPixel(d.x, d.y - 1.0) != 0)
+        d.vy = -d.vy;
       d.x = d.x + d.vx;
       d.y = d.y + d.vy;
       eraseAt(d.px, d.py);

@@ -13,7 +13,8 @@ namespace fraktalas::testing {
 
 class WrappedHeadlessBackend : public Backend {
  public:
-  WrappedHeadlessBackend(Script script, double clock = HeadlessBackend::defaultStartSeconds) : inner_(std::move(script), clock) {}
+  WrappedHeadlessBackend(Script script, double clock = HeadlessBackend::defaultStartSeconds)
+      : inner_(std::move(script), clock) {}
 
   void pump(PollKind kind, bool pointerShown) override { inner_.pump(kind, pointerShown); }
   PointerState pointer() const override { return inner_.pointer(); }

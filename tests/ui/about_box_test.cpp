@@ -20,7 +20,8 @@ TEST(AboutBox, TheScreenUnderItFitsTheSharedBuffer) {
 }
 
 TEST(AboutBox, ClosingPutsTheScreenBackAndClearsTheBuffer) {
-  for (const char* script : {"key x\nwait 1\n", "move 310 220\ndown\nup\n", "down right\nup right\n"}) {
+  for (const char* script :
+       {"key x\nwait 1\n", "move 310 220\ndown\nup\n", "down right\nup right\n"}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
     paintPattern(tp.screen);
@@ -28,7 +29,8 @@ TEST(AboutBox, ClosingPutsTheScreenBackAndClearsTheBuffer) {
     const Screen before = tp.screen;
     ASSERT_FALSE(tp.run([&] { showAboutBox(*tp); }));
     EXPECT_TRUE(tp.screen.pixels() == before.pixels());
-    EXPECT_TRUE(std::all_of(tp->band.pixelSave.begin(), tp->band.pixelSave.end(), [](float v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(tp->band.pixelSave.begin(), tp->band.pixelSave.end(),
+                            [](float v) { return v == 0; }));
     EXPECT_FALSE(tp.services.pointerShown());
   }
 }

@@ -8,8 +8,12 @@ namespace fraktalas {
 namespace {
 
 TEST(ButtonTable, MenuPanelFillsEveryEntry) {
-  struct Row { int x1, y1, x2, y2; const char* code; char hotKey; };
-  const Row expected[9] = {{0, 0, 0, 0, "     ", ' '},       {500, 46, 580, 64, "meniu", 'm'},
+  struct Row {
+    int x1, y1, x2, y2;
+    const char* code;
+    char hotKey;
+  };
+  const Row expected[9] = {{0, 0, 0, 0, "     ", ' '},         {500, 46, 580, 64, "meniu", 'm'},
                            {500, 78, 580, 96, "isnau", 'i'},   {500, 110, 580, 128, "defai", 'd'},
                            {500, 142, 580, 160, "vykdk", 'v'}, {500, 238, 580, 256, "baigt", 'b'},
                            {230, 220, 270, 238, "t    ", 't'}, {500, 174, 580, 192, "apiep", 'a'},
@@ -45,18 +49,25 @@ TEST(ButtonTable, SetButtonRoundsHalfToEvenAndFitsTheTexts) {
 TEST(ButtonTable, LookUpByHotKeyThenByStrictRectangle) {
   testing::TestProgram t;
   drawMenuPanel(*t);
-  struct Case { float x, y; const char* key; const char* code; };
+  struct Case {
+    float x, y;
+    const char* key;
+    const char* code;
+  };
   const Case cases[] = {
-      {0, 0, "V", "vykdk"},      {0, 0, "v", "vykdk"},        {540, 55, "y", "taisy"},     {0, 0, "t", "t    "},
-      {0, 0, "T", "t    "},      {0, 0, "n", "old"},          {540, 55, "\x1b", "old"},    {0, 0, "up-arrow", "old"},
-      {540, 55, "mm", "old"},    {501, 47, "", "meniu"},      {579, 63, "", "meniu"},      {500, 55, "", "old"},
-      {580, 55, "", "old"},      {540, 46, "", "old"},        {540, 64, "", "old"},        {540, 70, "", "old"},
-      {501, 239, "", "baigt"},   {579, 255, "", "baigt"},     {240, 230, "", "t    "},     {230, 230, "", "old"},
-      {540, 183, "", "apiep"},   {300, 300, "", "old"},
+      {0, 0, "V", "vykdk"},     {0, 0, "v", "vykdk"},      {540, 55, "y", "taisy"},
+      {0, 0, "t", "t    "},     {0, 0, "T", "t    "},      {0, 0, "n", "old"},
+      {540, 55, "\x1b", "old"}, {0, 0, "up-arrow", "old"}, {540, 55, "mm", "old"},
+      {501, 47, "", "meniu"},   {579, 63, "", "meniu"},    {500, 55, "", "old"},
+      {580, 55, "", "old"},     {540, 46, "", "old"},      {540, 64, "", "old"},
+      {540, 70, "", "old"},     {501, 239, "", "baigt"},   {579, 255, "", "baigt"},
+      {240, 230, "", "t    "},  {230, 230, "", "old"},     {540, 183, "", "apiep"},
+      {300, 300, "", "old"},
   };
   for (const Case& c : cases) {
     std::string code = "old";
-    const std::string key = c.key == std::string("up-arrow") ? std::string("\0H", 2) : std::string(c.key);
+    const std::string key =
+        c.key == std::string("up-arrow") ? std::string("\0H", 2) : std::string(c.key);
     lookUpCommand(t->buttonTable, c.x, c.y, key, code);
     EXPECT_EQ(code, c.code) << c.x << "," << c.y << " key '" << c.key << "'";
   }

@@ -8,7 +8,7 @@ namespace {
 
 struct MenuCase {
   const char* name;
-  float buttons;     // as the vector-input pass ended
+  float buttons;  // as the vector-input pass ended
   const char* key;
   const char* script;
   const char* chosen;  // "" when the menu stayed closed
@@ -22,7 +22,8 @@ const MenuCase menuCases[] = {
     {"released just inside", 1, "", "move 501 47\nup\nkey Esc", "meniu"},
     {"pressed inside, released outside", 1, "", "down\nmove 540 55\nmove 540 100\nup", ""},
     {"pressed elsewhere, released inside", 1, "", "down\nmove 540 55\nup\nkey Esc", "meniu"},
-    {"right button on Meniu", 2, "", "down right\nmove 540 55\nup\nmove 300 300\ndown\nup", "meniu"},
+    {"right button on Meniu", 2, "", "down right\nmove 540 55\nup\nmove 300 300\ndown\nup",
+     "meniu"},
     {"click on an item's place, menu closed", 1, "", "move 540 150\nup", ""},
     {"hot key i, menu closed", 0, "i", "wait 1", ""},
     {"hot key v, menu closed", 0, "v", "wait 1", ""},
@@ -40,7 +41,8 @@ const MenuCase menuCases[] = {
     {"open, click on empty screen", 0, "m", "move 300 300\ndown\nup", "meniu"},
     {"open, click inside Baigti", 0, "m", "move 501 239\ndown\nup", "baigt"},
     {"open, click on Baigti's frame", 0, "m", "move 580 240\ndown\nup", "meniu"},
-    {"open, press on Vykdyk released on Apie", 0, "m", "move 540 150\ndown\nmove 540 180\nup", "apiep"},
+    {"open, press on Vykdyk released on Apie", 0, "m", "move 540 150\ndown\nmove 540 180\nup",
+     "apiep"},
 };
 
 TEST(Menu, OnlyMeniuOpensItAndOneInputChooses) {
@@ -82,7 +84,8 @@ TEST(Menu, OpenMenuShowsSixItemsUnderTheButton) {
   label.setTextColour(9);
   label.printAt(14, 68, "y");
   for (int y = 13 * 16; y < 14 * 16; ++y) {
-    for (int x = 63 * 8; x < 72 * 8; ++x) ASSERT_EQ(t.screen.at(x, y), label.at(x, y)) << x << "," << y;
+    for (int x = 63 * 8; x < 72 * 8; ++x)
+      ASSERT_EQ(t.screen.at(x, y), label.at(x, y)) << x << "," << y;
   }
 }
 

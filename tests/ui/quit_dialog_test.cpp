@@ -96,7 +96,7 @@ TEST(QuitDialog, DrawsTextsOverARedSilhouetteWithFrameAndShadow) {
 
   EXPECT_EQ(s.at(160, 180), 15);
   EXPECT_EQ(s.at(161, 181), 7);
-  EXPECT_EQ(s.at(162, 250), 8);   // the bottom line's first pixels keep the frame's colour
+  EXPECT_EQ(s.at(162, 250), 8);  // the bottom line's first pixels keep the frame's colour
   EXPECT_EQ(s.at(380, 182), 8);
   for (int y = 250; y <= 255; ++y) EXPECT_EQ(s.at(300, y), 0);
   for (int x = 380; x <= 385; ++x) EXPECT_EQ(s.at(x, 200), 0);
@@ -111,7 +111,7 @@ TEST(ClosingEffect, FirstStepsWithAnEmptyRing) {
   closingEffectStep(*tp, ring, 0, 0, true);
   EXPECT_EQ(ring, 1);
   const Screen& s = tp.screen;
-  EXPECT_EQ(s.at(0, 0), 0);    // the first square is filled black as soon as it is drawn
+  EXPECT_EQ(s.at(0, 0), 0);  // the first square is filled black as soon as it is drawn
   EXPECT_EQ(s.at(10, 10), 0);
   EXPECT_EQ(s.at(11, 5), 7);
   EXPECT_EQ(s.at(5, 470), 0);  // its mirror image is drawn from 470 up, the fill reaches 479

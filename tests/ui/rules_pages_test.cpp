@@ -51,7 +51,8 @@ TEST(RulesPage, RowsInTheirColours) {
       {25, 11, question},
       {26, 11, ""},
   };
-  for (const Row& r : rows) EXPECT_TRUE(rowShows(tp.screen, r.row, r.text, r.colour)) << "row " << r.row;
+  for (const Row& r : rows)
+    EXPECT_TRUE(rowShows(tp.screen, r.row, r.text, r.colour)) << "row " << r.row;
   EXPECT_EQ(tp.state().iterationCount, 3);
 }
 
@@ -70,8 +71,9 @@ TEST(RulesPage, WarnsOnceAfterAnOverflow) {
 }
 
 TEST(RulesPage, AnswersThatLeaveTheCountAlone) {
-  for (const char* script : {"key n\nwait 1\n", "key Esc\nwait 1\n", "key Enter\nwait 1\n", "key F1\nwait 1\n",
-                             "move 300 300\ndown\nup\n", "move 300 300\ndown right\nup right\n"}) {
+  for (const char* script :
+       {"key n\nwait 1\n", "key Esc\nwait 1\n", "key Enter\nwait 1\n", "key F1\nwait 1\n",
+        "move 300 300\ndown\nup\n", "move 300 300\ndown right\nup right\n"}) {
     SCOPED_TRACE(script);
     TestProgram tp(script);
     tp.state().iterationCount = 3;

@@ -21,7 +21,8 @@ constexpr std::size_t maxCollected = 64 * 1024;
 
 bool isExecutableFile(const std::string& path) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
 }
 
 [[noreturn]] void throwErrno(int error, const std::string& what) {
@@ -39,7 +40,8 @@ void readAvailable(int& fd, std::string& into) {
   while (fd >= 0) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
-      if (into.size() < maxCollected) into.append(buffer, std::min<std::size_t>(got, maxCollected - into.size()));
+      if (into.size() < maxCollected)
+        into.append(buffer, std::min<std::size_t>(got, maxCollected - into.size()));
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
@@ -75,7 +77,8 @@ struct SpawnSettings {
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
@@ -91,7 +94,8 @@ struct SpawnSettings {
 
 std::optional<std::string> findProgram(const std::string& name) {
   if (name.empty()) return std::nullopt;
-  if (name.find('/') != std::string::npos) return isExecutableFile(name) ? std::optional(name) : std::nullopt;
+  if (name.find('/') != std::string::npos)
+    return isExecutableFile(name) ? std::optional(name) : std::nullopt;
   const char* path = std::getenv("PATH");
   std::string folders = path ? path : "";
   std::size_t start = 0;
@@ -121,7 +125,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   int failed = 0;
   {
     SpawnSettings settings(out, err);
-    failed = posix_spawn(&pid_, program.c_str(), &settings.actions, &settings.attributes, argv.data(), environ);
+    failed = posix_spawn(&pid_, program.c_str(), &settings.actions, &settings.attributes,
+                         argv.data(), environ);
   }
   closeFd(out.write);
   closeFd(err.write);

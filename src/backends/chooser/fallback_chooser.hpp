@@ -12,7 +12,8 @@ namespace fraktalas {
 
 class FallbackChooser final : public FileChooser {
  public:
-  explicit FallbackChooser(std::vector<std::unique_ptr<FileChooser>> choosers) : choosers_(std::move(choosers)) {}
+  explicit FallbackChooser(std::vector<std::unique_ptr<FileChooser>> choosers)
+      : choosers_(std::move(choosers)) {}
 
   bool start(const ChooserRequest& request) override;
   ChooserOutcome poll() override;

@@ -52,7 +52,8 @@ GVariant* filterVariant(const FileFilter& filter) {
     g_variant_builder_add(&patterns, "(us)", 0u, text.substr(start, end - start).c_str());
     start = end + 1;
   }
-  return g_variant_new("(s@a(us))", std::string(filter.label).c_str(), g_variant_builder_end(&patterns));
+  return g_variant_new("(s@a(us))", std::string(filter.label).c_str(),
+                       g_variant_builder_end(&patterns));
 }
 
 GVariant* requestOptions(const ChooserRequest& request, const std::string& token) {
@@ -62,13 +63,16 @@ GVariant* requestOptions(const ChooserRequest& request, const std::string& token
   g_variant_builder_add(&options, "{sv}", "modal", g_variant_new_boolean(TRUE));
   GVariantBuilder filters;
   g_variant_builder_init(&filters, G_VARIANT_TYPE("a(sa(us))"));
-  for (const FileFilter& filter : chooserFilters) g_variant_builder_add_value(&filters, filterVariant(filter));
+  for (const FileFilter& filter : chooserFilters)
+    g_variant_builder_add_value(&filters, filterVariant(filter));
   g_variant_builder_add(&options, "{sv}", "filters", g_variant_builder_end(&filters));
   g_variant_builder_add(&options, "{sv}", "current_filter", filterVariant(chooserFilters[0]));
   const std::string folder = absoluteFolder(request.folder);
-  g_variant_builder_add(&options, "{sv}", "current_folder", g_variant_new_bytestring(folder.c_str()));
+  g_variant_builder_add(&options, "{sv}", "current_folder",
+                        g_variant_new_bytestring(folder.c_str()));
   if (request.purpose == ChooserPurpose::saveAs) {
-    g_variant_builder_add(&options, "{sv}", "current_name", g_variant_new_string(request.name.c_str()));
+    g_variant_builder_add(&options, "{sv}", "current_name",
+                          g_variant_new_string(request.name.c_str()));
   }
   return g_variant_builder_end(&options);
 }
@@ -79,7 +83,8 @@ GVariant* requestOptions(const ChooserRequest& request, const std::string& token
 std::string requestPath(GDBusConnection* bus, const std::string& token) {
   std::string sender = g_dbus_connection_get_unique_name(bus);
   if (sender.starts_with(':')) sender.erase(0, 1);
-  for (char& c : sender) if (c == '.') c = '_';
+  for (char& c : sender)
+    if (c == '.') c = '_';
   return "/org/freedesktop/portal/desktop/request/" + sender + "/" + token;
 }
 
@@ -87,7 +92,9 @@ std::string requestPath(GDBusConnection* bus, const std::string& token) {
 // subscribed to in its scope answer on it.
 class ContextScope {
  public:
-  explicit ContextScope(GMainContext* context) : context_(context) { g_main_context_push_thread_default(context_); }
+  explicit ContextScope(GMainContext* context) : context_(context) {
+    g_main_context_push_thread_default(context_);
+  }
   ~ContextScope() { g_main_context_pop_thread_default(context_); }
   ContextScope(const ContextScope&) = delete;
   ContextScope& operator=(const ContextScope&) = delete;
@@ -128,28 +135,31 @@ struct PortalChooser::Calls {
 
   static void onBus(GObject* source, GAsyncResult* result, gpointer self);
   static void onCall(GObject* source, GAsyncResult* result, gpointer self);
-  static void onResponse(GDBusConnection* bus, const gchar* sender, const gchar* path, const gchar* interface,
-                         const gchar* signal, GVariant* parameters, gpointer self);
+  static void onResponse(GDBusConnection* bus, const gchar* sender, const gchar* path,
+                         const gchar* interface, const gchar* signal, GVariant* parameters,
+                         gpointer self);
 };
 
 PortalChooser::Calls::~Calls() {
   closing = true;
   if (busy && bus && !handle.empty()) {
-    g_dbus_connection_call(bus, portalName, handle.c_str(), requestInterface, "Close", nullptr, nullptr,
-                           G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+    g_dbus_connection_call(bus, portalName, handle.c_str(), requestInterface, "Close", nullptr,
+                           nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
     g_dbus_connection_flush_sync(bus, nullptr, nullptr);
   }
   unsubscribe();
   g_cancellable_cancel(cancellable);
-  while (inFlight > 0) g_main_context_iteration(context, TRUE);  // the cancelled calls answer at once
+  while (inFlight > 0)
+    g_main_context_iteration(context, TRUE);  // the cancelled calls answer at once
   if (bus) g_object_unref(bus);
   g_object_unref(cancellable);
   g_main_context_unref(context);
 }
 
 void PortalChooser::Calls::subscribe(const std::string& path) {
-  subscription = g_dbus_connection_signal_subscribe(bus, portalName, requestInterface, "Response", path.c_str(),
-                                                    nullptr, G_DBUS_SIGNAL_FLAGS_NONE, onResponse, this, nullptr);
+  subscription = g_dbus_connection_signal_subscribe(bus, portalName, requestInterface, "Response",
+                                                    path.c_str(), nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+                                                    onResponse, this, nullptr);
 }
 
 void PortalChooser::Calls::unsubscribe() {
@@ -158,7 +168,8 @@ void PortalChooser::Calls::unsubscribe() {
 }
 
 void PortalChooser::Calls::sendRequest() {
-  const std::string token = "fraktalas_" + std::to_string(::getpid()) + "_" + std::to_string(++tokens);
+  const std::string token =
+      "fraktalas_" + std::to_string(::getpid()) + "_" + std::to_string(++tokens);
   handle = requestPath(bus, token);
   subscribe(handle);
   const char* method = request.purpose == ChooserPurpose::saveAs ? "SaveFile" : "OpenFile";
@@ -166,7 +177,8 @@ void PortalChooser::Calls::sendRequest() {
   g_dbus_connection_call(bus, portalName, portalPath, "org.freedesktop.portal.FileChooser", method,
                          g_variant_new("(ss@a{sv})", "", chooserTitle(request.purpose).c_str(),
                                        requestOptions(request, token)),
-                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, callTimeoutMs, cancellable, onCall, this);
+                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, callTimeoutMs, cancellable,
+                         onCall, this);
 }
 
 void PortalChooser::Calls::onBus(GObject*, GAsyncResult* result, gpointer self) {
@@ -175,7 +187,8 @@ void PortalChooser::Calls::onBus(GObject*, GAsyncResult* result, gpointer self) 
   GError* error = nullptr;
   calls.bus = g_bus_get_finish(result, &error);
   if (!calls.bus) {
-    if (!takeCancelled(error)) calls.finish({State::unavailable, "no D-Bus session: " + takeErrorText(error)});
+    if (!takeCancelled(error))
+      calls.finish({State::unavailable, "no D-Bus session: " + takeErrorText(error)});
     return;
   }
   if (!calls.closing) calls.sendRequest();
@@ -187,7 +200,8 @@ void PortalChooser::Calls::onCall(GObject* source, GAsyncResult* result, gpointe
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
   if (!reply) {
-    if (!takeCancelled(error)) calls.finish({State::unavailable, "no desktop portal: " + takeErrorText(error)});
+    if (!takeCancelled(error))
+      calls.finish({State::unavailable, "no desktop portal: " + takeErrorText(error)});
     return;
   }
   const char* path = nullptr;
@@ -202,15 +216,16 @@ void PortalChooser::Calls::onCall(GObject* source, GAsyncResult* result, gpointe
 
 // The portal's answer: 0 with the chosen file's URI, 1 when the dialog was closed, 2 when it
 // ended otherwise (it could not be shown).
-void PortalChooser::Calls::onResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                                      GVariant* parameters, gpointer self) {
+void PortalChooser::Calls::onResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                                      const gchar*, GVariant* parameters, gpointer self) {
   auto& calls = *static_cast<Calls*>(self);
   guint32 response = 2;
   GVariant* results = nullptr;
   g_variant_get(parameters, "(u@a{sv})", &response, &results);
   const gchar** uris = nullptr;
-  ChooserOutcome answer = response <= 1 ? ChooserOutcome{State::cancelled, {}}
-                                         : ChooserOutcome{State::unavailable, "the portal's file chooser was not shown"};
+  ChooserOutcome answer =
+      response <= 1 ? ChooserOutcome{State::cancelled, {}}
+                    : ChooserOutcome{State::unavailable, "the portal's file chooser was not shown"};
   if (response == 0 && g_variant_lookup(results, "uris", "^a&s", &uris) && uris[0]) {
     if (gchar* path = g_filename_from_uri(uris[0], nullptr, nullptr)) {
       answer = {State::chosen, path};
@@ -249,7 +264,8 @@ ChooserOutcome PortalChooser::poll() {
   Calls& calls = *calls_;
   if (calls.busy) {
     const ContextScope scope(calls.context);
-    for (int turn = 0; turn < turnsPerPoll && g_main_context_iteration(calls.context, FALSE); ++turn) {
+    for (int turn = 0; turn < turnsPerPoll && g_main_context_iteration(calls.context, FALSE);
+         ++turn) {
     }
   }
   if (calls.outcome) {

@@ -28,13 +28,15 @@ std::string lastLine(std::string text) {
 }  // namespace
 
 std::vector<std::string> zenityArguments(const ChooserRequest& request) {
-  std::vector<std::string> arguments{"--file-selection", "--title=" + chooserTitle(request.purpose)};
+  std::vector<std::string> arguments{"--file-selection",
+                                     "--title=" + chooserTitle(request.purpose)};
   std::string start = absoluteFolder(request.folder);
   if (!start.ends_with('/')) start += '/';
   if (request.purpose == ChooserPurpose::saveAs) start += request.name;
   arguments.push_back("--filename=" + start);
   for (const FileFilter& filter : chooserFilters) {
-    arguments.push_back("--file-filter=" + std::string(filter.label) + " | " + std::string(filter.patterns));
+    arguments.push_back("--file-filter=" + std::string(filter.label) + " | " +
+                        std::string(filter.patterns));
   }
   if (request.purpose == ChooserPurpose::saveAs) {
     arguments.push_back("--save");
@@ -78,10 +80,13 @@ ChooserOutcome ZenityChooser::poll() {
 ChooserOutcome ZenityChooser::outcomeOfExit() const {
   std::string path = child_->output();
   if (path.ends_with('\n')) path.pop_back();
-  if (child_->exitCode() == 0) return path.empty() ? ChooserOutcome{State::cancelled, {}} : ChooserOutcome{State::chosen, path};
+  if (child_->exitCode() == 0)
+    return path.empty() ? ChooserOutcome{State::cancelled, {}}
+                        : ChooserOutcome{State::chosen, path};
   if (child_->exitCode() == 1) return {State::cancelled, {}};
   const std::string reason = lastLine(child_->errors());
-  return {State::unavailable, program_ + " failed (exit code " + std::to_string(child_->exitCode()) + ")" +
+  return {State::unavailable, program_ + " failed (exit code " +
+                                  std::to_string(child_->exitCode()) + ")" +
                                   (reason.empty() ? "" : ": " + reason)};
 }
 

@@ -30,7 +30,8 @@ void HeadlessBackend::pump(PollKind kind, bool) {
   clock_ = wrapDay(clock_ + clockStep);
   ++polls_;
   if (kind == PollKind::mouse && !player_.onMouseReading()) throw RunEnded{exitSuccess, {}};
-  if (kind == PollKind::key && keys_.empty() && !player_.onEmptyKeyReading()) throw RunEnded{exitSuccess, {}};
+  if (kind == PollKind::key && keys_.empty() && !player_.onEmptyKeyReading())
+    throw RunEnded{exitSuccess, {}};
   moveKeysFromScript();
 
   if (player_.progress() != lastProgress_) {
@@ -54,7 +55,9 @@ std::string HeadlessBackend::stuckMessage() const {
       .append(" times without taking a line");
 }
 
-PointerState HeadlessBackend::pointer() const { return {player_.x(), player_.y(), player_.buttons()}; }
+PointerState HeadlessBackend::pointer() const {
+  return {player_.x(), player_.y(), player_.buttons()};
+}
 
 std::string HeadlessBackend::takeKey() { return keys_.take(); }
 

@@ -22,7 +22,7 @@ namespace fraktalas {
 
 class HeadlessBackend : public Backend {
  public:
-  static constexpr double clockStep = 0.001;       // simulated seconds per poll
+  static constexpr double clockStep = 0.001;  // simulated seconds per poll
   static constexpr double defaultStartSeconds = 12 * 3600.0;
   static constexpr std::size_t stuckPolls = 100000;
 

@@ -14,7 +14,8 @@ namespace fraktalas {
 
 // The module's one entry point; it throws as SdlBackend's constructor does.
 using MakeWindowBackend = Backend*(const Screen& screen, WindowOptions&& options);
-inline constexpr ModuleEntry<MakeWindowBackend> windowModule{"fraktalas-sdl.so", "fraktalas_make_window_backend"};
+inline constexpr ModuleEntry<MakeWindowBackend> windowModule{"fraktalas-sdl.so",
+                                                             "fraktalas_make_window_backend"};
 
 // Throws std::runtime_error, naming the places looked in, when the module cannot be loaded, and
 // whatever the window's own start throws.

@@ -17,8 +17,14 @@ constexpr int farthest = 2;  // edits; further than that a guess would mislead m
 
 // Names other programs give these keys, compared without case.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> otherNames{{
-    {"escape", "Esc"}, {"return", "Enter"}, {"pageup", "PgUp"}, {"pagedown", "PgDn"},
-    {"insert", "Ins"}, {"delete", "Del"}, {"break", breakName}, {"ctrl+c", breakName},
+    {"escape", "Esc"},
+    {"return", "Enter"},
+    {"pageup", "PgUp"},
+    {"pagedown", "PgDn"},
+    {"insert", "Ins"},
+    {"delete", "Del"},
+    {"break", breakName},
+    {"ctrl+c", breakName},
     {"spacebar", "Space"},
 }};
 

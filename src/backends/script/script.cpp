@@ -56,7 +56,8 @@ class LineParser {
  private:
   void expectWords(std::size_t least, std::size_t most, const char* what) const {
     if (words_.size() < least) throw std::string(words_[0]) + " needs " + what;
-    if (words_.size() > most) throw "too much after " + std::string(words_[0]) + ": " + quoted(words_[most]);
+    if (words_.size() > most)
+      throw "too much after " + std::string(words_[0]) + ": " + quoted(words_[most]);
   }
 
   static long long wholeNumber(std::string_view word, const char* what) {
@@ -65,7 +66,8 @@ class LineParser {
     const char* last = word.data() + word.size();
     if (!word.empty() && word[0] == '+') ++first;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) throw std::string(what) + " is out of range: " + quoted(word);
+    if (error == std::errc::result_out_of_range)
+      throw std::string(what) + " is out of range: " + quoted(word);
     if (error != std::errc{} || end != last || first == last)
       throw std::string(what) + " is not a whole number: " + quoted(word);
     return value;
@@ -102,7 +104,8 @@ class LineParser {
   ScriptEvent parseWait() const {
     expectWords(2, 2, "a number of readings");
     const long long n = wholeNumber(words_[1], "the number of readings");
-    if (n < 1 || n > 1'000'000'000) throw "wait needs 1 to 1000000000 readings, not " + quoted(words_[1]);
+    if (n < 1 || n > 1'000'000'000)
+      throw "wait needs 1 to 1000000000 readings, not " + quoted(words_[1]);
     return ScriptWait{static_cast<int>(n)};
   }
 
@@ -110,7 +113,8 @@ class LineParser {
 };
 
 ScriptKeys parseType(std::string_view afterWord) {
-  if (afterWord.size() < 2 || afterWord[0] != ' ') throw std::string("type needs text after one space");
+  if (afterWord.size() < 2 || afterWord[0] != ' ')
+    throw std::string("type needs text after one space");
   const std::string_view text = afterWord.substr(1);
   if (text.size() > maxTypedKeys)
     throw "type text longer than the " + std::to_string(maxTypedKeys) +
@@ -173,7 +177,8 @@ struct ScriptBuilder {
 ScriptLine ScriptLines::operator[](std::size_t index) const {
   const Start start = starts_.at(index);
   std::string shown;
-  std::optional<ScriptEvent> event = parseLine(lineAt(*text_, start.offset), shown);  // checked when read
+  std::optional<ScriptEvent> event =
+      parseLine(lineAt(*text_, start.offset), shown);  // checked when read
   return {static_cast<int>(start.lineNumber), std::move(*event), std::move(shown)};
 }
 
@@ -205,8 +210,10 @@ bool ScriptPlayer::onMouseReading() {
   }
   if (next_ >= script_.lines.size()) return false;
   const ScriptEvent& event = lineAt(next_++).event;
-  if (const auto* wait = std::get_if<ScriptWait>(&event)) waitLeft_ = wait->readings - 1;
-  else apply(event);
+  if (const auto* wait = std::get_if<ScriptWait>(&event))
+    waitLeft_ = wait->readings - 1;
+  else
+    apply(event);
   ++applied_;
   return true;
 }

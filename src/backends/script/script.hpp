@@ -53,12 +53,13 @@ struct ScriptWait {
   bool operator==(const ScriptWait&) const = default;
 };
 
-using ScriptEvent = std::variant<ScriptMove, ScriptDown, ScriptUp, ScriptKeys, ScriptBreak, ScriptWait>;
+using ScriptEvent =
+    std::variant<ScriptMove, ScriptDown, ScriptUp, ScriptKeys, ScriptBreak, ScriptWait>;
 
 struct ScriptLine {
   int lineNumber = 0;  // 1-based line in the file
   ScriptEvent event;
-  std::string text;    // the line as written, comment removed, for messages
+  std::string text;  // the line as written, comment removed, for messages
 };
 
 // "FILE:LINE: what is wrong"

@@ -43,7 +43,8 @@ void startVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start the display");
   if (!showsWindows(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    throw std::runtime_error(
+        "no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
   // Under X11 the window's own shared-memory image takes only the changed rectangles; going
   // through OpenGL would copy the whole window every frame, which on a software GL costs a core.
@@ -58,8 +59,9 @@ view::WindowSize chooseSize(int requested, bool withStrip) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const view::WindowSize size = view::openingSize(requested, usable.w, usable.h, withStrip);
   if (size.scale < requested) {
-    reportError("--scale " + std::to_string(requested) + " does not fit the desktop (" + std::to_string(usable.w) +
-                "x" + std::to_string(usable.h) + "); using " + std::to_string(size.scale));
+    reportError("--scale " + std::to_string(requested) + " does not fit the desktop (" +
+                std::to_string(usable.w) + "x" + std::to_string(usable.h) + "); using " +
+                std::to_string(size.scale));
   }
   return size;
 }
@@ -69,8 +71,8 @@ SDL_Window* openWindow(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const view::WindowSize size = chooseSize(options.scale, options.statusStrip);
-  SDL_Window* window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                        size.height, flags);
+  SDL_Window* window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, flags);
   if (!window) {
     std::runtime_error error = sdlError("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,7 +124,7 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
 }
 
 SdlBackend::Impl::~Impl() {
-  chooser.reset();  // closes a dialog that is still open
+  chooser.reset();            // closes a dialog that is still open
   if (displayLost()) return;  // nothing left to close; the program is ending
   presentation.reset();
   SDL_DestroyWindow(window);
@@ -135,9 +137,14 @@ void SdlBackend::Impl::pumpEvents() {
   SDL_Event event;
   while (!displayLost() && SDL_PollEvent(&event)) {
     switch (translateEvent(event, input, toPicture)) {
-      case WindowRequest::redraw: presentation->invalidate(); break;
-      case WindowRequest::toggleFullscreen: toggleFullscreen(); break;
-      case WindowRequest::none: break;
+      case WindowRequest::redraw:
+        presentation->invalidate();
+        break;
+      case WindowRequest::toggleFullscreen:
+        toggleFullscreen();
+        break;
+      case WindowRequest::none:
+        break;
     }
   }
   if (displayLost()) throw RunEnded{exitFailure, "fraktalas: the display went away; the run ends"};
@@ -151,7 +158,8 @@ void SdlBackend::Impl::toggleFullscreen() {
 }
 
 void SdlBackend::Impl::presentIfDue() {
-  if (presentation->outdated(input.shownPointer()) && pacer.frameDue(monotonicMilliseconds())) present();
+  if (presentation->outdated(input.shownPointer()) && pacer.frameDue(monotonicMilliseconds()))
+    present();
 }
 
 void SdlBackend::Impl::present() {
@@ -195,7 +203,9 @@ void SdlBackend::presentNow(bool pointerShown) {
   impl_->present();
 }
 
-void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
+void SdlBackend::setTitle(const std::string& text) {
+  SDL_SetWindowTitle(impl_->window, text.c_str());
+}
 
 FileChooser* SdlBackend::fileChooser() {
   if (!impl_->chooser) impl_->chooser = makeDesktopFileChooser();

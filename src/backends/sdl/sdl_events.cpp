@@ -12,27 +12,42 @@ namespace {
 
 int buttonMask(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 // The keypad's second meaning, when Num Lock is off.
 std::optional<unsigned char> keypadScanCode(SDL_Keycode key) {
   switch (key) {
-    case SDLK_KP_7: return keys::home;
-    case SDLK_KP_8: return keys::up;
-    case SDLK_KP_9: return keys::pageUp;
-    case SDLK_KP_4: return keys::left;
-    case SDLK_KP_6: return keys::right;
-    case SDLK_KP_1: return keys::end;
-    case SDLK_KP_2: return keys::down;
-    case SDLK_KP_3: return keys::pageDown;
-    case SDLK_KP_0: return keys::insert;
-    case SDLK_KP_PERIOD: return keys::del;
-    default: return std::nullopt;
+    case SDLK_KP_7:
+      return keys::home;
+    case SDLK_KP_8:
+      return keys::up;
+    case SDLK_KP_9:
+      return keys::pageUp;
+    case SDLK_KP_4:
+      return keys::left;
+    case SDLK_KP_6:
+      return keys::right;
+    case SDLK_KP_1:
+      return keys::end;
+    case SDLK_KP_2:
+      return keys::down;
+    case SDLK_KP_3:
+      return keys::pageDown;
+    case SDLK_KP_0:
+      return keys::insert;
+    case SDLK_KP_PERIOD:
+      return keys::del;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -40,23 +55,41 @@ std::optional<unsigned char> keypadScanCode(SDL_Keycode key) {
 // (printable keys arrive as text input).
 std::optional<std::string> translateKey(const SDL_Keysym& keysym) {
   switch (keysym.sym) {
-    case SDLK_ESCAPE: return keys::character(keys::esc);
-    case SDLK_RETURN: case SDLK_KP_ENTER: return keys::character(keys::enter);
-    case SDLK_BACKSPACE: return keys::character(keys::backspace);
-    case SDLK_TAB: return keys::character(keys::tab);
-    case SDLK_UP: return keys::extended(keys::up);
-    case SDLK_DOWN: return keys::extended(keys::down);
-    case SDLK_LEFT: return keys::extended(keys::left);
-    case SDLK_RIGHT: return keys::extended(keys::right);
-    case SDLK_HOME: return keys::extended(keys::home);
-    case SDLK_END: return keys::extended(keys::end);
-    case SDLK_PAGEUP: return keys::extended(keys::pageUp);
-    case SDLK_PAGEDOWN: return keys::extended(keys::pageDown);
-    case SDLK_INSERT: return keys::extended(keys::insert);
-    case SDLK_DELETE: return keys::extended(keys::del);
-    case SDLK_F11: return keys::extended(keys::f11);
-    case SDLK_F12: return keys::extended(keys::f12);
-    default: break;
+    case SDLK_ESCAPE:
+      return keys::character(keys::esc);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return keys::character(keys::enter);
+    case SDLK_BACKSPACE:
+      return keys::character(keys::backspace);
+    case SDLK_TAB:
+      return keys::character(keys::tab);
+    case SDLK_UP:
+      return keys::extended(keys::up);
+    case SDLK_DOWN:
+      return keys::extended(keys::down);
+    case SDLK_LEFT:
+      return keys::extended(keys::left);
+    case SDLK_RIGHT:
+      return keys::extended(keys::right);
+    case SDLK_HOME:
+      return keys::extended(keys::home);
+    case SDLK_END:
+      return keys::extended(keys::end);
+    case SDLK_PAGEUP:
+      return keys::extended(keys::pageUp);
+    case SDLK_PAGEDOWN:
+      return keys::extended(keys::pageDown);
+    case SDLK_INSERT:
+      return keys::extended(keys::insert);
+    case SDLK_DELETE:
+      return keys::extended(keys::del);
+    case SDLK_F11:
+      return keys::extended(keys::f11);
+    case SDLK_F12:
+      return keys::extended(keys::f12);
+    default:
+      break;
   }
   if (keysym.sym >= SDLK_F1 && keysym.sym <= SDLK_F10) {
     return keys::extended(static_cast<unsigned char>(keys::f1 + (keysym.sym - SDLK_F1)));
@@ -110,8 +143,11 @@ void translateText(const char* text, WindowInput& input) {
 
 WindowRequest translateWindowEvent(Uint8 event) {
   switch (event) {
-    case SDL_WINDOWEVENT_EXPOSED: case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
       return WindowRequest::redraw;
     default:
       return WindowRequest::none;
@@ -120,7 +156,8 @@ WindowRequest translateWindowEvent(Uint8 event) {
 
 }  // namespace
 
-WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const WindowToPicture& toPicture) {
+WindowRequest translateEvent(const SDL_Event& event, WindowInput& input,
+                             const WindowToPicture& toPicture) {
   switch (event.type) {
     case SDL_QUIT:
       throw RunEnded{exitSuccess, ""};
@@ -135,10 +172,12 @@ WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const W
       input.pointerMoved(toPicture(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      input.buttonPressed(toPicture(event.button.x, event.button.y), buttonMask(event.button.button));
+      input.buttonPressed(toPicture(event.button.x, event.button.y),
+                          buttonMask(event.button.button));
       break;
     case SDL_MOUSEBUTTONUP:
-      input.buttonReleased(toPicture(event.button.x, event.button.y), buttonMask(event.button.button));
+      input.buttonReleased(toPicture(event.button.x, event.button.y),
+                           buttonMask(event.button.button));
       break;
     case SDL_DROPFILE:
       if (event.drop.file != nullptr) input.fileDropped(event.drop.file);

@@ -22,6 +22,7 @@ enum class WindowRequest {
 using WindowToPicture = std::function<view::Point(int x, int y)>;
 
 // Hands the event's input to input. Throws RunEnded on a close request.
-WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const WindowToPicture& toPicture);
+WindowRequest translateEvent(const SDL_Event& event, WindowInput& input,
+                             const WindowToPicture& toPicture);
 
 }  // namespace fraktalas

@@ -11,4 +11,5 @@ extern "C" __attribute__((visibility("default"))) fraktalas::Backend* fraktalas_
 }
 
 // The type the loader casts the entry point to.
-static_assert(std::is_same_v<decltype(fraktalas_make_window_backend), fraktalas::MakeWindowBackend>);
+static_assert(
+    std::is_same_v<decltype(fraktalas_make_window_backend), fraktalas::MakeWindowBackend>);

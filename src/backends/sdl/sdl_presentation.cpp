@@ -28,7 +28,8 @@ void SdlPresentation::setStatus(const StatusText& status) {
 }
 
 bool SdlPresentation::outdated(std::optional<view::Point> pointer) const {
-  return framePending_ || statusPending_ || screen_.revision() != shownRevision_ || pointer != shownPointer_;
+  return framePending_ || statusPending_ || screen_.revision() != shownRevision_ ||
+         pointer != shownPointer_;
 }
 
 view::Point SdlPresentation::windowToPicture(int x, int y) const {
@@ -59,7 +60,8 @@ bool SdlPresentation::layOut(SDL_Surface* surface) {
   staging_ = nullptr;
   if (surface->format->BytesPerPixel != 4) {
     staging_ = SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!staging_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!staging_)
+      throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   SDL_Surface* canvas = staging_ ? staging_ : surface;
   SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
@@ -85,7 +87,9 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
 
   rowBuffer_.resize(static_cast<std::size_t>(change.w));
   auto* base = static_cast<std::uint8_t*>(canvas->pixels);
-  auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * canvas->pitch); };
+  auto rowAt = [&](int y) {
+    return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * canvas->pitch);
+  };
   int composedRow = -1;
   for (int oy = top; oy < bottom; ++oy) {
     int sy = rowSource_[static_cast<std::size_t>(oy)];
@@ -119,7 +123,8 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
   if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
   const view::Colours colours = shownColours(screen_, canvas->format);
   updated_.clear();
-  for (const view::Rect& change : changes) updated_.push_back(drawChange(canvas, colours, change, pointer));
+  for (const view::Rect& change : changes)
+    updated_.push_back(drawChange(canvas, colours, change, pointer));
   if (statusChanged) drawStatus(canvas);
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
   update(surface, everything);
@@ -130,10 +135,13 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
 void SdlPresentation::drawStatus(SDL_Surface* canvas) {
   statusPending_ = false;
   if (layout_.textScale < 1) return;
-  const view::StripColours colours{SDL_MapRGB(canvas->format, 0, 0, 0), SDL_MapRGB(canvas->format, 255, 255, 255),
+  const view::StripColours colours{SDL_MapRGB(canvas->format, 0, 0, 0),
+                                   SDL_MapRGB(canvas->format, 255, 255, 255),
                                    SDL_MapRGB(canvas->format, 170, 170, 170)};
-  const auto pixels = static_cast<std::size_t>(canvas->pitch / 4) * static_cast<std::size_t>(canvas->h);
-  view::drawStrip({static_cast<std::uint32_t*>(canvas->pixels), pixels}, canvas->pitch / 4, layout_, status_, colours);
+  const auto pixels =
+      static_cast<std::size_t>(canvas->pitch / 4) * static_cast<std::size_t>(canvas->h);
+  view::drawStrip({static_cast<std::uint32_t*>(canvas->pixels), pixels}, canvas->pitch / 4, layout_,
+                  status_, colours);
   const view::Rect& r = layout_.strip;
   updated_.push_back({r.x, r.y, r.w, r.h});
 }

@@ -11,8 +11,14 @@ namespace {
 
 // Browser names that differ from the names of the script format.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> renamed{{
-    {"Escape", "Esc"}, {"ArrowUp", "Up"}, {"ArrowDown", "Down"}, {"ArrowLeft", "Left"},
-    {"ArrowRight", "Right"}, {"PageUp", "PgUp"}, {"PageDown", "PgDn"}, {"Insert", "Ins"},
+    {"Escape", "Esc"},
+    {"ArrowUp", "Up"},
+    {"ArrowDown", "Down"},
+    {"ArrowLeft", "Left"},
+    {"ArrowRight", "Right"},
+    {"PageUp", "PgUp"},
+    {"PageDown", "PgDn"},
+    {"Insert", "Ins"},
     {"Delete", "Del"},
 }};
 
@@ -21,7 +27,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> renamed{{
 bool isBreakKey(const BrowserKey& key) { return key.key == "Pause" || key.key == "Cancel"; }
 
 std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
-  if (key.ctrl && !key.alt && !key.meta && key.key.size() == 1 && std::isalpha(static_cast<unsigned char>(key.key[0]))) {
+  if (key.ctrl && !key.alt && !key.meta && key.key.size() == 1 &&
+      std::isalpha(static_cast<unsigned char>(key.key[0]))) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key.key[0])));
     if (letter == 'C') return std::nullopt;  // the browser's copy
     if (letter == 'Z' && key.shift) return keys::character(keys::ctrlShiftZ);

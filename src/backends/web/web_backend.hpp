@@ -36,7 +36,7 @@ class WebBackend : public Backend {
   double secondsSinceMidnight() override;
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
-  void setTitle(const std::string& text) override;  // the page's title
+  void setTitle(const std::string& text) override;    // the page's title
   void setStatus(const StatusText& status) override;  // the strip under the canvas
   bool showsStatus() const override { return true; }
 

@@ -23,7 +23,8 @@ class WebCanvas {
  private:
   const Screen& screen_;
   ShownPicture shown_;
-  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(Screen::width * Screen::height);  // RGBA
+  std::vector<std::uint32_t> pixels_ =
+      std::vector<std::uint32_t>(Screen::width * Screen::height);  // RGBA
 };
 
 }  // namespace fraktalas

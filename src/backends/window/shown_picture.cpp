@@ -46,7 +46,8 @@ std::vector<view::Rect> ShownPicture::update(const Screen& screen,
       lastRow = y;
     }
     if (firstRow >= 0) {
-      changes.push_back({across.first, firstRow, across.last - across.first + 1, lastRow - firstRow + 1});
+      changes.push_back(
+          {across.first, firstRow, across.last - across.first + 1, lastRow - firstRow + 1});
     }
   }
   return changes;
@@ -55,7 +56,8 @@ std::vector<view::Rect> ShownPicture::update(const Screen& screen,
 void ShownPicture::addPointer(std::array<Span, Screen::height>& rows,
                               std::optional<view::Point> at) const {
   if (!at) return;
-  int left = std::max(0, at->x), right = std::min(Screen::width - 1, at->x + view::pointerWidth - 1);
+  int left = std::max(0, at->x),
+      right = std::min(Screen::width - 1, at->x + view::pointerWidth - 1);
   if (left > right) return;
   for (int y = std::max(0, at->y); y < std::min(Screen::height, at->y + view::pointerHeight); ++y) {
     rows[static_cast<std::size_t>(y)].add(left, right);

@@ -26,7 +26,10 @@ class ShownPicture {
  private:
   struct Span {
     int first = Screen::width, last = -1;  // empty while first > last
-    void add(int a, int b) { first = std::min(first, a); last = std::max(last, b); }
+    void add(int a, int b) {
+      first = std::min(first, a);
+      last = std::max(last, b);
+    }
   };
 
   void addPointer(std::array<Span, Screen::height>& rows, std::optional<view::Point> at) const;

@@ -41,7 +41,8 @@ Layout layOut(int outputWidth, int outputHeight, bool withStrip) {
   layout.picture.h = pictureH;
   layout.picture.x = (outputWidth - layout.picture.w) / 2;
   layout.picture.y = (outputHeight - pictureH - stripHeight * textScale) / 2;
-  layout.strip = Rect{layout.picture.x, layout.picture.y + pictureH, layout.picture.w, stripHeight * textScale};
+  layout.strip = Rect{layout.picture.x, layout.picture.y + pictureH, layout.picture.w,
+                      stripHeight * textScale};
   return layout;
 }
 
@@ -67,18 +68,21 @@ std::string fittedLine(std::string_view text, int columns) {
   return std::string(text.substr(0, room - 3)) + "...";
 }
 
-void drawStrip(std::span<std::uint32_t> output, int pitch, const Layout& layout, const StatusText& status,
-               const StripColours& colours) {
+void drawStrip(std::span<std::uint32_t> output, int pitch, const Layout& layout,
+               const StatusText& status, const StripColours& colours) {
   const Rect& strip = layout.strip;
   const int scale = layout.textScale;
   if (scale < 1) return;
   for (int y = strip.y; y < strip.y + strip.h; ++y) {
-    std::fill_n(output.data() + static_cast<std::ptrdiff_t>(y) * pitch + strip.x, strip.w, colours.background);
+    std::fill_n(output.data() + static_cast<std::ptrdiff_t>(y) * pitch + strip.x, strip.w,
+                colours.background);
   }
   const int margin = stripMargin * scale;
   const int columns = (strip.w - 2 * margin) / (font::glyphWidth * scale);
-  drawLine(output, pitch, strip.x + margin, strip.y + 2 * scale, scale, columns, status.line1, colours.line1);
-  drawLine(output, pitch, strip.x + margin, strip.y + 20 * scale, scale, columns, status.line2, colours.line2);
+  drawLine(output, pitch, strip.x + margin, strip.y + 2 * scale, scale, columns, status.line1,
+           colours.line1);
+  drawLine(output, pitch, strip.x + margin, strip.y + 20 * scale, scale, columns, status.line2,
+           colours.line2);
 }
 
 }  // namespace fraktalas::view

@@ -50,7 +50,7 @@ struct StripColours {
 };
 
 // Draws the strip of the layout into an output of 32-bit pixels, pitch pixels a row.
-void drawStrip(std::span<std::uint32_t> output, int pitch, const Layout& layout, const StatusText& status,
-               const StripColours& colours);
+void drawStrip(std::span<std::uint32_t> output, int pitch, const Layout& layout,
+               const StatusText& status, const StripColours& colours);
 
 }  // namespace fraktalas::view

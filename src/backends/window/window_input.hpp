@@ -19,7 +19,8 @@ namespace fraktalas {
 class WindowInput {
  public:
   // scriptUsedUp, if given, is told once when the script runs out.
-  explicit WindowInput(std::optional<Script> script = std::nullopt, std::function<void()> scriptUsedUp = {});
+  explicit WindowInput(std::optional<Script> script = std::nullopt,
+                       std::function<void()> scriptUsedUp = {});
 
   bool scriptActive() const { return player_.has_value(); }
 

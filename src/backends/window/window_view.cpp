@@ -9,22 +9,9 @@ namespace {
 
 // 'X' outline, 'W' body, ' ' the picture shows through.
 constexpr std::array<std::string_view, pointerHeight> pointerShape = {
-    "X         ",
-    "XX        ",
-    "XWX       ",
-    "XWWX      ",
-    "XWWWX     ",
-    "XWWWWX    ",
-    "XWWWWWX   ",
-    "XWWWWWWX  ",
-    "XWWWWWWWX ",
-    "XWWWWWXXXX",
-    "XWWXWWX   ",
-    "XWX XWWX  ",
-    "XX  XWWX  ",
-    "X    XWWX ",
-    "     XWWX ",
-    "      XX  ",
+    "X         ", "XX        ", "XWX       ", "XWWX      ", "XWWWX     ", "XWWWWX    ",
+    "XWWWWWX   ", "XWWWWWWX  ", "XWWWWWWWX ", "XWWWWWXXXX", "XWWXWWX   ", "XWX XWWX  ",
+    "XX  XWWX  ", "X    XWWX ", "     XWWX ", "      XX  ",
 };
 
 }  // namespace
@@ -77,7 +64,8 @@ void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
   const std::string_view shape = pointerShape[static_cast<std::size_t>(y - pointer->y)];
   for (int x = first; x < last; ++x) {
     const char p = shape[static_cast<std::size_t>(x - pointer->x)];
-    if (p != ' ') out[static_cast<std::size_t>(x - x0)] = colours[p == 'W' ? bodyIndex : outlineIndex];
+    if (p != ' ')
+      out[static_cast<std::size_t>(x - x0)] = colours[p == 'W' ? bodyIndex : outlineIndex];
   }
 }
 

@@ -63,7 +63,8 @@ struct Scratch {
 // Hands the figures out in contour order and tells the program thread which are finished.
 class FigureBoard {
  public:
-  explicit FigureBoard(int count) : count_(count), finished_(static_cast<std::size_t>(count), false) {}
+  explicit FigureBoard(int count)
+      : count_(count), finished_(static_cast<std::size_t>(count), false) {}
 
   // The next figure to compute, or -1 when all are taken.
   int take() {
@@ -113,15 +114,17 @@ class WorkerGroup {
   std::vector<std::thread> threads_;
 };
 
-void computeFigures(const std::atomic<bool>& stop, const FigureJob& job, std::vector<Figure>& figures, FigureBoard& board) {
+void computeFigures(const std::atomic<bool>& stop, const FigureJob& job,
+                    std::vector<Figure>& figures, FigureBoard& board) {
   std::unique_ptr<Scratch> scratch;
   for (int s = 0; !stop.load(std::memory_order_relaxed) && (s = board.take()) >= 0;) {
     Figure& figure = figures[static_cast<std::size_t>(s)];
     try {
       if (!scratch) scratch = std::make_unique<Scratch>();
       scratch->workContour[1] = job.contour[static_cast<std::size_t>(s)];
-      figure.result = computeReplacement(job.element, {scratch->workContour, scratch->nextContour, scratch->overflowFlag},
-                                         job.elementCount, job.iterationCount, stop);
+      figure.result = computeReplacement(
+          job.element, {scratch->workContour, scratch->nextContour, scratch->overflowFlag},
+          job.elementCount, job.iterationCount, stop);
       figure.overflowFlag = scratch->overflowFlag;
       const VectorRec* first = &scratch->nextContour[1];
       figure.vectors.assign(first, first + figure.result.finalCount);
@@ -146,8 +149,10 @@ ReplacementResult drawFigureInTurn(Program& program, int s, FigureColours& colou
   ProgramState& state = program.state;
   state.workContour[1] = state.startContour[s];
   const bool last = s == state.startCount;
-  const ReplacementResult result = computeReplacement(program, state.elementCount, state.iterationCount, last);
-  drawInColours(program.screen, result, state.startContour[s], state.nextContour.first(result.finalCount), colours);
+  const ReplacementResult result =
+      computeReplacement(program, state.elementCount, state.iterationCount, last);
+  drawInColours(program.screen, result, state.startContour[s],
+                state.nextContour.first(result.finalCount), colours);
   return result;
 }
 
@@ -189,13 +194,15 @@ int workersWorthStarting(const ReplacementResult& figure, int figuresLeft, int w
 
 void drawFiguresInTurn(Program& program, int first) {
   FigureColours colours;
-  for (int s = std::max(first, 1); s <= program.state.startCount; ++s) drawFigureInTurn(program, s, colours);
+  for (int s = std::max(first, 1); s <= program.state.startCount; ++s)
+    drawFigureInTurn(program, s, colours);
 }
 
 void drawFiguresConcurrently(Program& program, int workers, int first) {
   ProgramState& state = program.state;
   FigureJob job{state.element, state.elementCount, state.iterationCount, {}};
-  for (int s = std::max(first, 1); s <= state.startCount; ++s) job.contour.push_back(state.startContour[s]);
+  for (int s = std::max(first, 1); s <= state.startCount; ++s)
+    job.contour.push_back(state.startContour[s]);
   const int count = static_cast<int>(job.contour.size());
   if (count == 0) return;
   std::vector<Figure> figures(static_cast<std::size_t>(count));
@@ -205,7 +212,8 @@ void drawFiguresConcurrently(Program& program, int workers, int first) {
     int started = 0;
     try {
       for (; started < std::clamp(workers, 1, count); ++started)
-        group.start([&](const std::atomic<bool>& stop) { computeFigures(stop, job, figures, board); });
+        group.start(
+            [&](const std::atomic<bool>& stop) { computeFigures(stop, job, figures, board); });
     } catch (const std::system_error&) {
       if (started == 0) {  // no thread to be had: work in turn
         drawFiguresInTurn(program, first);
@@ -218,7 +226,8 @@ void drawFiguresConcurrently(Program& program, int workers, int first) {
       while (!board.waitFor(s, waitSlice)) program.services.keepAliveWhileWaiting();
       Figure& figure = figures[static_cast<std::size_t>(s)];
       if (figure.error) std::rethrow_exception(figure.error);
-      drawInColours(program.screen, figure.result, job.contour[static_cast<std::size_t>(s)], figure.vectors, colours);
+      drawInColours(program.screen, figure.result, job.contour[static_cast<std::size_t>(s)],
+                    figure.vectors, colours);
       if (s + 1 < count) figure.vectors = {};
       program.services.keepAliveWhileWaiting();
     }

@@ -44,8 +44,8 @@ inline ContourTurn turnOntoBase(const VectorRec& v, float elementWidth) {
   if (4.0 * turn.s * std::fabs(static_cast<double>(dy)) > 2e-4 * turn.length) {
     if (dy > 0) turn.s = -turn.s;
   } else {
-    chooseTurnSign(1, 0, dx / static_cast<double>(turn.length), dy / static_cast<double>(turn.length), turn.c,
-                   turn.s);
+    chooseTurnSign(1, 0, dx / static_cast<double>(turn.length),
+                   dy / static_cast<double>(turn.length), turn.c, turn.s);
   }
   return turn;
 }
@@ -71,7 +71,9 @@ struct ElementPointPairs {
   CoordinatePair along, across;
 };
 
-inline ElementPointPairs pointPairs(float ex, float ey) { return {CoordinatePair{ex, ey}, CoordinatePair{ey, -ex}}; }
+inline ElementPointPairs pointPairs(float ex, float ey) {
+  return {CoordinatePair{ex, ey}, CoordinatePair{ey, -ex}};
+}
 
 using FloatPair = float __attribute__((vector_size(8)));
 
@@ -83,16 +85,19 @@ struct ScaledPoint {
   CoordinatePair rounded, scaled;
 };
 
-inline ScaledPoint scaledPoint(const ContourTurn& turn, const ElementPointPairs& point, float elementWidth) {
+inline ScaledPoint scaledPoint(const ContourTurn& turn, const ElementPointPairs& point,
+                               float elementWidth) {
   const CoordinatePair turned =
       point.along * static_cast<double>(turn.c) + point.across * static_cast<double>(turn.s);
-  const CoordinatePair rounded = __builtin_convertvector(__builtin_convertvector(turned, FloatPair), CoordinatePair);
+  const CoordinatePair rounded =
+      __builtin_convertvector(__builtin_convertvector(turned, FloatPair), CoordinatePair);
   return {rounded, rounded / static_cast<double>(elementWidth) * static_cast<double>(turn.length)};
 }
 
 // The copy of an element point laid onto the contour vector: scaledPoint, then placeCoordinate.
-inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, const ElementPointPairs& point,
-                            float elementWidth, float& x, float& y) {
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn,
+                            const ElementPointPairs& point, float elementWidth, float& x,
+                            float& y) {
   const ScaledPoint p = scaledPoint(turn, point, elementWidth);
   x = placeCoordinate(static_cast<float>(p.rounded[0]), p.scaled[0], contour.x1);
   y = placeCoordinate(static_cast<float>(p.rounded[1]), p.scaled[1], contour.y1);
@@ -107,10 +112,13 @@ inline double pointReach(float x, float y) { return std::fabs(double{x}) + std::
 // a norm never has). Then the clamp of placeCoordinate never acts, and a point on the base's
 // start, a zero scaled by a finite length, stays a zero of its sign: layTameElementPoint gives
 // the bits of layElementPoint.
-inline bool staysFinite(const VectorRec& contour, const ContourTurn& turn, double reach, float elementWidth) {
+inline bool staysFinite(const VectorRec& contour, const ContourTurn& turn, double reach,
+                        float elementWidth) {
   constexpr double bound = 1e38;  // a third of the largest float: far above the roundings here
   return !std::signbit(turn.length) &&
-         reach / elementWidth * turn.length + std::max(std::fabs(contour.x1), std::fabs(contour.y1)) <= bound;
+         reach / elementWidth * turn.length +
+                 std::max(std::fabs(contour.x1), std::fabs(contour.y1)) <=
+             bound;
 }
 
 // The contour vector's start as a pair, for layTameElementPoint.
@@ -119,20 +127,22 @@ inline CoordinatePair originPair(const VectorRec& contour) {
 }
 
 // layElementPoint for a contour vector whose copies staysFinite, both coordinates placed at once.
-inline void layTameElementPoint(CoordinatePair origin, const ContourTurn& turn, const ElementPointPairs& point,
-                                float elementWidth, float& x, float& y) {
-  const FloatPair placed = __builtin_convertvector(scaledPoint(turn, point, elementWidth).scaled + origin, FloatPair);
+inline void layTameElementPoint(CoordinatePair origin, const ContourTurn& turn,
+                                const ElementPointPairs& point, float elementWidth, float& x,
+                                float& y) {
+  const FloatPair placed =
+      __builtin_convertvector(scaledPoint(turn, point, elementWidth).scaled + origin, FloatPair);
   x = placed[0];
   y = placed[1];
 }
 
-inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey, float elementWidth,
-                            float& x, float& y) {
+inline void layElementPoint(const VectorRec& contour, const ContourTurn& turn, float ex, float ey,
+                            float elementWidth, float& x, float& y) {
   layElementPoint(contour, turn, pointPairs(ex, ey), elementWidth, x, y);
 }
 
-inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn, const VectorRec& e,
-                                  float elementWidth) {
+inline VectorRec layElementVector(const VectorRec& contour, const ContourTurn& turn,
+                                  const VectorRec& e, float elementWidth) {
   VectorRec copy;
   layElementPoint(contour, turn, e.x1, e.y1, elementWidth, copy.x1, copy.y1);
   layElementPoint(contour, turn, e.x2, e.y2, elementWidth, copy.x2, copy.y2);

@@ -24,11 +24,13 @@ float elementExtent(const VectorArray<maxElementVectors>& element, std::int16_t 
 }
 
 int figureColour(int slot, float elementWidth) {
-  return static_cast<int>(std::nearbyint(std::fabs(std::sin(slot / static_cast<double>(elementWidth))) * 14 + 1));
+  return static_cast<int>(
+      std::nearbyint(std::fabs(std::sin(slot / static_cast<double>(elementWidth))) * 14 + 1));
 }
 
-bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
-                      std::int16_t iterationCount, ReplacementResult& result) {
+bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag,
+                      std::int16_t elementCount, std::int16_t iterationCount,
+                      ReplacementResult& result) {
   overflowFlag = 0;
   result = ReplacementResult{};
   result.elementWidth = elementExtent(element, elementCount);
@@ -42,14 +44,16 @@ bool beginReplacement(const VectorArray<maxElementVectors>& element, float& over
 
 std::vector<int> figureColours(int count, float elementWidth) {
   std::vector<int> colours(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 1; i <= count; ++i) colours[static_cast<std::size_t>(i) - 1] = figureColour(i, elementWidth);
+  for (int i = 1; i <= count; ++i)
+    colours[static_cast<std::size_t>(i) - 1] = figureColour(i, elementWidth);
   return colours;
 }
 
 void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
                 std::span<const VectorRec> figure, std::span<const int> colours) {
   if (result.drawAsContour) {
-    screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2, unreplacedColour);
+    screen.drawLine(contourVector.x1, contourVector.y1, contourVector.x2, contourVector.y2,
+                    unreplacedColour);
     return;
   }
   const auto count = static_cast<std::size_t>(std::max<int>(result.finalCount, 0));
@@ -58,7 +62,8 @@ void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec
 
 void drawReplacement(Program& program, const ReplacementResult& result) {
   const ProgramState& state = program.state;
-  drawFigure(program.screen, result, state.workContour[1], state.nextContour.first(result.finalCount),
+  drawFigure(program.screen, result, state.workContour[1],
+             state.nextContour.first(result.finalCount),
              figureColours(result.finalCount, result.elementWidth));
 }
 

@@ -24,12 +24,12 @@ struct ReplacementResult {
   std::int32_t walkSteps = 0;
 };
 
-
 // Clears overflowFlag and measures the element. False when no pass is to run: an empty element
 // (nothing is drawn), iterationCount <= 0 (the start vector is drawn as it stands) or an element
 // without x-extent (nothing is drawn).
-bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag, std::int16_t elementCount,
-                      std::int16_t iterationCount, ReplacementResult& result);
+bool beginReplacement(const VectorArray<maxElementVectors>& element, float& overflowFlag,
+                      std::int16_t elementCount, std::int16_t iterationCount,
+                      ReplacementResult& result);
 
 // The arrays that one computation writes: the program's own, or a worker thread's scratch.
 struct ContourArrays {
@@ -47,13 +47,14 @@ struct ReplacementStopped {};
 // at a cost that grows with the size of the result and the number of passes, not their product.
 // With finalIntoWork false the final pass is not copied into workContour, which keeps what the
 // last pass read: for the figures of one run before the last, whose slots the next overwrites.
-ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount,
-                                     bool finalIntoWork = true);
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount,
+                                     std::int16_t iterationCount, bool finalIntoWork = true);
 // The same computation on other arrays, for a worker thread: it calls no services and looks at
 // `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set. The
 // final pass stays in nextContour alone.
-ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
-                                     std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop);
+ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element,
+                                     ContourArrays arrays, std::int16_t elementCount,
+                                     std::int16_t iterationCount, const std::atomic<bool>& stop);
 // The colours of figure slots 1..count, slot i at index i - 1.
 std::vector<int> figureColours(int count, float elementWidth);
 // The colour of a contour vector that no pass replaced, drawn as it stands.
@@ -71,8 +72,9 @@ class FigureColours {
  private:
   std::vector<int> colours_;
 };
-// Draws a computed figure: the contour vector in unreplacedColour when no pass ran, otherwise the figure's
-// vectors (slots 1..finalCount, slot i at index i - 1) in slot order, each in the colour of its slot.
+// Draws a computed figure: the contour vector in unreplacedColour when no pass ran, otherwise the
+// figure's vectors (slots 1..finalCount, slot i at index i - 1) in slot order, each in the colour
+// of its slot.
 void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
                 std::span<const VectorRec> figure, std::span<const int> colours);
 void drawReplacement(Program& program, const ReplacementResult& result);

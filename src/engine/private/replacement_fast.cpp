@@ -103,11 +103,13 @@ class ChainWalk {
 // checkIn() runs before each contour vector is replaced and at each step of the walks: on the
 // program thread it keeps the window alive, on a worker it looks for a stop.
 template <class CheckIn>
-ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& elementArray, ContourArrays arrays,
-                                   std::int16_t elementCount, std::int16_t iterationCount, bool finalIntoWork,
+ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& elementArray,
+                                   ContourArrays arrays, std::int16_t elementCount,
+                                   std::int16_t iterationCount, bool finalIntoWork,
                                    CheckIn&& checkIn) {
   ReplacementResult result;
-  if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result)) return result;
+  if (!beginReplacement(elementArray, arrays.overflowFlag, elementCount, iterationCount, result))
+    return result;
 
   const float width = result.elementWidth;
   const int passes = iterationCount;
@@ -124,15 +126,17 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
   // copy is the end of the copy before, the same operations on the same numbers.
   std::array<bool, maxElementVectors + 1> joined{};
   for (int k = 2; k <= elementCount; ++k)
-    joined[k] = bitCopy<std::uint32_t>(element[k].x1) == bitCopy<std::uint32_t>(element[k - 1].x2) &&
-                bitCopy<std::uint32_t>(element[k].y1) == bitCopy<std::uint32_t>(element[k - 1].y2);
+    joined[k] =
+        bitCopy<std::uint32_t>(element[k].x1) == bitCopy<std::uint32_t>(element[k - 1].x2) &&
+        bitCopy<std::uint32_t>(element[k].y1) == bitCopy<std::uint32_t>(element[k - 1].y2);
 
   std::array<ElementPointPairs, maxElementVectors + 1> starts{}, ends{};
   double reach = 0;  // see staysFinite
   for (int k = 1; k <= elementCount; ++k) {
     starts[k] = pointPairs(element[k].x1, element[k].y1);
     ends[k] = pointPairs(element[k].x2, element[k].y2);
-    reach = std::max({reach, pointReach(element[k].x1, element[k].y1), pointReach(element[k].x2, element[k].y2)});
+    reach = std::max({reach, pointReach(element[k].x1, element[k].y1),
+                      pointReach(element[k].x2, element[k].y2)});
   }
 
   int count = 1;
@@ -157,7 +161,8 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
     result.laidVectors += prefix;
     for (int j = 1, slot = 1; slot <= prefix; ++j) {
       checkIn();
-      const VectorRec base = work[j];  // a copy, which the compiler knows the stores into next leave alone
+      const VectorRec base =
+          work[j];  // a copy, which the compiler knows the stores into next leave alone
       const ContourTurn turn = turnOntoBase(base, width);
       const int copies = std::min<int>(elementCount, prefix - slot + 1);
       VectorRec* copy = next + slot - 1;  // copy[k] is slot - 1 + k
@@ -210,15 +215,17 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
 
 }  // namespace
 
-ReplacementResult computeReplacement(Program& program, std::int16_t elementCount, std::int16_t iterationCount,
-                                     bool finalIntoWork) {
+ReplacementResult computeReplacement(Program& program, std::int16_t elementCount,
+                                     std::int16_t iterationCount, bool finalIntoWork) {
   ProgramState& state = program.state;
-  return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag}, elementCount,
-                          iterationCount, finalIntoWork, [&] { program.services.keepAlive(); });
+  return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag},
+                          elementCount, iterationCount, finalIntoWork,
+                          [&] { program.services.keepAlive(); });
 }
 
-ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element, ContourArrays arrays,
-                                     std::int16_t elementCount, std::int16_t iterationCount, const std::atomic<bool>& stop) {
+ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element,
+                                     ContourArrays arrays, std::int16_t elementCount,
+                                     std::int16_t iterationCount, const std::atomic<bool>& stop) {
   constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
   unsigned calls = 0;
   return computeSurvivors(element, arrays, elementCount, iterationCount, false, [&] {

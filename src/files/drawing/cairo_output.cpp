@@ -24,7 +24,8 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<StreamSink*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<StreamSink*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
 void check(cairo_status_t status, const StreamSink& sink) {
@@ -33,7 +34,8 @@ void check(cairo_status_t status, const StreamSink& sink) {
   throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height, ExportBackground background) {
+Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height,
+                    ExportBackground background) {
   Surface surface;
   switch (format) {
     case ExportFormat::svg:
@@ -44,8 +46,8 @@ Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height
       break;
     default:
       surface.reset(cairo_image_surface_create(
-          background == ExportBackground::transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width,
-          height));
+          background == ExportBackground::transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+          width, height));
       break;
   }
   check(cairo_surface_status(surface.get()), sink);
@@ -54,7 +56,8 @@ Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height
 
 void paintBackground(cairo_t* context, ExportBackground background) {
   if (background == ExportBackground::transparent) return;
-  setColour(context, background == ExportBackground::white ? Rgb8{255, 255, 255} : expand(Screen::defaultPalette()[0]));
+  setColour(context, background == ExportBackground::white ? Rgb8{255, 255, 255}
+                                                           : expand(Screen::defaultPalette()[0]));
   cairo_paint(context);
 }
 
@@ -81,7 +84,8 @@ void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const Figur
       runColour = colour;
       open = false;
     }
-    if (!open || segment->x1 != endX || segment->y1 != endY) cairo_move_to(context, segment->x1, segment->y1);
+    if (!open || segment->x1 != endX || segment->y1 != endY)
+      cairo_move_to(context, segment->x1, segment->y1);
     cairo_line_to(context, segment->x2, segment->y2);
     open = true;
     endX = segment->x2;
@@ -90,18 +94,20 @@ void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const Figur
   if (runColour >= 0) cairo_stroke(context);
 }
 
-void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height, ExportBackground background,
-                      const std::function<void(cairo_t*)>& draw) {
+void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height,
+                      ExportBackground background, const std::function<void(cairo_t*)>& draw) {
   StreamSink sink(out);
   const Surface surface = makeSurface(sink, format, width, height, background);
-  if (format == ExportFormat::svg) cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
+  if (format == ExportFormat::svg)
+    cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
   {
     const Context context(cairo_create(surface.get()));
     paintBackground(context.get(), background);
     draw(context.get());
     check(cairo_status(context.get()), sink);
   }
-  if (format == ExportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, &sink), sink);
+  if (format == ExportFormat::png)
+    check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, &sink), sink);
   cairo_surface_finish(surface.get());
   check(cairo_surface_status(surface.get()), sink);
 }

@@ -18,8 +18,8 @@ namespace fraktalas {
 // format is svg, pdf or png. Makes the width x height surface, paints the background, lets draw
 // draw on it and writes it to out. Throws StreamWriteError when the stream takes no more (with the
 // write's errno), std::runtime_error when Cairo fails otherwise.
-void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height, ExportBackground background,
-                      const std::function<void(cairo_t*)>& draw);
+void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height,
+                      ExportBackground background, const std::function<void(cairo_t*)>& draw);
 
 void setColour(cairo_t* context, Rgb8 colour);
 

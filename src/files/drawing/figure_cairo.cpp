@@ -4,8 +4,8 @@
 
 namespace fraktalas {
 
-void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
-                       ExportBackground background) {
+void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                       const FigureView& view, ExportBackground background) {
   writeCairoOutput(out, format, view.width, view.height, background,
                    [&](cairo_t* context) { drawFigureLines(context, figure, view); });
 }

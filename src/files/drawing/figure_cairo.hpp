@@ -14,7 +14,7 @@ namespace fraktalas {
 // vectors of one colour that follow each other in one path, joined where one starts at the end of
 // the one before. Throws StreamWriteError (platform/file_writer.hpp) when the stream takes no
 // more, std::runtime_error when Cairo fails otherwise.
-void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
-                       ExportBackground background);
+void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                       const FigureView& view, ExportBackground background);
 
 }  // namespace fraktalas

@@ -27,7 +27,9 @@ struct Box {
 };
 
 int writeToStream(GifFileType* gif, const GifByteType* data, int length) {
-  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length)) ? length : 0;
+  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length))
+             ? length
+             : 0;
 }
 
 [[noreturn]] void fail(const StreamSink& sink, int error) {
@@ -81,13 +83,15 @@ ColourMap makeMap(const std::array<Rgb8, colourCount>& colours) {
 }
 
 Rgb8 backgroundColour(ExportBackground background) {
-  return background == ExportBackground::white ? Rgb8{255, 255, 255} : expand(Screen::defaultPalette()[0]);
+  return background == ExportBackground::white ? Rgb8{255, 255, 255}
+                                               : expand(Screen::defaultPalette()[0]);
 }
 
 std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases, Rgb8 background) {
   std::array<Rgb8, colourCount> colours{};
   colours[0] = background;
-  for (int k = 1; k < colourCount; ++k) colours[static_cast<std::size_t>(k)] = expand(cycledColour(k, phases));
+  for (int k = 1; k < colourCount; ++k)
+    colours[static_cast<std::size_t>(k)] = expand(cycledColour(k, phases));
   return colours;
 }
 
@@ -115,18 +119,21 @@ void putLoopForever(GifWriter& gif) {
 }
 
 // One frame over the previous ones: the pixels of the box under the frame's own colour map.
-void putFrame(GifWriter& gif, const Screen& screen, const Box& box, int delay, const ColorMapObject* map) {
+void putFrame(GifWriter& gif, const Screen& screen, const Box& box, int delay,
+              const ColorMapObject* map) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.DelayTime = delay;
   control.TransparentColor = NO_TRANSPARENT_COLOR;
   GifByteType extension[4];
   const std::size_t length = EGifGCBToExtension(&control, extension);
-  gif.check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
+  gif.check(
+      EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
   gif.check(EGifPutImageDesc(gif.get(), box.left, box.top, box.width, box.height, false, map));
   std::vector<GifPixelType> row(static_cast<std::size_t>(box.width));
   for (int y = box.top; y < box.top + box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) row[static_cast<std::size_t>(x)] = screen.at(box.left + x, y);
+    for (int x = 0; x < box.width; ++x)
+      row[static_cast<std::size_t>(x)] = screen.at(box.left + x, y);
     gif.check(EGifPutLine(gif.get(), row.data(), box.width));
   }
 }
@@ -146,8 +153,8 @@ PalettePhases gifStartingPhases(std::uint32_t seed) {
   return startingPhases(blue, green, red);
 }
 
-void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background, int frames,
-                    std::uint32_t seed) {
+void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background,
+                    int frames, std::uint32_t seed) {
   auto screen = std::make_unique<Screen>();
   for (const FigureLine& line : figure.lines)
     screen->drawLine(line.vector.x1, line.vector.y1, line.vector.x2, line.vector.y2, line.colour);

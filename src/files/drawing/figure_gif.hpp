@@ -21,7 +21,7 @@ PalettePhases gifStartingPhases(std::uint32_t seed);
 
 // background is black or white. Throws StreamWriteError (platform/file_writer.hpp) when the
 // stream takes no more, std::runtime_error when giflib fails otherwise.
-void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background, int frames,
-                    std::uint32_t seed);
+void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background,
+                    int frames, std::uint32_t seed);
 
 }  // namespace fraktalas

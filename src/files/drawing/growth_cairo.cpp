@@ -48,11 +48,13 @@ struct FontRelease {
 
 }  // namespace
 
-void writeGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout, ExportBackground background) {
+void writeGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+                        ExportBackground background) {
   const FontRelease release;
   writeCairoOutput(out, format, layout.width, layout.height, background, [&](cairo_t* context) {
     for (const GrowthPanel& panel : layout.panels) drawPanelFigure(context, panel);
-    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     setColour(context, labelColour(background));
     for (const GrowthPanel& panel : layout.panels) drawLabel(context, panel, layout.labelSize);
   });

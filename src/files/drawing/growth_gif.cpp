@@ -26,10 +26,14 @@ struct Box {
 }
 
 int writeToStream(GifFileType* gif, const GifByteType* data, int length) {
-  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length)) ? length : 0;
+  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length))
+             ? length
+             : 0;
 }
 
-const StreamSink& sinkOf(const GifFileType* gif) { return *static_cast<const StreamSink*>(gif->UserData); }
+const StreamSink& sinkOf(const GifFileType* gif) {
+  return *static_cast<const StreamSink*>(gif->UserData);
+}
 
 // The encoder, closed by finish or, when a call failed before, when it goes.
 struct EncoderClose {
@@ -89,7 +93,8 @@ void putStep(const Encoder& gif, const Screen& screen, const Box& box) {
   put(gif, EGifPutImageDesc(gif.get(), box.left, box.top, box.width, box.height, false, nullptr));
   std::vector<GifPixelType> pixels(static_cast<std::size_t>(box.width));
   for (int y = box.top; y < box.top + box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) pixels[static_cast<std::size_t>(x)] = screen.at(box.left + x, y);
+    for (int x = 0; x < box.width; ++x)
+      pixels[static_cast<std::size_t>(x)] = screen.at(box.left + x, y);
     put(gif, EGifPutLine(gif.get(), pixels.data(), box.width));
   }
 }
@@ -112,7 +117,8 @@ std::unique_ptr<ColorMapObject, MapRelease> screenColours(ExportBackground backg
 
 }  // namespace
 
-void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps, ExportBackground background) {
+void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps,
+                    ExportBackground background) {
   StreamSink sink(out);
   int error = 0;
   Encoder gif(EGifOpen(&sink, writeToStream, &error));
@@ -124,7 +130,8 @@ void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps, ExportBac
   std::unique_ptr<Screen> before;
   for (const GrowthStep& step : steps) {
     std::unique_ptr<Screen> screen = screenOf(step.figure);
-    putStep(gif, *screen, before ? changedBox(*before, *screen) : Box{0, 0, Screen::width, Screen::height});
+    putStep(gif, *screen,
+            before ? changedBox(*before, *screen) : Box{0, 0, Screen::width, Screen::height});
     before = std::move(screen);
   }
   finish(gif);

@@ -7,23 +7,27 @@
 
 namespace fraktalas {
 
-void InProcessDrawing::drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                                   const FigureView& view, ExportBackground background) const {
+void InProcessDrawing::drawPicture(std::FILE* out, ExportFormat format,
+                                   const ComputedFigure& figure, const FigureView& view,
+                                   ExportBackground background) const {
   writeCairoPicture(out, format, figure, view, background);
 }
 
 // GIF is the one animated format.
 void InProcessDrawing::drawAnimation(std::FILE* out, ExportFormat, const ComputedFigure& figure,
-                                     ExportBackground background, int frames, std::uint32_t seed) const {
+                                     ExportBackground background, int frames,
+                                     std::uint32_t seed) const {
   writeFigureGif(out, figure, background, frames, seed);
 }
 
-void InProcessDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat, std::span<const GrowthStep> steps,
+void InProcessDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat,
+                                           std::span<const GrowthStep> steps,
                                            ExportBackground background) const {
   writeGrowthGif(out, steps, background);
 }
 
-void InProcessDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+void InProcessDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
+                                         const GrowthLayout& layout,
                                          ExportBackground background) const {
   writeGrowthPicture(out, format, layout, background);
 }

@@ -8,10 +8,10 @@ namespace fraktalas {
 
 class InProcessDrawing final : public FigureDrawing {
  public:
-  void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
-                   ExportBackground background) const override;
-  void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure, ExportBackground background,
-                     int frames, std::uint32_t seed) const override;
+  void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                   const FigureView& view, ExportBackground background) const override;
+  void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
+                     ExportBackground background, int frames, std::uint32_t seed) const override;
   void drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
                            ExportBackground background) const override;
   void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,

@@ -9,7 +9,7 @@
 namespace fraktalas {
 
 using MakeFigureDrawing = FigureDrawing*();
-inline constexpr ModuleEntry<MakeFigureDrawing> figureDrawingModule{"fraktalas-export.so",
-                                                                    "fraktalas_make_figure_drawing"};
+inline constexpr ModuleEntry<MakeFigureDrawing> figureDrawingModule{
+    "fraktalas-export.so", "fraktalas_make_figure_drawing"};
 
 }  // namespace fraktalas

@@ -15,16 +15,19 @@ void ModuleDrawing::drawPicture(std::FILE* out, ExportFormat format, const Compu
 }
 
 void ModuleDrawing::drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                                  ExportBackground background, int frames, std::uint32_t seed) const {
+                                  ExportBackground background, int frames,
+                                  std::uint32_t seed) const {
   loaded().drawAnimation(out, format, figure, background, frames, seed);
 }
 
-void ModuleDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
+void ModuleDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat format,
+                                        std::span<const GrowthStep> steps,
                                         ExportBackground background) const {
   loaded().drawGrowthAnimation(out, format, steps, background);
 }
 
-void ModuleDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+void ModuleDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
+                                      const GrowthLayout& layout,
                                       ExportBackground background) const {
   loaded().drawGrowthPicture(out, format, layout, background);
 }

@@ -32,8 +32,10 @@ struct Screen::StencilGate {  // the stencil's parts by value, so that they stay
 // drawLine without the current point, writing the pixels that the gate leaves open: gives the
 // number of pixels changed, or written.
 template <Screen::Counting counting, class Gate>
-inline std::uint64_t Screen::lineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
-  if (!withinSafeRange(x1, y1, x2, y2)) return clippedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
+inline std::uint64_t Screen::lineChanges(double x1, double y1, double x2, double y2, int colour,
+                                         Gate gate) {
+  if (!withinSafeRange(x1, y1, x2, y2))
+    return clippedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
   return roundedLineChanges<counting>(x1, y1, x2, y2, colour, gate);
 }
 
@@ -45,18 +47,24 @@ inline bool Screen::withinSafeRange(double x, double y) {
   return std::fabs(x) <= safeCoordinate && std::fabs(y) <= safeCoordinate;
 }
 
-inline bool Screen::sameBits(float a, float b) { return bitCopy<std::uint32_t>(a) == bitCopy<std::uint32_t>(b); }
+inline bool Screen::sameBits(float a, float b) {
+  return bitCopy<std::uint32_t>(a) == bitCopy<std::uint32_t>(b);
+}
 
 template <Screen::Counting counting, class Gate>
-inline std::uint64_t Screen::roundedLineChanges(double x1, double y1, double x2, double y2, int colour, Gate gate) {
-  return pixelLineChanges<counting>(roundSafe(x1), roundSafe(y1), roundSafe(x2), roundSafe(y2), colour, gate);
+inline std::uint64_t Screen::roundedLineChanges(double x1, double y1, double x2, double y2,
+                                                int colour, Gate gate) {
+  return pixelLineChanges<counting>(roundSafe(x1), roundSafe(y1), roundSafe(x2), roundSafe(y2),
+                                    colour, gate);
 }
 
 // The line between two pixels (each coordinate within the safe range).
 template <Screen::Counting counting, class Gate>
-inline std::uint64_t Screen::pixelLineChanges(long px1, long py1, long px2, long py2, int colour, Gate gate) {
+inline std::uint64_t Screen::pixelLineChanges(long px1, long py1, long px2, long py2, int colour,
+                                              Gate gate) {
   if constexpr (Gate::all) {
-    if (px1 == px2 && py1 == py2) return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
+    if (px1 == px2 && py1 == py2)
+      return plotChanges<counting>(px1, py1, colour);  // the commonest line of a fine figure
   }
   return rasterLine<counting>(px1, py1, px2, py2, colour, gate);
 }
@@ -67,7 +75,8 @@ inline std::uint64_t Screen::plotChanges(long x, long y, int colour) {
   auto& pixel = (*pixels_)[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
   const auto value = static_cast<std::uint8_t>(attribute(colour));
   std::uint64_t changed = 1;
-  if constexpr (counting == Counting::changes) changed = pixel != value;  // no branch: a figure's pixels change as good as at random
+  if constexpr (counting == Counting::changes)
+    changed = pixel != value;  // no branch: a figure's pixels change as good as at random
   pixel = value;
   return changed;
 }
@@ -84,8 +93,9 @@ inline long Screen::roundSafe(double v) {
 
 template <class Segment>
 inline void Screen::drawLines(std::span<const Segment> segments, std::span<const int> colours) {
-  static_assert(std::is_same_v<decltype(Segment::x1), float> && std::is_same_v<decltype(Segment::y2), float>,
-                "ends compared as floats");
+  static_assert(
+      std::is_same_v<decltype(Segment::x1), float> && std::is_same_v<decltype(Segment::y2), float>,
+      "ends compared as floats");
   const std::size_t count = std::min(segments.size(), colours.size());
   std::uint64_t written = 0;
   float endX = 0, endY = 0;  // the last end within the safe range, and its rounding
@@ -97,12 +107,14 @@ inline void Screen::drawLines(std::span<const Segment> segments, std::span<const
       written += lineChanges<Counting::writes>(line.x1, line.y1, line.x2, line.y2, colours[i]);
       continue;
     }
-    const long px1 = joined ? roundedX : roundSafe(line.x1), py1 = joined ? roundedY : roundSafe(line.y1);
+    const long px1 = joined ? roundedX : roundSafe(line.x1),
+               py1 = joined ? roundedY : roundSafe(line.y1);
     endX = line.x2;
     endY = line.y2;
     roundedX = roundSafe(endX);
     roundedY = roundSafe(endY);
-    written += pixelLineChanges<Counting::writes>(px1, py1, roundedX, roundedY, colours[i], EveryPixel{});
+    written +=
+        pixelLineChanges<Counting::writes>(px1, py1, roundedX, roundedY, colours[i], EveryPixel{});
   }
   if (count > 0) moveTo(segments[count - 1].x2, segments[count - 1].y2);
   revision_ += written;

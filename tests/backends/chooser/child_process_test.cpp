@@ -14,7 +14,8 @@ namespace fraktalas {
 namespace {
 
 void runToEnd(ChildProcess& child) {
-  for (int i = 0; i < 10000 && !child.poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 10000 && !child.poll(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(child.poll()) << "the child did not end";
 }
 

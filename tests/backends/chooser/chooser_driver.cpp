@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto chooser = fraktalas::makeDesktopFileChooser();
-  const ChooserPurpose purpose = std::string(argv[1]) == "open" ? ChooserPurpose::open : ChooserPurpose::saveAs;
+  const ChooserPurpose purpose =
+      std::string(argv[1]) == "open" ? ChooserPurpose::open : ChooserPurpose::saveAs;
   chooser->start({purpose, argv[2], argc > 3 ? argv[3] : ""});
   long polls = 0;
   ChooserOutcome outcome;
@@ -27,10 +28,18 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   switch (outcome.state) {
-    case ChooserOutcome::State::chosen: std::printf("chosen %s\n", outcome.text.c_str()); break;
-    case ChooserOutcome::State::cancelled: std::printf("cancelled\n"); break;
-    case ChooserOutcome::State::unavailable: std::printf("unavailable %s\n", outcome.text.c_str()); break;
-    default: std::printf("no answer\n"); break;
+    case ChooserOutcome::State::chosen:
+      std::printf("chosen %s\n", outcome.text.c_str());
+      break;
+    case ChooserOutcome::State::cancelled:
+      std::printf("cancelled\n");
+      break;
+    case ChooserOutcome::State::unavailable:
+      std::printf("unavailable %s\n", outcome.text.c_str());
+      break;
+    default:
+      std::printf("no answer\n");
+      break;
   }
   std::printf("polls %ld\n", polls);
   return 0;

@@ -15,7 +15,8 @@ using State = ChooserOutcome::State;
 // Gives its outcomes in turn, one a poll, and counts its starts.
 class ScriptedChooser final : public FileChooser {
  public:
-  ScriptedChooser(std::deque<ChooserOutcome> outcomes, int& starts) : outcomes_(std::move(outcomes)), starts_(starts) {}
+  ScriptedChooser(std::deque<ChooserOutcome> outcomes, int& starts)
+      : outcomes_(std::move(outcomes)), starts_(starts) {}
   bool start(const ChooserRequest&) override {
     ++starts_;
     return true;
@@ -42,8 +43,14 @@ TEST(FallbackChooser, GoesOnToTheNextOnlyWhenOneIsUnavailable) {
   const Case cases[] = {
       {{{State::pending, {}}, {State::chosen, "/a.json"}}, {}, {State::chosen, "/a.json"}, 0},
       {{{State::cancelled, {}}}, {}, {State::cancelled, {}}, 0},
-      {{{State::unavailable, "no portal"}}, {{State::chosen, "/b.json"}}, {State::chosen, "/b.json"}, 1},
-      {{{State::unavailable, "no portal"}}, {{State::unavailable, "no zenity"}}, {State::unavailable, "no portal; no zenity"}, 1},
+      {{{State::unavailable, "no portal"}},
+       {{State::chosen, "/b.json"}},
+       {State::chosen, "/b.json"},
+       1},
+      {{{State::unavailable, "no portal"}},
+       {{State::unavailable, "no zenity"}},
+       {State::unavailable, "no portal; no zenity"},
+       1},
   };
   for (const Case& c : cases) {
     int firstStarts = 0;

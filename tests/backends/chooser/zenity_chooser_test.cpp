@@ -40,8 +40,9 @@ class ZenityChooserTest : public ::testing::Test {
   // A zenity that notes its arguments, writes OUTPUT and ERRORS and ends with CODE.
   std::string fakeZenity(const std::string& output, const std::string& errors, int code) {
     const std::string path = folder_.file("zenity");
-    testing::writeText(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >'" + folder_.file("arguments") + "'\nprintf '" +
-                                 output + "'\nprintf '" + errors + "' >&2\nexit " + std::to_string(code) + "\n");
+    testing::writeText(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >'" + folder_.file("arguments") +
+                                 "'\nprintf '" + output + "'\nprintf '" + errors + "' >&2\nexit " +
+                                 std::to_string(code) + "\n");
     ::chmod(path.c_str(), 0755);
     return path;
   }
@@ -73,7 +74,8 @@ TEST_F(ZenityChooserTest, TellsWhatCameOfTheDialog) {
       {"/a/two\\nlines.json\\n", "", 0, State::chosen, "/a/two\nlines.json"},
       {"", "", 1, State::cancelled, ""},
       {"", "", 0, State::cancelled, ""},
-      {"", "warning\\ncannot open display\\n", 255, State::unavailable, "failed (exit code 255): cannot open display"},
+      {"", "warning\\ncannot open display\\n", 255, State::unavailable,
+       "failed (exit code 255): cannot open display"},
   };
   for (const Case& c : cases) {
     ZenityChooser chooser(fakeZenity(c.output, c.errors, c.code));
@@ -83,7 +85,8 @@ TEST_F(ZenityChooserTest, TellsWhatCameOfTheDialog) {
     EXPECT_TRUE(outcome.text.ends_with(c.text)) << outcome.text;
     EXPECT_EQ(chooser.poll().state, State::idle);
   }
-  EXPECT_NE(testing::fileContents(folder_.file("arguments")).find("--filename=/a/tree.json\n"), std::string::npos);
+  EXPECT_NE(testing::fileContents(folder_.file("arguments")).find("--filename=/a/tree.json\n"),
+            std::string::npos);
 }
 
 TEST_F(ZenityChooserTest, OneDialogAtATime) {

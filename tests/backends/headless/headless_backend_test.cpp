@@ -7,7 +7,9 @@
 namespace fraktalas {
 namespace {
 
-HeadlessBackend backendFor(const std::string& text) { return HeadlessBackend(parseScript(text, "s")); }
+HeadlessBackend backendFor(const std::string& text) {
+  return HeadlessBackend(parseScript(text, "s"));
+}
 
 RunEnded endOf(HeadlessBackend& backend, PollKind kind) {
   for (std::size_t i = 0; i <= HeadlessBackend::stuckPolls; ++i) {
@@ -81,7 +83,9 @@ TEST(HeadlessBackend, ScriptThatStopsAdvancingEndsTheRunNamingItsLine) {
   EXPECT_EQ(backend.takeKey(), "a");
   const RunEnded ended = endOf(backend, PollKind::key);
   EXPECT_EQ(ended.exitCode, 1);
-  EXPECT_EQ(ended.message, "s:3: script stuck at 'move 1 1': the program polled 100000 times without taking a line");
+  EXPECT_EQ(
+      ended.message,
+      "s:3: script stuck at 'move 1 1': the program polled 100000 times without taking a line");
   EXPECT_EQ(backend.polls(), 1 + HeadlessBackend::stuckPolls);
 }
 

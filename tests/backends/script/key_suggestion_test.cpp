@@ -12,11 +12,23 @@ TEST(KeySuggestion, NamesTheKeyAScriptMostLikelyMeant) {
     std::string_view written;
     std::string_view meant;  // "" for no suggestion
   } cases[] = {
-      {"esc", "Esc"},         {"ESC", "Esc"},          {"Escape", "Esc"},   {"return", "Enter"},
-      {"PageDown", "PgDn"},   {"pgup", "PgUp"},        {"Entr", "Enter"},   {"f5", "F5"},
-      {"ctrl+break", "Ctrl+Break"}, {"Ctrl+C", "Ctrl+Break"},
-      {"ctrl+s", "Ctrl+S"},   {"Ctrl-Z", "Ctrl+Z"},    {"ctrl+shift+z", "Ctrl+Shift+Z"},
-      {"Backspase", "Backspace"}, {"Foo", ""},         {"xyzzy", ""},       {"", ""},
+      {"esc", "Esc"},
+      {"ESC", "Esc"},
+      {"Escape", "Esc"},
+      {"return", "Enter"},
+      {"PageDown", "PgDn"},
+      {"pgup", "PgUp"},
+      {"Entr", "Enter"},
+      {"f5", "F5"},
+      {"ctrl+break", "Ctrl+Break"},
+      {"Ctrl+C", "Ctrl+Break"},
+      {"ctrl+s", "Ctrl+S"},
+      {"Ctrl-Z", "Ctrl+Z"},
+      {"ctrl+shift+z", "Ctrl+Shift+Z"},
+      {"Backspase", "Backspace"},
+      {"Foo", ""},
+      {"xyzzy", ""},
+      {"", ""},
   };
   for (const auto& c : cases) {
     auto near = suggestKeyName(c.written);

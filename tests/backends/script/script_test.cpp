@@ -62,16 +62,20 @@ TEST(ScriptReader, NamesTheCtrlChordsByTheirControlCodes) {
   EXPECT_EQ(onlyEvent("key Ctrl+A"), ScriptEvent{keysOf({keys::character(1)})});
   EXPECT_EQ(onlyEvent("key Ctrl+S"), ScriptEvent{keysOf({keys::character(19)})});
   EXPECT_EQ(onlyEvent("key Ctrl+Z"), ScriptEvent{keysOf({keys::character(26)})});
-  EXPECT_EQ(onlyEvent("key Ctrl+Shift+Z"), ScriptEvent{keysOf({keys::character(25)})});  // redo, as Ctrl+Y
-  EXPECT_EQ(onlyEvent("key Ctrl+Shift+S"), ScriptEvent{keysOf({std::string(keys::ctrlShiftS)})});  // a key of its own
+  EXPECT_EQ(onlyEvent("key Ctrl+Shift+Z"),
+            ScriptEvent{keysOf({keys::character(25)})});  // redo, as Ctrl+Y
+  EXPECT_EQ(onlyEvent("key Ctrl+Shift+S"),
+            ScriptEvent{keysOf({std::string(keys::ctrlShiftS)})});  // a key of its own
   EXPECT_EQ(onlyEvent("key Ctrl+C"), ScriptEvent{ScriptBreak{}});
-  for (const char* bad : {"key Ctrl+s", "key Ctrl+1", "key Ctrl+", "key Ctrl+AB", "key Ctrl+Shift+A"}) {
+  for (const char* bad :
+       {"key Ctrl+s", "key Ctrl+1", "key Ctrl+", "key Ctrl+AB", "key Ctrl+Shift+A"}) {
     EXPECT_THROW(parseScript(bad, "s"), ScriptError) << bad;
   }
 }
 
 TEST(ScriptReader, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
-  const Script script = parseScript("# start\n\n   \nmove 1 2\r\n  # indented\ndown # press\n", "s");
+  const Script script =
+      parseScript("# start\n\n   \nmove 1 2\r\n  # indented\ndown # press\n", "s");
   ASSERT_EQ(script.lines.size(), 2u);
   EXPECT_EQ(script.lines[0].lineNumber, 4);
   EXPECT_EQ(script.lines[0].text, "move 1 2");
@@ -100,14 +104,17 @@ TEST(ScriptReader, ReportsTheFileLineAndProblem) {
       {"key a b", "s:1: too much after key: 'b'"},
       {"type", "s:1: type needs text after one space"},
       {"type ", "s:1: type needs text after one space"},
-      {"type 0123456789abcdef", "s:1: type text longer than the 15-key buffer; split it over several type lines"},
+      {"type 0123456789abcdef",
+       "s:1: type text longer than the 15-key buffer; split it over several type lines"},
       {"type a\tb", "s:1: type text may hold only printable ASCII characters"},
       {"wait", "s:1: wait needs a number of readings"},
       {"wait 0", "s:1: wait needs 1 to 1000000000 readings, not '0'"},
       {"wait x", "s:1: the number of readings is not a whole number: 'x'"},
-      {"\x1b]0;owned\x07\x1b[2J", "s:1: unknown event '\\x1b]0;owned\\x07\\x1b[2J' (move, down, up, key, type or wait)"},
+      {"\x1b]0;owned\x07\x1b[2J",
+       "s:1: unknown event '\\x1b]0;owned\\x07\\x1b[2J' (move, down, up, key, type or wait)"},
       {std::string("key a\0b", 7), "s:1: unknown key 'a\\x00b'"},
-      {"move 1 " + std::string(100'000, '9'), "s:1: Y is out of range: '" + std::string(40, '9') + "'... (100000 bytes)"},
+      {"move 1 " + std::string(100'000, '9'),
+       "s:1: Y is out of range: '" + std::string(40, '9') + "'... (100000 bytes)"},
   };
   for (const auto& c : cases) {
     try {
@@ -126,7 +133,8 @@ TEST(ScriptReader, LoadsAFileAndNamesAnUnreadableOne) {
     loadScript(path);
     ADD_FAILURE() << "no error";
   } catch (const ScriptError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind(path + ":2: unknown event 'bad'", 0), 0u) << error.what();
+    EXPECT_EQ(std::string(error.what()).rfind(path + ":2: unknown event 'bad'", 0), 0u)
+        << error.what();
   }
   std::ofstream(path) << "move 1 2\n";
   EXPECT_EQ(loadScript(path).lines.size(), 1u);
@@ -202,7 +210,8 @@ TEST(ScriptPlayer, WaitLastsItsReadings) {
 }
 
 TEST(ScriptPlayer, KeyReadingsApplyOnlyKeyLines) {
-  ScriptPlayer player(parseScript("move 1 1\nkey a\ntype bc\nwait 2\nkey Ctrl+Break\nmove 2 2", "s"));
+  ScriptPlayer player(
+      parseScript("move 1 1\nkey a\ntype bc\nwait 2\nkey Ctrl+Break\nmove 2 2", "s"));
   EXPECT_TRUE(player.onEmptyKeyReading());
   EXPECT_EQ(player.x(), 0);
   EXPECT_EQ(player.pendingLineNumber(), 1);

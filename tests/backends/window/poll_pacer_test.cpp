@@ -34,7 +34,9 @@ int pollsUntilWait(PollPacer& pacer, PollKind kind, double turn, double& now) {
 TEST(PollPacer, EditorWaitLoopRunsAbout500PassesASecondHoweverFastTheMachine) {
   for (double work : {0.0, 0.01, 0.3}) {
     PollPacer pacer;
-    EXPECT_NEAR(simulate(pacer, {PollKind::mouse, PollKind::key, PollKind::clock}, 1000, work), 2000, 10) << work;
+    EXPECT_NEAR(simulate(pacer, {PollKind::mouse, PollKind::key, PollKind::clock}, 1000, work),
+                2000, 10)
+        << work;
   }
 }
 
@@ -81,7 +83,8 @@ TEST(PollPacer, WithALagMouseReadingsMissedDuringAFrameAreMadeOnReturn) {
   pollsUntilWait(pacer, PollKind::mouse, 1000 + PollPacer::frameInterval, now);
   int readings = 0;
   for (int frame = 1; frame <= 60; ++frame) {
-    readings += pollsUntilWait(pacer, PollKind::mouse, 1000 + (frame + 1) * PollPacer::frameInterval, now);
+    readings +=
+        pollsUntilWait(pacer, PollKind::mouse, 1000 + (frame + 1) * PollPacer::frameInterval, now);
   }
   EXPECT_NEAR(readings, 500, 10);  // one second of frames
 }

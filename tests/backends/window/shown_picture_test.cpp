@@ -7,7 +7,9 @@
 
 namespace fraktalas {
 namespace view {
-void PrintTo(const Rect& r, std::ostream* os) { *os << r.w << "x" << r.h << "+" << r.x << "+" << r.y; }
+void PrintTo(const Rect& r, std::ostream* os) {
+  *os << r.w << "x" << r.h << "+" << r.x << "+" << r.y;
+}
 }  // namespace view
 namespace {
 
@@ -44,7 +46,8 @@ TEST_F(ShownPictureTest, ChangedPixelsAreCoveredBandByBand) {
 }
 
 TEST_F(ShownPictureTest, APointerThatMovesOrHidesRedrawsWhereItWasAndIs) {
-  EXPECT_EQ(shown.update(screen, Point{20, 40}, false), (std::vector<Rect>{{20, 40, 10, 8}, {20, 48, 10, 8}}));
+  EXPECT_EQ(shown.update(screen, Point{20, 40}, false),
+            (std::vector<Rect>{{20, 40, 10, 8}, {20, 48, 10, 8}}));
   EXPECT_TRUE(shown.update(screen, Point{20, 40}, false).empty());
   EXPECT_EQ(shown.update(screen, Point{22, 41}, false),
             (std::vector<Rect>{{20, 40, 12, 8}, {20, 48, 12, 9}}));

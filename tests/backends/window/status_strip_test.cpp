@@ -10,7 +10,10 @@ namespace fraktalas::view {
 namespace {
 
 TEST(StatusStripLayout, ThePictureKeepsTheLargestScaleThatLeavesRoomForTheStrip) {
-  struct Case { int w, h; Layout layout; };
+  struct Case {
+    int w, h;
+    Layout layout;
+  };
   for (Case c : {Case{640, 516, {{0, 0, 640, 480}, {0, 480, 640, 36}, 1}},
                  Case{1280, 1032, {{0, 0, 1280, 960}, {0, 960, 1280, 72}, 2}},
                  // a full screen of 1280x1024: scale 2, the strip at text scale 1 in the letterbox
@@ -25,7 +28,8 @@ TEST(StatusStripLayout, ThePictureKeepsTheLargestScaleThatLeavesRoomForTheStrip)
 }
 
 TEST(StatusStripLayout, WithoutTheStripOrRoomForItThePictureIsAlone) {
-  for (auto [w, h] : {std::pair{1280, 1024}, std::pair{640, 480}, std::pair{640, 515}, std::pair{320, 240}}) {
+  for (auto [w, h] :
+       {std::pair{1280, 1024}, std::pair{640, 480}, std::pair{640, 515}, std::pair{320, 240}}) {
     const Layout alone = layOut(w, h, w == 1280 ? false : true);
     EXPECT_EQ(alone.picture, pictureRect(w, h)) << w << "x" << h;
     EXPECT_EQ(alone.textScale, 0);
@@ -33,12 +37,18 @@ TEST(StatusStripLayout, WithoutTheStripOrRoomForItThePictureIsAlone) {
 }
 
 TEST(StatusStripLayout, TheWindowOpensWithTheStripAndNoSmallerThanBoth) {
-  struct Case { int requested, w, h; bool strip; WindowSize size; };
-  for (Case c : {Case{0, 1280, 1024, true, {2, 1280, 996}}, Case{3, 1280, 1024, true, {2, 1280, 996}},
-                 Case{1, 1280, 1024, true, {1, 640, 516}}, Case{0, 1920, 1200, true, {2, 1280, 1032}},
-                 Case{0, 3840, 2160, true, {4, 2560, 2064}}, Case{0, 800, 600, true, {1, 640, 516}},
-                 Case{0, 1280, 1024, false, {2, 1280, 960}}, Case{2, 0, 0, true, {1, 640, 516}}}) {
-    EXPECT_EQ(openingSize(c.requested, c.w, c.h, c.strip), c.size) << c.requested << " on " << c.w << "x" << c.h;
+  struct Case {
+    int requested, w, h;
+    bool strip;
+    WindowSize size;
+  };
+  for (Case c :
+       {Case{0, 1280, 1024, true, {2, 1280, 996}}, Case{3, 1280, 1024, true, {2, 1280, 996}},
+        Case{1, 1280, 1024, true, {1, 640, 516}}, Case{0, 1920, 1200, true, {2, 1280, 1032}},
+        Case{0, 3840, 2160, true, {4, 2560, 2064}}, Case{0, 800, 600, true, {1, 640, 516}},
+        Case{0, 1280, 1024, false, {2, 1280, 960}}, Case{2, 0, 0, true, {1, 640, 516}}}) {
+    EXPECT_EQ(openingSize(c.requested, c.w, c.h, c.strip), c.size)
+        << c.requested << " on " << c.w << "x" << c.h;
   }
   EXPECT_EQ(minimumSize(true), (WindowSize{1, 640, 516}));
   EXPECT_EQ(minimumSize(false), (WindowSize{1, 640, 480}));
@@ -68,7 +78,8 @@ TEST(StatusStripText, IsDrawnWithTheProgramsFontAtTheTextScale) {
     for (int row = 0; row < font::glyphHeight; ++row) {
       for (int column = 0; column < font::glyphWidth; ++column) {
         const bool ink = a[static_cast<std::size_t>(row)] & (0x80 >> column);
-        EXPECT_EQ(at(left + column * scale + scale - 1, top + row * scale + scale - 1), ink ? 1u : 0u);
+        EXPECT_EQ(at(left + column * scale + scale - 1, top + row * scale + scale - 1),
+                  ink ? 1u : 0u);
       }
     }
     // Line 2 is cut: its last cells show "...", the dot's ink somewhere in the last cell.

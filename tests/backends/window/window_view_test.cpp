@@ -9,7 +9,9 @@ namespace fraktalas::view {
 namespace {
 
 TEST(WindowView, FittingScaleIsTheLargestWholeFactorAndAtLeastOne) {
-  struct Case { int w, h, scale; };
+  struct Case {
+    int w, h, scale;
+  };
   for (Case c : {Case{1280, 1024, 2}, Case{1920, 1050, 2}, Case{1920, 1080, 2}, Case{640, 480, 1},
                  Case{1919, 1440, 2}, Case{2560, 1440, 3}, Case{3840, 2160, 4}, Case{600, 400, 1},
                  Case{0, 0, 1}}) {
@@ -18,16 +20,22 @@ TEST(WindowView, FittingScaleIsTheLargestWholeFactorAndAtLeastOne) {
 }
 
 TEST(WindowView, AScaleThatDoesNotFitTheDesktopIsLowered) {
-  struct Case { int requested, w, h, scale; };
-  for (Case c : {Case{3, 1920, 1050, 2}, Case{2, 1920, 1050, 2}, Case{1, 1920, 1050, 1},
-                 Case{0, 1920, 1050, 2}, Case{16, 3840, 2160, 4}, Case{2, 800, 600, 1},
-                 Case{3, 0, 0, 1}}) {
-    EXPECT_EQ(openingScale(c.requested, c.w, c.h), c.scale) << c.requested << " on " << c.w << "x" << c.h;
+  struct Case {
+    int requested, w, h, scale;
+  };
+  for (Case c :
+       {Case{3, 1920, 1050, 2}, Case{2, 1920, 1050, 2}, Case{1, 1920, 1050, 1},
+        Case{0, 1920, 1050, 2}, Case{16, 3840, 2160, 4}, Case{2, 800, 600, 1}, Case{3, 0, 0, 1}}) {
+    EXPECT_EQ(openingScale(c.requested, c.w, c.h), c.scale)
+        << c.requested << " on " << c.w << "x" << c.h;
   }
 }
 
 TEST(WindowView, PictureIsCentredAtAWholeFactorOrFittedWhenTheOutputIsSmaller) {
-  struct Case { int w, h; Rect r; };
+  struct Case {
+    int w, h;
+    Rect r;
+  };
   for (Case c : {Case{640, 480, {0, 0, 640, 480}}, Case{1280, 960, {0, 0, 1280, 960}},
                  Case{1920, 1080, {320, 60, 1280, 960}}, Case{1279, 1000, {319, 260, 640, 480}},
                  Case{320, 480, {0, 120, 320, 240}}, Case{640, 240, {160, 0, 320, 240}}}) {
@@ -37,10 +45,13 @@ TEST(WindowView, PictureIsCentredAtAWholeFactorOrFittedWhenTheOutputIsSmaller) {
 
 TEST(WindowView, OutputPointsMapToPicturePixelsClamped) {
   Rect letterboxed{320, 60, 1280, 960};
-  struct Case { double x, y; Point p; };
+  struct Case {
+    double x, y;
+    Point p;
+  };
   for (Case c : {Case{320, 60, {0, 0}}, Case{321.9, 61.9, {0, 0}}, Case{322, 62, {1, 1}},
-                 Case{960, 540, {320, 240}}, Case{1599.5, 1019.5, {639, 479}},
-                 Case{0, 0, {0, 0}}, Case{5000, -5, {639, 0}}, Case{NAN, INFINITY, {0, 479}}}) {
+                 Case{960, 540, {320, 240}}, Case{1599.5, 1019.5, {639, 479}}, Case{0, 0, {0, 0}},
+                 Case{5000, -5, {639, 0}}, Case{NAN, INFINITY, {0, 479}}}) {
     EXPECT_EQ(pictureCoordinates(c.x, c.y, letterboxed), c.p) << c.x << "," << c.y;
   }
 }
@@ -87,7 +98,7 @@ TEST(WindowView, RowsApplyThePaletteAndDrawTheArrowOnlyInTheShownImage) {
 
 TEST(WindowView, ComponentsExpandToEightBitsRounded) {
   EXPECT_EQ(expandComponent(0), 0);
-  EXPECT_EQ(expandComponent(1), 4);   // 4.05
+  EXPECT_EQ(expandComponent(1), 4);  // 4.05
   EXPECT_EQ(expandComponent(21), 85);
   EXPECT_EQ(expandComponent(32), 130);  // 129.52
   EXPECT_EQ(expandComponent(42), 170);

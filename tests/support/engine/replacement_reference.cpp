@@ -8,7 +8,8 @@ ReplacementResult computeReplacementReference(Program& program, std::int16_t ele
                                               std::int16_t iterationCount) {
   ProgramState& state = program.state;
   ReplacementResult result;
-  if (!beginReplacement(state.element, state.overflowFlag, elementCount, iterationCount, result)) return result;
+  if (!beginReplacement(state.element, state.overflowFlag, elementCount, iterationCount, result))
+    return result;
 
   const float width = result.elementWidth;
   std::int16_t workCount = 1;

@@ -11,6 +11,7 @@
 
 namespace fraktalas::testing {
 
-ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount, std::int16_t iterationCount);
+ReplacementResult computeReplacementReference(Program& program, std::int16_t elementCount,
+                                              std::int16_t iterationCount);
 
 }  // namespace fraktalas::testing
