@@ -108,8 +108,7 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options) : input(std:
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  present();
-  pacer.frameSlotFreed();  // the blank first frame does not hold back the program's first picture
+  // Nothing is shown yet: the window's first events ask for the first frame at the first pump.
 }
 
 SdlBackend::Impl::~Impl() {
@@ -145,7 +144,10 @@ void SdlBackend::Impl::presentIfDue() {
 
 void SdlBackend::Impl::present() {
   if (displayLost()) return;
-  if (presentation->present(input.shownPointer())) pacer.framePresented(monotonicMilliseconds());
+  if (!presentation->present(input.shownPointer())) return;
+  // A blank screen (what the window shows before the program's first picture) holds back none.
+  if (presentation->showsBlank()) pacer.frameSlotFreed();
+  else pacer.framePresented(monotonicMilliseconds());
 }
 
 void SdlBackend::Impl::sleepUntil(double until) {
