@@ -55,7 +55,7 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
 }
 
 DesignSession::DesignSession(DesignStart start)
-    : start_(std::move(start)), savePath_(start_.path), exports_(*start_.drawing) {}
+    : start_(std::move(start)), savePath_(start_.path), exports_(*start_.drawing, start_.exportsInBackground) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -99,13 +99,21 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
       step(program, history_.redo(), "redid", "nothing to redo");
       break;
     case ChordAction::exportFigure:
-      event_ = exports_.exportFigure(program.state, savePath_);
+      event_ = exports_.start(program.state, savePath_);
+      if (!start_.exportsInBackground) event_ = exports_.finished().value_or(event_);
       break;
     case ChordAction::breakRun:  // the back ends take it before it is a key
       return false;
   }
   showTitle(program, TitlePlace::elementEditor);
   return true;
+}
+
+void DesignSession::betweenPolls(Program& program) {
+  if (std::optional<std::string> done = exports_.finished()) {
+    event_ = *done;
+    showTitle(program, shownPlace_);
+  }
 }
 
 // A vector that the same input cycle stored becomes a step before the chord acts.
@@ -179,6 +187,7 @@ void DesignSession::showTitle(Program& program, TitlePlace place) {
   const ProgramState& state = program.state;
   TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
                    state.iterationCount, place, event_};
+  shownPlace_ = place;
   const std::string text = titleText(facts);
   if (text == shownTitle_) return;
   shownTitle_ = text;

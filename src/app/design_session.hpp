@@ -25,6 +25,7 @@ struct DesignStart {
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;                   // every new title also goes to standard error
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
+  bool exportsInBackground = false;  // Ctrl+E returns at once (the window); otherwise it waits
 };
 
 // Reads DESIGN (when it exists) or the newest recovery file. Throws DesignFileError, which the
@@ -42,6 +43,8 @@ class DesignSession {
   void beginInputCycle(Program& program);
   // A chord of platform/editor_chords.hpp but the break: acts and returns true; other keys: false.
   bool takeChord(Program& program, const std::string& key);
+  // Between polls: the title of an export that has finished.
+  void betweenPolls(Program& program);
   // Around a command that the menu chose, and before the quit dialog that Esc opens.
   void beginCommand(Program& program, const std::string& code);
   void endCommand(Program& program, const std::string& code);
@@ -71,6 +74,7 @@ class DesignSession {
   std::string runningCommand_;
   bool wasCut_ = false;  // overflowFlag before "Vykdyk": the rules pages clear it, nothing else
   std::string shownTitle_;
+  TitlePlace shownPlace_ = TitlePlace::elementEditor;
   FigureExports exports_;
 };
 

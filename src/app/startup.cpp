@@ -20,9 +20,11 @@ void startUp(Program& program) {
 void runProgram(Program& program, DesignSession& session) {
   startUp(program);
   session.begin(program);
+  program.services.setBetweenPolls([&] { session.betweenPolls(program); });
   try {
     mainLoop(program, session);
   } catch (...) {
+    program.services.setBetweenPolls({});
     session.keepIfUnsaved(program);
     throw;
   }

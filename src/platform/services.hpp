@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,10 @@ class Services {
   // Shows the screen now and waits: paces drawing that polls nothing, like the closing wipe.
   void paceDrawing(double seconds);
 
+  // Work of the program's own after every poll (none: nothing), never within itself: what does
+  // not wait for input, such as the title of an export that has finished.
+  void setBetweenPolls(std::function<void()> work) { betweenPolls_ = std::move(work); }
+
   // The window's title (see Backend::setTitle).
   void setTitle(const std::string& text);
 
@@ -102,6 +107,8 @@ class Services {
   unsigned keepAliveCalls_ = 0;
   double lastKeepAlive_ = 0;
   bool inBreak_ = false;
+  std::function<void()> betweenPolls_;
+  bool inBetweenPolls_ = false;
 };
 
 }  // namespace fraktalas
