@@ -34,20 +34,19 @@ struct PageRun {
   std::optional<DesignSession> session;
 };
 
-PageRun pageRun(int argc, char** argv) {
+// Fills run in place: a session is neither copied nor moved.
+void startPage(int argc, char** argv, PageRun& run) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = parseOptions(arguments);
   if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
       options.clockSeconds || options.scale != 0 || options.fullscreen || options.recover) {
     throw OptionError("the page takes only --script and a design");
   }
-  PageRun run;
   if (options.scriptPath) run.script = loadScript(*options.scriptPath);
   // The page keeps no recovery files: its address holds the design once it is saved.
   DesignStart start = openDesign(options.designPath, false, std::nullopt);
   start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
   run.session.emplace(std::move(start));
-  return run;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ PageRun pageRun(int argc, char** argv) {
 int main(int argc, char** argv) {
   PageRun page;
   try {
-    page = pageRun(argc, argv);
+    startPage(argc, argv, page);
   } catch (const std::exception& error) {
     return end(exitUsage, error.what());
   }
