@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +24,7 @@
 #include "files/drawing/figure_gif.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
+#include "alternating_rounds.hpp"
 #include "full_figure.hpp"
 #include "platform/rgb8.hpp"
 
@@ -108,17 +108,6 @@ std::string contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-double secondsOf(const auto& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void BM_GifPlainFloor(benchmark::State& state) {
   PlainFrames frames = plainFrames(fullFigure(state.range(0)), {});
   const std::string path = benchFile("-floor.gif");
@@ -135,23 +124,10 @@ void BM_GifExportBesideFloor(benchmark::State& state) {
   exportFigure(drawing, figure, exported, {});
   writePlainGif(floor, frames);
   if (contents(exported) != contents(floor)) state.SkipWithError("the export and the floor wrote different files");
-  std::vector<double> exportTimes, floorTimes;
-  for (auto _ : state) {
-    const auto exportOnce = [&] { exportFigure(drawing, figure, exported, {}); };
-    const auto floorOnce = [&] { writePlainGif(floor, frames); };
-    const bool exportFirst = exportTimes.size() % 2 == 0;
-    if (!exportFirst) floorTimes.push_back(secondsOf(floorOnce));
-    exportTimes.push_back(secondsOf(exportOnce));
-    if (exportFirst) floorTimes.push_back(secondsOf(floorOnce));
-    state.SetIterationTime(exportTimes.back());
-  }
-  const double exportMedian = median(exportTimes), floorMedian = median(floorTimes);
-  const double exportBest = *std::min_element(exportTimes.begin(), exportTimes.end());
-  const double floorBest = *std::min_element(floorTimes.begin(), floorTimes.end());
-  state.counters["export_ms"] = exportMedian * 1e3;
-  state.counters["floor_ms"] = floorMedian * 1e3;
-  state.counters["ratio"] = exportMedian / floorMedian;
-  state.counters["best_ratio"] = exportBest / floorBest;
+  AlternatingRounds rounds;
+  for (auto _ : state)
+    rounds.round(state, [&] { exportFigure(drawing, figure, exported, {}); }, [&] { writePlainGif(floor, frames); });
+  rounds.report(state, "export", "floor");
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(exported));
   std::filesystem::remove(exported);
   std::filesystem::remove(floor);

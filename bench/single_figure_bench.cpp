@@ -6,12 +6,11 @@
 // reports the medians and the best of both and their ratio. The colours alone are beside them.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "engine/private/contour_figures.hpp"
 #include "engine/private/replacement.hpp"
+#include "alternating_rounds.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {
@@ -37,17 +36,6 @@ void vykdykSlotBySlot(BenchProgram& b) {
              slotBySlotColours(result.finalCount, result.elementWidth));
 }
 
-double secondsOf(const auto& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void BM_VykdykSingleFigure(benchmark::State& state) {
   BenchProgram b;
   setSingleFigure(b.state());
@@ -66,21 +54,10 @@ void BM_SingleFigureBesideSlotBySlot(benchmark::State& state) {
   drawContourFigures(*runs.program, 1);
   vykdykSlotBySlot(slots);
   if (runs.screen.pixels() != slots.screen.pixels()) state.SkipWithError("the two drew different pictures");
-  std::vector<double> runTimes, slotTimes;
-  for (auto _ : state) {
-    const auto byRuns = [&] { drawContourFigures(*runs.program, 1); };
-    const auto bySlots = [&] { vykdykSlotBySlot(slots); };
-    const bool runsFirst = runTimes.size() % 2 == 0;
-    if (!runsFirst) slotTimes.push_back(secondsOf(bySlots));
-    runTimes.push_back(secondsOf(byRuns));
-    if (runsFirst) slotTimes.push_back(secondsOf(bySlots));
-    state.SetIterationTime(runTimes.back());
-  }
-  state.counters["runs_us"] = median(runTimes) * 1e6;
-  state.counters["slots_us"] = median(slotTimes) * 1e6;
-  state.counters["ratio"] = median(runTimes) / median(slotTimes);
-  state.counters["best_ratio"] = *std::min_element(runTimes.begin(), runTimes.end()) /
-                                 *std::min_element(slotTimes.begin(), slotTimes.end());
+  AlternatingRounds rounds;
+  for (auto _ : state)
+    rounds.round(state, [&] { drawContourFigures(*runs.program, 1); }, [&] { vykdykSlotBySlot(slots); });
+  rounds.report(state, "runs", "slots", 1e6, "_us");
 }
 BENCHMARK(BM_SingleFigureBesideSlotBySlot)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
