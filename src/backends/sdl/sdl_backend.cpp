@@ -10,6 +10,7 @@
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
+#include "backends/window/first_picture.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/system_clock.hpp"
 #include "backends/window/window_input.hpp"
@@ -95,20 +96,22 @@ struct SdlBackend::Impl {
   void present();
   void sleepUntil(double until);
 
+  const Screen& screen;
   WindowInput input;
   PollPacer pacer;
+  FirstPicture firstPicture{0};
   SDL_Window* window = nullptr;
   std::optional<SdlPresentation> presentation;
 };
 
-SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options) : input(std::move(options.script)) {
+SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options) : screen(screen), input(std::move(options.script)) {
   startVideo();
   window = openWindow(options);
   presentation.emplace(screen, window);
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  // Nothing is shown yet: the window's first events ask for the first frame at the first pump.
+  firstPicture = FirstPicture(monotonicMilliseconds());  // nothing is shown before the first picture
 }
 
 SdlBackend::Impl::~Impl() {
@@ -144,8 +147,9 @@ void SdlBackend::Impl::presentIfDue() {
 
 void SdlBackend::Impl::present() {
   if (displayLost()) return;
+  if (!firstPicture.shows(screen, input.shownPointer().has_value(), monotonicMilliseconds())) return;
   if (!presentation->present(input.shownPointer())) return;
-  // A blank screen (what the window shows before the program's first picture) holds back none.
+  // A frame of a blank screen holds back no picture.
   if (presentation->showsBlank()) pacer.frameSlotFreed();
   else pacer.framePresented(monotonicMilliseconds());
 }
