@@ -1,86 +1,121 @@
-# The two commands of the README, `make run` and `make test`; `make screenshot` and `make pictures`;
-# `make install` (PREFIX, DESTDIR), `make uninstall` and `make deb`; `make fuzz` and `make fuzz-run`.
-# `make web` (the page, in build/web/) and `make serve-web`.
+# The two commands of the README, `make run` and `make test`, and `make check` for the inner loop;
+# `make screenshot` and `make pictures`; `make install` (PREFIX, DESTDIR), `make uninstall` and
+# `make deb`; `make bench`, `make fuzz` and `make fuzz-run`; `make web` (the page, in build/web/) and
+# `make serve-web`. Each build is a preset of CMakePresets.json in build/PRESET; each target asks
+# tools/ensure-deps.sh only for the packages of its own profiles.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
-RELEASE_DIR := build/release
-TEST_DIR := build/test
-RELEASE_TEST_DIR := build/release-test
-FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
-DEB_DIR := build/deb
+# Where `make run` runs the program, so that what it saves (Ctrl+S, Ctrl+E, --screenshot) lands
+# there and not in the source tree; ARGS naming existing files are taken from here first.
+RUN_DIR ?= $(HOME)/fraktalas
+DEPS := tools/ensure-deps.sh
+# The folders ctest runs in as HOME and XDG folders during `make test`: the sandbox check then sees
+# exactly what a test wrote outside its own sandbox.
+CANARY = HOME=$(CURDIR)/build/canary/home XDG_STATE_HOME=$(CURDIR)/build/canary/state \
+  XDG_CONFIG_HOME=$(CURDIR)/build/canary/config XDG_DATA_HOME=$(CURDIR)/build/canary/data \
+  XDG_CACHE_HOME=$(CURDIR)/build/canary/cache
 
-.PHONY: run test deps release test-build release-test-build bench screenshot pictures install uninstall deb clean fuzz fuzz-run web serve-web
+.PHONY: run test check deps release test-build release-test-build parallel-builds build-test build-release-test \
+  build-web bench screenshot pictures install install-build uninstall deb clean fuzz fuzz-run web serve-web
 
 run: release
-	./$(RELEASE_DIR)/fraktalas $(ARGS)
+	tools/run-in.sh "$(RUN_DIR)" "$(CURDIR)" "$(CURDIR)/build/release/fraktalas" $(ARGS)
 
-# Every test on the sanitized build, then the unit tests again on an optimised build without
-# sanitizers: the optimiser has changed floating-point results before where the sanitizers'
-# instrumentation hid the change.
-test: test-build release-test-build
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
-	./$(RELEASE_TEST_DIR)/tests/fraktalas_tests --gtest_brief=1
+# Every test on the sanitized build, then the unit and scenario tests again on an optimised build
+# without sanitizers: the optimiser has changed floating-point results before where the
+# sanitizers' instrumentation hid the change. The three builds (and the page) share JOBS jobs.
+test:
+	@$(DEPS) run test web package
+	$(MAKE) -j$(JOBS) parallel-builds
+	rm -rf build/canary
+	env $(CANARY) ctest --preset test -j $(JOBS)
+	env $(CANARY) ctest --preset check -j $(JOBS)
+
+# The quick loop: the unit and scenario tests of the optimised build.
+check: release-test-build
+	rm -rf build/canary
+	env $(CANARY) ctest --preset check -j $(JOBS)
 
 deps:
-	@tools/ensure-deps.sh
+	@$(DEPS) run
 
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
-test-build: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_BENCH=OFF
-	cmake --build $(TEST_DIR) -j $(JOBS)
+test-build:
+	@$(DEPS) run test package
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
 
-release-test-build: deps
-	cmake -S . -B $(RELEASE_TEST_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=ON -DFRAKTALAS_BENCH=OFF
-	cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
+release-test-build:
+	@$(DEPS) run test
+	cmake --preset release-test
+	cmake --build --preset release-test -j $(JOBS)
+
+# The three builds side by side under one jobserver: the recipes run cmake --build without -j, so
+# that its make takes its jobs from this one (hence the +).
+parallel-builds: build-test build-release-test build-web
+build-test:
+	cmake --preset test >/dev/null
+	+cmake --build --preset test
+build-release-test:
+	cmake --preset release-test >/dev/null
+	+cmake --build --preset release-test
+build-web:
+	[ -f build/web-build/CMakeCache.txt ] || cmake --preset web >/dev/null
+	+cmake --build --preset web
 
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release
-	./$(RELEASE_DIR)/fraktalas --headless --script demos/tree.txt --screenshot docs/screenshot.png
+	./build/release/fraktalas --headless --script demos/tree.txt --screenshot docs/screenshot.png
 
 # The README's exported picture: the tree demo's design, fitted, as a PNG.
 pictures: release
-	./$(RELEASE_DIR)/fraktalas --export docs/tree-export.png --size 960x720 --fit demos/tree.json
+	./build/release/fraktalas --export docs/tree-export.png --size 960x720 --fit demos/tree.json
 
-bench: deps
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=ON
-	cmake --build build/bench -j $(JOBS)
+bench:
+	@$(DEPS) run bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 
 # libFuzzer targets (clang) in fuzz/; fuzz-run runs each for FUZZ_SECONDS.
 fuzz:
-	@tools/ensure-deps.sh fuzz
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRAKTALAS_FUZZ=ON \
-	  -DFRAKTALAS_SANITIZE=ON -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@$(DEPS) run fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz-run: fuzz
-	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
+# A build of its own (build/install) for PREFIX, so that the release build stays as it is.
 # DESTDIR, when set, is honoured by cmake --install (and by uninstall, which reads its manifest).
-install: release
-	cmake --install $(RELEASE_DIR)
+install-build:
+	@$(DEPS) run package
+	cmake --preset install -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build --preset install -j $(JOBS)
+
+install: install-build
+	cmake --install build/install
 
 uninstall:
-	cmake --build $(RELEASE_DIR) --target uninstall
+	cmake --build build/install --target uninstall
 
 # The Debian package, built for /usr with its dependencies found by dpkg-shlibdeps:
 # build/deb/fraktalas_VERSION_ARCH.deb.
-deb: deps
-	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF \
-	  -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(DEB_DIR) -j $(JOBS)
-	cd $(DEB_DIR) && cpack -G DEB
-	@ls $(DEB_DIR)/fraktalas_*.deb
+deb:
+	@$(DEPS) run package
+	cmake --preset deb
+	cmake --build --preset deb -j $(JOBS)
+	cd build/deb && cpack -G DEB
+	@ls build/deb/fraktalas_*.deb
 
-# The page, built with emscripten; the glyph table comes from the native font converter.
-web: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DFRAKTALAS_TESTS=OFF -DFRAKTALAS_BENCH=OFF
-	cmake --build $(RELEASE_DIR) --target psf2cpp -j $(JOBS)
-	JOBS=$(JOBS) web/build.sh $(CURDIR) $(CURDIR)/$(RELEASE_DIR)/psf2cpp $(CURDIR)/build/web-build $(CURDIR)/build/web
+# The page, built with emscripten: the threaded and the one-thread build (single/ in the same tree),
+# the font converter built for this machine in the same tree.
+web:
+	@$(DEPS) run web
+	JOBS=$(JOBS) web/build.sh $(CURDIR)
 
 serve-web: web
 	node web/serve.mjs build/web $(or $(PORT),8000)

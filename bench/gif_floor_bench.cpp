@@ -59,8 +59,8 @@ PlainFrames plainFrames(const ComputedFigure& figure, const ExportSettings& sett
       }
   if (f.right < 0) f.left = f.top = f.right = f.bottom = 0;
   for (int k = 0; k < 16; ++k) f.screenMap[k] = gifColour(expand(Screen::defaultPalette()[k]));
-  PalettePhases phases = gifStartingPhases(settings.seed);
-  for (int n = 0; n < settings.frames; ++n) {
+  PalettePhases phases = gifStartingPhases(settings.seed.value_or(1));
+  for (int n = 0; n < settings.frames.value_or(defaultGifFrames); ++n) {
     ColourTable& map = f.maps.emplace_back(f.screenMap);
     for (int k = 1; k < 16; ++k) map[k] = gifColour(expand(cycledColour(k, phases)));
     phases = nextPalettePhases(phases);

@@ -1,17 +1,20 @@
 // Measures the page in headless Chromium: load to first frame, the size of what is downloaded,
 // the CPU that Chromium's processes use together while the element editor waits (beside a bare
-// page that paints one small rectangle a frame), and "Vykdyk" on a 50-vector contour (beside the
-// native headless program).
+// page that paints one small rectangle a frame), "Vykdyk" on a 50-vector contour (beside the
+// native headless program), and "Vykdyk" of the long walks in paired rounds, the threaded and the
+// one-thread page each beside the native program in the same round.
 // Usage: node bench/web_page.mjs URL PAGE_DIR NATIVE_FRAKTALAS   (run by bench/web-page)
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+// playwright-core is installed under build/ (tests/web/browser.sh), not beside this file.
+const { chromium } = createRequire(join(process.env.FRAKTALAS_NODE_DIR, 'package.json'))('playwright-core');
+const { longWalksDesign } = await import(new URL('../tests/web/long_walks.mjs', import.meta.url));
+const { withoutIsolation } = await import(new URL('../tests/web/support.mjs', import.meta.url));
 
 const [url, pageDir, native] = process.argv.slice(2);
 const idleSeconds = 10;
@@ -81,6 +84,7 @@ function nativeFigureMs() {
 }
 
 const launchArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+const coresText = async () => `${(await import('node:os')).availableParallelism()} cores`;
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: launchArgs });
 
 async function openPage(width, height, query = '') {
@@ -106,8 +110,10 @@ for (const file of ['fraktalas.wasm', 'fraktalas.js', 'index.html']) {
 const nativeBytes = readFileSync(native);
 console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(nativeBytes, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
-for (const [scale, width, height] of [[1, 1000, 800], [2, 1400, 1100]]) {
+for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
   const page = await openPage(width, height);
+  const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
+  if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
   const { share, rate } = await idleShare(page, idleSeconds);
   console.log(`idle element editor, scale ${scale}: ${share.toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ${rate.toFixed(0)} mouse readings a second`);
   await page.close();
@@ -155,11 +161,80 @@ async function pageFigureMs() {
   return ms;
 }
 
+// Native: "Vykdyk" of the design in one headless run, from the title that "Vykdyk" shows to the
+// title of the editor that a key brings back (--verbose prints each as it is set).
+function nativeVykdykMs(design) {
+  const script = join(pageDir, 'bench-scripts', 'vykdyk.txt');
+  writeFileSync(script, 'key m\nkey v\nwait 1\nkey x\nwait 1\nkey x\nwait 5\n');
+  return new Promise((resolve, reject) => {
+    const child = spawn(native, ['--headless', '--verbose', '--script', script, design]);
+    let text = '', started = null, ended = null;
+    child.stderr.on('data', data => {
+      const now = performance.now();
+      text += data;
+      const lines = text.split('\n').filter(l => l.includes('title: '));
+      if (started === null && lines.some(l => l.includes(' - figure:'))) started = now;
+      if (started !== null && ended === null && lines.some((l, i) => i > 0 && lines[i - 1].includes(' - figure:') && !l.includes(' - figure:'))) ended = now;
+    });
+    child.on('exit', code => code === 0 && started !== null && ended !== null ? resolve(ended - started)
+                                                                            : reject(new Error('native run: ' + text)));
+  });
+}
+
+// In the page: from the key v (the event's time) to the canvas's last change, the figure drawn
+// whole; then back to the editor.
+async function pageVykdykMs(page) {
+  await page.keyboard.press('m');
+  await page.waitForTimeout(200);
+  await page.evaluate(() => document.addEventListener('keydown', e => { window.pressed = e.timeStamp; }, { once: true, capture: true }));
+  await page.keyboard.press('v');
+  await page.waitForFunction(() => {
+    const at = Module.fraktalasPutAt;
+    if (at !== window.lastPut) { window.lastPut = at; window.quietSince = performance.now(); }
+    return at > window.pressed && performance.now() - window.quietSince > 500;
+  }, null, { timeout: 120000, polling: 50 });
+  const ms = await page.evaluate(() => Module.fraktalasPutAt - window.pressed);
+  for (let i = 0; i < 2; ++i) {
+    await page.keyboard.press('x');
+    await page.waitForTimeout(150);
+  }
+  return ms;
+}
+
+async function longWalksPage(isolated) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+  if (!isolated) await withoutIsolation(context);
+  const page = await context.newPage();
+  await page.goto(url + '?design=bench-scripts/long-walks.json');
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+  await page.mouse.move(1, 1);
+  const threads = await page.evaluate(() => document.body.dataset.threads);
+  await pageVykdykMs(page);  // the workers started and the code warm, as in a native run
+  return { context, page, threads };
+}
+
 mkdirSync(join(pageDir, 'bench-scripts'), { recursive: true });
 try {
   const runs = [];
   for (let i = 0; i < 3; ++i) runs.push(await pageFigureMs());
   console.log(`"Vykdyk", Koch element on a 50-vector contour (3200 vectors): page ${median(runs).toFixed(0)} ms from the key to the last changed frame (median of ${runs.length}), native headless ${nativeFigureMs().toFixed(1)} ms`);
+
+  const design = join(pageDir, 'bench-scripts', 'long-walks.json');
+  writeFileSync(design, longWalksDesign());
+  const rounds = 7;
+  for (const isolated of [true, false]) {
+    const { context, page, threads } = await longWalksPage(isolated);
+    const pageMs = [], nativeMs = [], ratios = [];
+    for (let i = 0; i < rounds; ++i) {
+      pageMs.push(await pageVykdykMs(page));
+      nativeMs.push(await nativeVykdykMs(design));
+      ratios.push(pageMs.at(-1) / nativeMs.at(-1));
+    }
+    await context.close();
+    console.log(`"Vykdyk" of the long walks (50 contour vectors, 32767 passes), ${threads === 'all' ? `threaded page (${await coresText()})` : 'one-thread page'}: ` +
+                `page ${median(pageMs).toFixed(1)} ms, native ${median(nativeMs).toFixed(1)} ms, ` +
+                `page / native ${median(ratios).toFixed(2)} (median of ${rounds} paired rounds; target within 2 for the threaded page)`);
+  }
 } finally {
   rmSync(join(pageDir, 'bench-scripts'), { recursive: true, force: true });
 }

@@ -13,58 +13,55 @@ set(FRAKTALAS_ICON_SIZES 48 64 128 256)
 set(FRAKTALAS_ICON_DEMO "${CMAKE_SOURCE_DIR}/demos/tree.txt")
 set(FRAKTALAS_DEMO_DIR "${CMAKE_INSTALL_FULL_DATADIR}/fraktalas/demos")
 
-find_program(FRAKTALAS_SCDOC scdoc REQUIRED)
-find_program(FRAKTALAS_CONVERT convert REQUIRED)
-find_program(FRAKTALAS_GZIP gzip REQUIRED)
-
 set(data "${CMAKE_BINARY_DIR}/data")
-file(MAKE_DIRECTORY "${data}/icons")
-
-# The man page, from scdoc, compressed as Debian keeps man pages.
-configure_file(data/fraktalas.1.scd.in "${data}/fraktalas.1.scd" @ONLY)
-add_custom_command(OUTPUT "${data}/fraktalas.1.gz"
-  COMMAND sh -c "'${FRAKTALAS_SCDOC}' < fraktalas.1.scd | '${FRAKTALAS_GZIP}' -9n > fraktalas.1.gz"
-  DEPENDS "${data}/fraktalas.1.scd" WORKING_DIRECTORY "${data}" VERBATIM)
-
+file(MAKE_DIRECTORY "${data}")
 configure_file(data/fraktalas.metainfo.xml.in "${data}/${FRAKTALAS_APP_ID}.metainfo.xml" @ONLY)
 configure_file(data/fraktalas.desktop "${data}/${FRAKTALAS_APP_ID}.desktop" COPYONLY)
 configure_file(data/fraktalas-mime.xml "${data}/${FRAKTALAS_APP_ID}.xml" COPYONLY)
 
-# The icon: the figure that the tree demo grows, as the program draws it, cut square around the
-# figure and scaled down; its lines are thickened first so that they survive the scaling.
-set(figure "${data}/icons/figure.png")
-add_custom_command(OUTPUT "${figure}"
-  COMMAND fraktalas --headless --script "${FRAKTALAS_ICON_DEMO}" --screenshot "${figure}"
-  DEPENDS fraktalas "${FRAKTALAS_ICON_DEMO}" VERBATIM)
-set(FRAKTALAS_ICONS)
+# Before anything is installed: which folders and caches the install will make, for `make uninstall`.
+set(FRAKTALAS_PREFIX_PATHS "${CMAKE_INSTALL_BINDIR}" lib "${FRAKTALAS_MODULE_DIR}" "${CMAKE_INSTALL_DATADIR}"
+    "${CMAKE_INSTALL_MANDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DATADIR}/applications"
+    "${CMAKE_INSTALL_DATADIR}/applications/mimeinfo.cache" "${CMAKE_INSTALL_DATADIR}/metainfo"
+    "${CMAKE_INSTALL_DATADIR}/mime" "${CMAKE_INSTALL_DATADIR}/mime/packages" "${CMAKE_INSTALL_DATADIR}/icons"
+    "${CMAKE_INSTALL_DATADIR}/icons/hicolor" "${CMAKE_INSTALL_DATADIR}/icons/hicolor/icon-theme.cache"
+    "${CMAKE_INSTALL_DATADIR}/fraktalas" "${CMAKE_INSTALL_DATADIR}/fraktalas/demos")
 foreach(size ${FRAKTALAS_ICON_SIZES})
-  math(EXPR thickness "(192 + ${size} - 1) / ${size}")
-  set(icon "${data}/icons/fraktalas-${size}.png")
-  add_custom_command(OUTPUT "${icon}"
-    COMMAND "${FRAKTALAS_CONVERT}" "${figure}" -trim +repage -background black -gravity center
-            -extent 460x460 -morphology Dilate "Square:${thickness}" -resize "${size}x${size}"
-            -strip "PNG32:${icon}"
-    DEPENDS "${figure}" VERBATIM)
-  list(APPEND FRAKTALAS_ICONS "${icon}")
+  list(APPEND FRAKTALAS_PREFIX_PATHS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}"
+       "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
-
-add_custom_target(fraktalas_data ALL DEPENDS "${data}/fraktalas.1.gz" ${FRAKTALAS_ICONS})
+install(CODE "set(FRAKTALAS_PREFIX_PATHS \"${FRAKTALAS_PREFIX_PATHS}\")
+  set(FRAKTALAS_PREFIX_NOTE \"${CMAKE_BINARY_DIR}/install_prefix_note.txt\")")
+install(SCRIPT cmake/InstallPrefixNote.cmake)
 
 # Programs go to bin/, modules that the program loads at run time to FRAKTALAS_MODULE_DIR.
 function(fraktalas_install_targets)
   install(TARGETS ${ARGN} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
           LIBRARY DESTINATION "${FRAKTALAS_MODULE_DIR}")
 endfunction()
-fraktalas_install_targets(fraktalas)
+fraktalas_install_targets(fraktalas fraktalas_sdl fraktalas_export)
 
-install(FILES "${data}/fraktalas.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# The man page and the icons need scdoc and ImageMagick: the builds that only run the program (the
+# release and release-test presets) go without them, those that install it (install, deb, test)
+# make them.
+option(FRAKTALAS_DATA "Make and install the man page (scdoc) and the icons (ImageMagick)" ON)
+if(FRAKTALAS_DATA)
+  foreach(tool scdoc convert gzip)
+    string(TOUPPER "FRAKTALAS_${tool}" variable)
+    find_program(${variable} ${tool})
+    if(NOT ${variable})
+      message(FATAL_ERROR "${tool} is missing for the man page and the icons: run "
+              "tools/ensure-deps.sh package, or configure with -DFRAKTALAS_DATA=OFF to build without them")
+    endif()
+  endforeach()
+  include(cmake/InstallData.cmake)
+else()
+  message(STATUS "FRAKTALAS_DATA is OFF: no man page and no icons to install (the install and deb presets make them)")
+endif()
+
 install(FILES "${data}/${FRAKTALAS_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${data}/${FRAKTALAS_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${data}/${FRAKTALAS_APP_ID}.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
-foreach(size ${FRAKTALAS_ICON_SIZES})
-  install(FILES "${data}/icons/fraktalas-${size}.png" RENAME fraktalas.png
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
-endforeach()
 install(DIRECTORY demos/ DESTINATION "${CMAKE_INSTALL_DATADIR}/fraktalas/demos" FILES_MATCHING
         PATTERN "*.txt" PATTERN "*.json")
 

@@ -1,7 +1,10 @@
 # Removes every file that the last `cmake --install` of this build wrote, as its manifest lists
 # them, under the same DESTDIR as the install, and then the manifest; the desktop's caches under
-# CMAKE_INSTALL_PREFIX (given with -D) are made again.
+# CMAKE_INSTALL_PREFIX (given with -D) are made again. Then what the install's note
+# (cmake/InstallPrefixNote.cmake) says was not there before goes too: the folders, once empty, and
+# the caches, so that the prefix is as the install found it.
 set(manifest "${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt")
+set(note "${CMAKE_CURRENT_BINARY_DIR}/install_prefix_note.txt")
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "nothing to uninstall: ${manifest} is missing (was it installed from here?)")
 endif()
@@ -15,3 +18,33 @@ foreach(file ${files})
 endforeach()
 file(REMOVE "${manifest}")
 include("${CMAKE_CURRENT_LIST_DIR}/RefreshCaches.cmake")
+
+set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+if(EXISTS "${note}")
+  file(STRINGS "${note}" paths)
+  list(POP_FRONT paths noted_root)
+  if(noted_root STREQUAL root)
+    # The deepest first, so that a folder is looked at after what was in it.
+    list(SORT paths)
+    list(REVERSE paths)
+    foreach(path ${paths})
+      set(full "${root}/${path}")
+      if(path STREQUAL ".")
+        set(full "${root}")
+      endif()
+      file(GLOB inside LIST_DIRECTORIES true "${full}/*")
+      if(path MATCHES "/mime$" AND NOT EXISTS "${full}/packages")
+        # Only the database that the refresh made is left: it describes nothing.
+        message(STATUS "Removing ${full}")
+        file(REMOVE_RECURSE "${full}")
+      elseif(path MATCHES "\\.cache$" AND EXISTS "${full}")
+        message(STATUS "Removing ${full}")
+        file(REMOVE "${full}")
+      elseif(IS_DIRECTORY "${full}" AND NOT inside)
+        message(STATUS "Removing ${full}")
+        file(REMOVE_RECURSE "${full}")
+      endif()
+    endforeach()
+  endif()
+  file(REMOVE "${note}")
+endif()

@@ -1,13 +1,18 @@
 // The command line on any arguments (the input split at NUL bytes): it is either refused with a
 // clean, short message, or the options it gives fit together (a headless run has a script, the
 // clock only headless, the scale and full screen only in the window, a scale of 1 to 16, a clock
-// within the day); a time given to --clock is read within the day or not at all.
+// within the day); a time given to --clock is read within the day or not at all. The same
+// arguments as an export's: refused, by the parser or by the format's check, with a clean, short
+// message, or a request that the format takes (an output and a design, a size within the format's
+// largest, frames and a seed only for an animation).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/export_command.hpp"
 #include "app/options.hpp"
 #include "fuzz_check.hpp"
 
@@ -36,6 +41,23 @@ void checkOptions(const Options& options) {
   if (options.clockSeconds) FUZZ_CHECK(*options.clockSeconds >= 0 && *options.clockSeconds < 24 * 3600);
 }
 
+void checkExport(std::span<const std::string_view> arguments) {
+  try {
+    const ExportRequest request = parseExportArguments(arguments);
+    FUZZ_CHECK(!request.outputPath.empty() && !request.designPath.empty());
+    checkExportSettings(request.outputPath, request.settings);
+    const ExportSettings& settings = request.settings;
+    FUZZ_CHECK(!settings.width || (*settings.width >= 1 && *settings.width <= maxPageSize));
+    FUZZ_CHECK(!settings.height || (*settings.height >= 1 && *settings.height <= maxPageSize));
+    FUZZ_CHECK(!settings.frames || exportFormatFor(request.outputPath) == ExportFormat::gif);
+    FUZZ_CHECK(!settings.seed || exportFormatFor(request.outputPath) == ExportFormat::gif);
+  } catch (const OptionError& error) {
+    FUZZ_CHECK(fuzz::cleanMessage(error.what()));
+  } catch (const ExportError& error) {
+    FUZZ_CHECK(fuzz::cleanMessage(error.what()));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const OptionError& error) {
     FUZZ_CHECK(fuzz::cleanMessage(error.what()));
   }
+  checkExport(arguments);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "app/export_command.hpp"
 #include "app/options.hpp"
 #include "app/recovery_files.hpp"
+#include "app/screenshot_target.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/module/window_module.hpp"
@@ -24,6 +25,8 @@
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
+#include "platform/standard_streams.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace {
 
@@ -47,6 +50,7 @@ std::unique_ptr<Backend> makeBackend(const Options& options, const Screen& scree
   WindowOptions window;
   window.scale = options.scale;
   window.fullscreen = options.fullscreen;
+  window.statusStrip = !options.noStatus;
   window.script = std::move(script);
   return loadWindowBackend(screen, std::move(window));
 }
@@ -91,12 +95,15 @@ int run(const Options& options, std::optional<Script> script, DesignSession& ses
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardStreams();
+  keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
   if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
   Options options;
   try {
     options = parseOptions(arguments);
+    checkScreenshotTarget(options);
   } catch (const OptionError& error) {
     reportError(error.what());
     writeToError("Try 'fraktalas --help' for the options.\n");

@@ -1,6 +1,7 @@
 // fraktalas in a web page: the script the page was asked to play (--script) and the design it
-// opens (DESIGN.json), both written into the page's file system by the page; the run on the
-// canvas, and its end told to the page.
+// opens (DESIGN.json), or with --recover the design the page kept in the browser's storage, all
+// written into the page's file system by the page; the run on the canvas, its design answered to
+// the page (web_page_api.hpp), and its end told to the page.
 #include <exception>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "app/design_session.hpp"
 #include "app/options.hpp"
+#include "app/recovery_files.hpp"
 #include "app/startup.hpp"
 #include "backends/script/script.hpp"
 #include "backends/web/web_backend.hpp"
@@ -19,6 +21,7 @@
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"
+#include "web_page_api.hpp"
 
 namespace {
 
@@ -39,13 +42,15 @@ void startPage(int argc, char** argv, PageRun& run) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = parseOptions(arguments);
   if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
-      options.clockSeconds || options.scale != 0 || options.fullscreen || options.recover) {
-    throw OptionError("the page takes only --script and a design");
+      options.clockSeconds || options.scale != 0 || options.fullscreen || options.noStatus) {
+    throw OptionError("the page takes only --script, --recover and a design");
   }
   if (options.scriptPath) run.script = loadScript(*options.scriptPath);
-  // The page keeps no recovery files: its address holds the design once it is saved.
-  DesignStart start = openDesign(options.designPath, false, std::nullopt);
+  DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
+  // The page keeps the unsaved design in the browser's storage, not in files that end with it.
+  start.recoveryFolder.reset();
   start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
+  start.exportPictures = exportPagePictures;  // the browser draws them
   run.session.emplace(std::move(start));
 }
 
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
   {
     Services services(*screen, *backend);
     auto program = std::make_unique<Program>(*screen, services);
+    servePage(*program, *page.session);
     try {
       runProgram(*program, *page.session);
     } catch (const RunEnded& ended) {
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
       exitCode = exitFailure;
       message = std::string("fraktalas: ") + error.what();
     }
+    pageRunEnded();
   }
   backend->presentNow(false);
   backend.reset();

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the page with emscripten: for `make web` and for the browser tests.
-# Usage: web/build.sh SOURCE_DIR PSF2CPP BUILD_DIR OUT_DIR
+# Builds the page with emscripten, in the web preset's tree (build/web-build, the page in
+# build/web): for `make web` and for the browser tests, which share that one build. The font
+# converter is built for this machine inside that tree (host-tools/), and so is the one-thread
+# page (single/, web/CMakeLists.txt).
+# Usage: web/build.sh SOURCE_DIR
 set -euo pipefail
-source_dir=$1 psf2cpp=$2 build_dir=$3 out_dir=$4
+cd "$1"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-command -v emcmake >/dev/null || { echo "FAIL: emscripten is missing (tools/ensure-deps.sh)"; exit 1; }
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  emcmake cmake -S "$source_dir/web" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DFRAKTALAS_PSF2CPP="$psf2cpp" -DFRAKTALAS_WEB_OUT="$out_dir" >/dev/null
-fi
-cmake --build "$build_dir" -j "${JOBS:-2}"
+command -v emcc >/dev/null || { echo "FAIL: emscripten is missing (tools/ensure-deps.sh web)"; exit 1; }
+[ -f build/web-build/CMakeCache.txt ] || cmake --preset web >/dev/null
+cmake --build --preset web -j "${JOBS:-2}"

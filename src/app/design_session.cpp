@@ -1,10 +1,14 @@
 #include "app/design_session.hpp"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
+#include "app/status_line.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
@@ -15,9 +19,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TitlePlace commandPlace(const std::string& code) {
+const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
+const std::string emptyNotice = "the element is empty: draw vectors in the field first";
+const std::string recoveryNotice = "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
+
+Place commandPlace(const std::string& code) {
   const CommandRow* row = findCommand(code);
-  return row ? row->place : TitlePlace::elementEditor;
+  return row ? row->place : Place::elementEditor;
+}
+
+bool showsFigure(Place place) {
+  return place == Place::growing || place == Place::figure || place == Place::colourAnimation;
+}
+
+// A path under the home folder as the shell would shorten it.
+std::string shownPath(const fs::path& path) {
+  const char* home = std::getenv("HOME");
+  const std::string text = path.string();
+  const std::string_view homeFolder = home ? home : "";
+  if (homeFolder.size() < 2 || homeFolder[0] != '/' || !text.starts_with(homeFolder) ||
+      text.size() <= homeFolder.size() || text[homeFolder.size()] != '/') {
+    return text;
+  }
+  std::string shown(1, '~');
+  shown.append(text, homeFolder.size());
+  return shown;
 }
 
 bool isCommand(const std::string& code, Command command) {
@@ -45,7 +71,9 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   }
   if (!path) return start;
   std::error_code error;
-  if (fs::exists(fs::symlink_status(*path, error)) && fs::exists(*path, error)) {
+  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
+  if (fs::exists(fs::symlink_status(*path, error)) &&
+      (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);
     start.openedEvent = "opened " + shownFileName(*path);
   } else {
@@ -70,6 +98,8 @@ void DesignSession::begin(Program& program) {
   }
   if (start_.savedOnDisk) saved_ = now;
   event_ = start_.openedEvent;
+  recoveryNotice_ = start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
+  program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
 }
 
 void DesignSession::beginInputCycle(Program& program) {
@@ -77,9 +107,10 @@ void DesignSession::beginInputCycle(Program& program) {
   const Design now = designOf(program.state);
   if (now != history_.current()) {
     event_.clear();
+    recoveryNotice_ = false;
     history_.record(now);
   }
-  showTitle(program, TitlePlace::elementEditor);
+  program.services.showPlace(Place::elementEditor);
 }
 
 bool DesignSession::takeChord(Program& program, const std::string& key) {
@@ -99,20 +130,30 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
       step(program, history_.redo(), "redid", "nothing to redo");
       break;
     case ChordAction::exportFigure:
-      event_ = exports_.start(program.state, savePath_);
-      if (!start_.exportsInBackground) event_ = exports_.finished().value_or(event_);
+      event_ = exportFigure(program);
+      break;
+    case ChordAction::recover:
+      recover(program);
       break;
     case ChordAction::breakRun:  // the back ends take it before it is a key
       return false;
   }
-  showTitle(program, TitlePlace::elementEditor);
+  show(program);
   return true;
+}
+
+// The page's downloads, or the files: on the worker in the window, here otherwise.
+std::string DesignSession::exportFigure(const Program& program) {
+  if (start_.exportPictures) return start_.exportPictures();
+  const std::string started = exports_.start(program.state, savePath_);
+  if (start_.exportsInBackground) return started;
+  return exports_.finished().value_or(started);
 }
 
 void DesignSession::betweenPolls(Program& program) {
   if (std::optional<std::string> done = exports_.finished()) {
     event_ = *done;
-    showTitle(program, shownPlace_);
+    show(program);
   }
 }
 
@@ -132,9 +173,10 @@ void DesignSession::step(Program& program, const std::optional<DesignHistory::St
 
 void DesignSession::save(Program& program) {
   const Design design = designOf(program.state);
-  const std::string path = savePath_ ? *savePath_ : freeDesignName(".");
+  std::string path = savePath_ ? *savePath_ : freeDesignName(".");
   try {
-    writeDesignFile(path, design);
+    if (savePath_) writeDesignFile(path, design);
+    else path = createFreeDesignFile(".", design);
     savePath_ = path;
     saved_ = design;
     event_ = "saved " + shownFileName(path);
@@ -145,21 +187,45 @@ void DesignSession::save(Program& program) {
   (void)program;
 }
 
-void DesignSession::beginCommand(Program& program, const std::string& code) {
-  runningCommand_ = code;
-  beforeCommand_ = designOf(program.state);
-  wasCut_ = program.state.overflowFlag == 1;
-  if (commandPlace(code) != TitlePlace::elementEditor) showTitle(program, commandPlace(code));
-}
-
-void DesignSession::endCommand(Program& program, const std::string& code) {
-  runningCommand_.clear();
-  if (isCommand(code, Command::execute) && program.state.overflowFlag == 1 && !wasCut_) {
-    event_ = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
+// The newest recovery file, read as --recover reads it; a step that Ctrl+Z takes back.
+void DesignSession::recover(Program& program) {
+  recordNow(program);
+  recoveryNotice_ = false;
+  const auto newest = start_.recoveryFolder ? newestRecoveryFile(*start_.recoveryFolder) : std::nullopt;
+  if (!newest) {
+    event_ = "no recovery file to open";
+    return;
+  }
+  try {
+    const DesignStart found = openDesign(std::nullopt, true, start_.recoveryFolder);
+    applyDesign(program.state, *found.design);
+    history_.record(designOf(program.state));
+    redrawEditor(program);
+    event_ = found.openedEvent;
+  } catch (const DesignFileError& error) {
+    reportError(error.what());
+    event_ = "not recovered: " + shownFileName(newest->string()) + " cannot be read";
   }
 }
 
-void DesignSession::beginQuitDialog(Program& program) { showTitle(program, TitlePlace::quitDialog); }
+void DesignSession::beginCommand(Program& program, const std::string& code) {
+  runningCommand_ = code;
+  beforeCommand_ = designOf(program.state);
+  program.services.showPlace(commandPlace(code));
+}
+
+// A cut figure is told until the rules page has reported it.
+void DesignSession::endCommand(Program& program, const std::string& code) {
+  runningCommand_.clear();
+  if (isCommand(code, Command::execute) && program.state.overflowFlag == 1) event_ = cutNotice;
+  if (isCommand(code, Command::rules) && event_ == cutNotice) event_.clear();
+}
+
+// The closing wipe and the break end the run whatever comes: the design is kept as they begin.
+void DesignSession::placeShown(Program& program, Place place) {
+  if (place == Place::closing || place == Place::breakScreen) keepIfUnsaved(program);
+  show(program);
+}
 
 Design DesignSession::designNow(const Program& program) const {
   // While "Vykdyk" runs the element is moved to the origin; the design is the one it started from.
@@ -167,15 +233,24 @@ Design DesignSession::designNow(const Program& program) const {
   return designOf(program.state);
 }
 
-void DesignSession::keepIfUnsaved(const Program& program) noexcept {
+void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept {
+  if (keepTried_) return;
+  keepTried_ = true;
   try {
     if (!start_.recoveryFolder) return;
     const Design design = designNow(program);
     if (!unsaved(design)) return;
-    const fs::path kept = keepRecoveryFile(*start_.recoveryFolder, design);
-    reportError("the unsaved design is kept in " + kept.string() + "; fraktalas --recover opens it");
+    kept_ = keepRecoveryFile(*start_.recoveryFolder, design);
+    reportError("the unsaved design is kept in " + kept_->string() + "; fraktalas --recover opens it");
   } catch (const std::exception& error) {
     reportError(std::string("the unsaved design could not be kept: ") + error.what());
+    return;
+  }
+  if (!windowClosed || !program.services.showsStatus()) return;
+  try {
+    program.services.showPlace(Place::windowClosing);
+    program.services.paceDrawing(closeNoticeSeconds);
+  } catch (...) {  // a second close, or the display gone: the window goes at once
   }
 }
 
@@ -183,12 +258,31 @@ std::string DesignSession::designName() const {
   return savePath_ ? shownFileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
 }
 
-void DesignSession::showTitle(Program& program, TitlePlace place) {
+// Said while it matters: where the kept design is as the run ends, an empty element or a cut figure
+// while the figure shows, a waiting recovery file in the element editor.
+std::string DesignSession::notice(const Program& program) const {
+  const Place place = program.services.place();
+  if (kept_) return "kept in " + shownPath(*kept_);
+  if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
+  if ((place == Place::figure || place == Place::colourAnimation) && program.state.overflowFlag == 1) return cutNotice;
+  if ((place == Place::elementEditor || place == Place::menu) && recoveryNotice_) return recoveryNotice;
+  return "";
+}
+
+TitleFacts DesignSession::facts(const Program& program) const {
   const ProgramState& state = program.state;
-  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                   state.iterationCount, place, event_};
-  shownPlace_ = place;
-  const std::string text = titleText(facts);
+  return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
+                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value()};
+}
+
+void DesignSession::show(Program& program) {
+  const TitleFacts now = facts(program);
+  const StatusText status = statusText(now);
+  if (status != shownStatus_) {
+    shownStatus_ = status;
+    program.services.setStatus(status);
+  }
+  const std::string text = titleText(now);
   if (text == shownTitle_) return;
   shownTitle_ = text;
   program.services.setTitle(text);

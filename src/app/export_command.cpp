@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "app/option_reader.hpp"
+#include "app/screenshot_target.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -46,17 +48,15 @@ class ExportParser {
       backgroundGiven_ = true;
       settings.background = background(name, value(name));
     } else if (name == "--frames") {
-      once(name, framesGiven_);
-      framesGiven_ = true;
+      once(name, settings.frames.has_value());
       settings.frames = number<int>(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
-      once(name, seedGiven_);
-      seedGiven_ = true;
+      once(name, settings.seed.has_value());
       settings.seed = number<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (argument.starts_with("-") && argument != "-") {
-      throw OptionError("'" + std::string(argument) + "' does not go with --export");
+      throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
-      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also '" + std::string(argument) + "'");
+      if (!request_.designPath.empty()) throw OptionError("--export takes one design, not also " + quotedInput(argument));
       request_.designPath = std::string(argument);
     }
   }
@@ -69,7 +69,7 @@ class ExportParser {
     const auto width = wholeNumber<int>(text.substr(0, cross));
     const auto height = cross == text.npos ? std::optional<int>(0) : wholeNumber<int>(text.substr(cross + 1));
     if (!width || !height || *width < 1 || (cross != text.npos && *height < 1))
-      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not '" + std::string(text) + "'");
+      throw OptionError(std::string(name) + " wants W or WxH in whole positive numbers, not " + quotedInput(text));
     request_.settings.width = *width;
     if (cross != text.npos) request_.settings.height = *height;
   }
@@ -78,7 +78,7 @@ class ExportParser {
     if (text == "black") return ExportBackground::black;
     if (text == "white") return ExportBackground::white;
     if (text == "transparent") return ExportBackground::transparent;
-    throw OptionError(std::string(name) + " is black, white or transparent, not '" + std::string(text) + "'");
+    throw OptionError(std::string(name) + " is black, white or transparent, not " + quotedInput(text));
   }
 
   template <class Number>
@@ -86,13 +86,13 @@ class ExportParser {
     const auto parsed = wholeNumber<Number>(text);
     if (!parsed || *parsed < least || *parsed > most)
       throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
-                        std::to_string(most) + ", not '" + std::string(text) + "'");
+                        std::to_string(most) + ", not " + quotedInput(text));
     return *parsed;
   }
 
   OptionReader reader_;
   std::optional<std::string> output_;
-  bool backgroundGiven_ = false, framesGiven_ = false, seedGiven_ = false;
+  bool backgroundGiven_ = false;
   ExportRequest request_;
 };
 
@@ -134,6 +134,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   ExportRequest request;
   try {
     request = parseExportArguments(arguments);
+    checkPictureTarget("--export", request.outputPath, request.designPath, "the design file");
   } catch (const OptionError& error) {
     return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
   }
@@ -165,7 +166,8 @@ std::string exportUsageText() {
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
-         "2 a bad argument, an unknown extension or a design that cannot be read.\n";
+         "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"
+         "naming DESIGN, or a design that cannot be read.\n";
 }
 
 }  // namespace fraktalas

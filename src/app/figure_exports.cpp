@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "app/file_messages.hpp"
 #include "engine/engine.hpp"
@@ -32,6 +33,16 @@ bool exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+bool mayWrite(const std::string& path, const std::set<std::string>& own) { return own.contains(path) || !exists(path); }
+
+// The first of WANTED, WANTED-2, WANTED-3, ... whose files are this run's or free.
+std::string firstFreeBase(const std::string& wanted, const std::set<std::string>& own) {
+  for (int n = 1;; ++n) {
+    const std::string base = n == 1 ? wanted : wanted + "-" + std::to_string(n);
+    if (mayWrite(base + extensions[0], own) && mayWrite(base + extensions[1], own)) return base;
+  }
+}
+
 // What the worker is handed: its own copy of the design.
 struct FigureDesign {
   std::vector<VectorRec> element, contour;
@@ -40,17 +51,30 @@ struct FigureDesign {
 
 std::vector<VectorRec> copied(std::span<const VectorRec> vectors) { return {vectors.begin(), vectors.end()}; }
 
-// On the worker: computes the figure and writes both files, the SVG first.
+// Both files of BASE, the SVG first, over this run's own or as new files; false when another run
+// took one of the names first. PATH is the file being written.
+bool writePair(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& base,
+               std::set<std::string>& own, std::string& path) {
+  for (const char* extension : extensions) {
+    path = base + extension;
+    if (own.contains(path)) exportFigure(drawing, figure, path, {});
+    else if (!exportNewFigure(drawing, figure, path, {})) return false;
+    own.insert(path);
+  }
+  return true;
+}
+
+// On the worker: computes the figure and writes both files; when another run takes a name first,
+// the pair's SVG goes and the next free pair is taken.
 FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, const FigureDesign& design,
-                                        const std::string& base) {
-  FigureExports::Outcome outcome;
-  std::string path = base + extensions[0];
+                                        FigureExports::Outcome outcome) {
+  std::string path = outcome.base + extensions[0];
   try {
     const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
-    for (const char* extension : extensions) {
-      path = base + extension;
-      exportFigure(drawing, figure, path, {});
-      outcome.written.push_back(path);
+    while (!writePair(drawing, figure, outcome.base, outcome.own, path)) {
+      std::error_code ignored;
+      if (outcome.own.erase(outcome.base + extensions[0])) fs::remove(outcome.base + extensions[0], ignored);
+      outcome.base = firstFreeBase(outcome.wanted, outcome.own);
     }
   } catch (const std::exception& error) {
     outcome.failedPath = path;
@@ -59,52 +83,53 @@ FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, const Figu
   return outcome;
 }
 
+std::string pairNames(const std::string& base) {
+  return shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]);
+}
+
 }  // namespace
 
 FigureExports::~FigureExports() {
   if (busy()) reportError("finishing " + running_ + " before the run ends");
 }
 
-bool FigureExports::mayWrite(const std::string& path) const { return written_.contains(path) || !exists(path); }
-
 std::string FigureExports::baseFor(const std::string& wanted) {
   if (const auto known = bases_.find(wanted); known != bases_.end()) return known->second;
-  for (int n = 1;; ++n) {
-    const std::string base = n == 1 ? wanted : wanted + "-" + std::to_string(n);
-    if (mayWrite(base + ".svg") && mayWrite(base + ".png")) return bases_[wanted] = base;
-  }
+  return bases_[wanted] = firstFreeBase(wanted, written_);
 }
 
 std::string FigureExports::start(const ProgramState& state, const std::optional<std::string>& designPath) {
   if (busy()) return "still exporting " + running_;
-  const std::string base = baseFor(wantedBase(designPath));
-  for (const char* extension : extensions)
-    if (!mayWrite(base + extension)) return "not exported: " + shownFileName(base + extension) + " is not this run's";
+  const std::string wanted = wantedBase(designPath);
+  Outcome begun{wanted, baseFor(wanted), written_, {}, {}};
   FigureDesign design{copied(state.element.first(state.elementCount)),
                       copied(state.startContour.first(state.startCount)), state.iterationCount};
-  job_.start([drawing = drawing_, design = std::move(design), base] { return writeFigureFiles(*drawing, design, base); });
-  running_ = shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]);
+  running_ = pairNames(begun.base);
+  job_.start([drawing = drawing_, design = std::move(design), begun = std::move(begun)] {
+    return writeFigureFiles(*drawing, design, begun);
+  });
   return "exporting " + running_ + "...";
 }
 
-std::string FigureExports::told(const Outcome& outcome) {
-  written_.insert(outcome.written.begin(), outcome.written.end());
-  if (outcome.failure.empty()) return "exported " + running_;
+std::string FigureExports::told(Outcome outcome) {
+  written_ = std::move(outcome.own);
+  bases_[outcome.wanted] = outcome.base;
+  if (outcome.failure.empty()) return "exported " + pairNames(outcome.base);
   reportError(outcome.failure);
   const std::string reason = writeFailureReason(std::runtime_error(outcome.failure), outcome.failedPath);
   return "not exported: " + shownFileName(outcome.failedPath) + ": " + reason;
 }
 
 std::optional<std::string> FigureExports::finished() {
-  const std::optional<Outcome> outcome = job_.takeIfDone();
+  std::optional<Outcome> outcome = job_.takeIfDone();
   if (!outcome) return std::nullopt;
-  return told(*outcome);
+  return told(std::move(*outcome));
 }
 
 std::optional<std::string> FigureExports::wait() {
-  const std::optional<Outcome> outcome = job_.waitAndTake();
+  std::optional<Outcome> outcome = job_.waitAndTake();
   if (!outcome) return std::nullopt;
-  return told(*outcome);
+  return told(std::move(*outcome));
 }
 
 }  // namespace fraktalas

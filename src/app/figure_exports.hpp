@@ -10,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "app/background_job.hpp"
 #include "core/program_state.hpp"
@@ -38,9 +37,11 @@ class FigureExports {
   std::optional<std::string> wait();
   bool busy() const { return job_.busy(); }
 
-  // What the worker did: the files written, and where and why it stopped.
+  // What the worker did: the pair it wrote (the next free one when another run took a name
+  // first), the files this run may write over as it left them, and where and why it stopped.
   struct Outcome {
-    std::vector<std::string> written;
+    std::string wanted, base;
+    std::set<std::string> own;
     std::string failedPath;
     std::string failure;  // the error's text; empty when both files were written
   };
@@ -48,8 +49,7 @@ class FigureExports {
  private:
   // The file names without extension for a design, kept for the run once chosen.
   std::string baseFor(const std::string& wanted);
-  bool mayWrite(const std::string& path) const;
-  std::string told(const Outcome& outcome);
+  std::string told(Outcome outcome);
 
   const FigureDrawing* drawing_;
   std::map<std::string, std::string> bases_;  // wanted base -> the one taken

@@ -35,7 +35,6 @@ void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
   session.takeChord(program, in.key);  // the key goes on as it is: no menu key, not Esc
   if (in.key == keys::character(keys::esc)) {
     program.services.mouseHide();
-    session.beginQuitDialog(program);
     confirmQuit(program);
   }
   runMenu(program, session, in.buttons, in.key);

@@ -4,6 +4,7 @@
 
 #include "app/option_reader.hpp"
 #include "core/command_table.hpp"
+#include "fraktalas_version.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
@@ -41,6 +42,10 @@ class Parser {
       noValue(name);
       once(name, options_.fullscreen);
       options_.fullscreen = true;
+    } else if (name == "--no-status") {
+      noValue(name);
+      once(name, options_.noStatus);
+      options_.noStatus = true;
     } else if (name == "--script") {
       once(name, options_.scriptPath.has_value());
       options_.scriptPath = std::string(value(name));
@@ -121,6 +126,9 @@ class Parser {
     if (options_.headless && options_.fullscreen) {
       throw OptionError("--fullscreen works only in the window, not with --headless");
     }
+    if (options_.headless && options_.noStatus) {
+      throw OptionError("--no-status works only in the window, not with --headless");
+    }
   }
 
   OptionReader reader_;
@@ -191,6 +199,7 @@ std::string usageText() {
          "                     by default, or when N does not fit the desktop, the\n"
          "                     largest that fits\n"
          "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
+         "  --no-status        no status strip under the picture: the bare 640x480 window\n"
          "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"
          "                     real mouse and keyboard take over when it is used up\n"
          "  --headless         run without a window, driven by --script; the run ends\n"
@@ -210,6 +219,7 @@ std::string usageText() {
          "  Esc                     asks whether to quit; t confirms\n"
          "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
          "  Ctrl+E                  export the figure as SVG and PNG beside the design\n"
+         "  Ctrl+R                  open the design that an unsaved run kept, as --recover\n"
          "  Alt+Enter               window / full screen\n"
          "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }

@@ -21,6 +21,7 @@ struct Options {
   std::optional<double> clockSeconds;  // seconds since midnight the headless clock starts at
   int scale = 0;                       // 0: the largest whole factor that fits the desktop
   bool fullscreen = false;
+  bool noStatus = false;               // the window without its status strip
   std::optional<std::string> designPath;  // the design the run opens, and where Ctrl+S saves it
   bool recover = false;                   // open the newest recovery file instead
   bool verbose = false;                   // print every new window title on standard error

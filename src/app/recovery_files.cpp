@@ -1,7 +1,5 @@
 #include "app/recovery_files.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "files/design_file.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -18,31 +17,73 @@ namespace fs = std::filesystem;
 const std::string prefix = "recovery-";
 const std::string suffix = ".json";
 
-// The stamp sorts as the time does: fixed widths, most significant first.
-std::string timeStamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&whole, &local);
+// The time in UTC, for people; the order comes from the counter, whatever the clock or the zone.
+std::string utcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
   char text[40];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  char withMillis[48];
-  std::snprintf(withMillis, sizeof withMillis, "%s.%03d", text, static_cast<int>(millis));
-  return withMillis;
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+struct RecoveryFile {
+  long long counter = 0;  // 0 for a name of another form, older than any counted one
+  fs::path path;
+  bool operator<(const RecoveryFile& other) const {
+    return counter != other.counter ? counter < other.counter : path < other.path;
+  }
+};
+
+bool digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// recovery-N-YYYYMMDDTHHMMSSZ.json gives N.
+long long counterOf(std::string_view name) {
+  name.remove_prefix(prefix.size());
+  name.remove_suffix(suffix.size());
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos || dash > 15) return 0;
+  const std::string_view counter = name.substr(0, dash), stamp = name.substr(dash + 1);
+  if (!digits(counter) || stamp.size() != 16 || !digits(stamp.substr(0, 8)) || stamp[8] != 'T' ||
+      !digits(stamp.substr(9, 6)) || stamp[15] != 'Z') {
+    return 0;
+  }
+  return std::stoll(std::string(counter));
 }
 
 // Recovery files in the folder, oldest first.
-std::vector<fs::path> recoveryFiles(const fs::path& folder) {
-  std::vector<fs::path> files;
+std::vector<RecoveryFile> recoveryFiles(const fs::path& folder) {
+  std::vector<RecoveryFile> files;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.starts_with(prefix) && name.ends_with(suffix) && it->is_regular_file(error)) files.push_back(it->path());
+    if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
+        it->is_regular_file(error)) {
+      files.push_back({counterOf(name), it->path()});
+    }
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+[[noreturn]] void failFolder(const fs::path& folder, const std::string& reason) {
+  throw FileWriteError("cannot write " + escapedText(folder.string()) + ": " + reason);
+}
+
+void makeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return;
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(folder, ignored);
+  if (fs::is_symlink(status) && !fs::exists(folder, ignored)) {
+    failFolder(folder, "it is a link to " + escapedText(fs::read_symlink(folder, ignored).string()) +
+                           ", which does not exist");
+  }
+  if (fs::exists(status) && !fs::is_directory(folder, ignored)) failFolder(folder, "it is not a folder");
+  failFolder(folder, error.message());
 }
 
 }  // namespace
@@ -56,20 +97,25 @@ std::optional<fs::path> recoveryFolder() {
 }
 
 fs::path keepRecoveryFile(const fs::path& folder, const Design& design) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw FileWriteError("cannot write " + folder.string() + ": " + error.message());
-  const fs::path file = folder / (prefix + timeStamp() + "-" + std::to_string(::getpid()) + suffix);
-  writeDesignFile(file.string(), design);
+  makeFolder(folder);
   auto files = recoveryFiles(folder);
-  for (std::size_t i = 0; i + keptRecoveryFiles < files.size(); ++i) fs::remove(files[i], error);
-  return file;
+  fs::path kept;
+  // A run that ends at the same moment may take the next number first.
+  for (long long counter = files.empty() ? 1 : files.back().counter + 1;; ++counter) {
+    kept = folder / (prefix + std::to_string(counter) + "-" + utcStamp() + suffix);
+    if (createDesignFile(kept.string(), design)) break;
+  }
+  files = recoveryFiles(folder);
+  std::error_code error;
+  for (std::size_t i = 0; i + keptRecoveryFiles < files.size(); ++i)
+    if (files[i].path != kept) fs::remove(files[i].path, error);
+  return kept;
 }
 
 std::optional<fs::path> newestRecoveryFile(const fs::path& folder) {
   auto files = recoveryFiles(folder);
   if (files.empty()) return std::nullopt;
-  return files.back();
+  return files.back().path;
 }
 
 }  // namespace fraktalas

@@ -15,11 +15,13 @@ constexpr int keptRecoveryFiles = 5;
 // The folder from the environment; nothing when neither XDG_STATE_HOME nor HOME is set.
 std::optional<std::filesystem::path> recoveryFolder();
 
-// Writes recovery-YYYYMMDD-HHMMSS.mmm-PID.json into the folder (made when missing) and removes
-// all but the newest keptRecoveryFiles. Gives the file's path. Throws FileWriteError.
+// Writes recovery-N-YYYYMMDDTHHMMSSZ.json into the folder (made when missing), N one more than
+// the highest there and the time in UTC, and removes all but the newest keptRecoveryFiles, never
+// the one just written. The order is N's, so that neither the time zone nor a clock set back can
+// make a new file look old. Gives the file's path. Throws FileWriteError.
 std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const Design& design);
 
-// The newest recovery file in the folder, if any.
+// The newest recovery file in the folder (the highest N), if any.
 std::optional<std::filesystem::path> newestRecoveryFile(const std::filesystem::path& folder);
 
 }  // namespace fraktalas

@@ -1,6 +1,8 @@
 #include "app/startup.hpp"
 
 #include "app/main_loop.hpp"
+#include "platform/exit_codes.hpp"
+#include "platform/run_ended.hpp"
 
 namespace fraktalas {
 
@@ -23,6 +25,11 @@ void runProgram(Program& program, DesignSession& session) {
   program.services.setBetweenPolls([&] { session.betweenPolls(program); });
   try {
     mainLoop(program, session);
+  } catch (const RunEnded& ended) {
+    program.services.setBetweenPolls({});
+    // The close button (and SIGTERM, which SDL turns into it) ends with no message.
+    session.keepIfUnsaved(program, ended.exitCode == exitSuccess && ended.message.empty());
+    throw;
   } catch (...) {
     program.services.setBetweenPolls({});
     session.keepIfUnsaved(program);

@@ -1,5 +1,6 @@
 #include "app/window_title.hpp"
 
+#include "app/screen_texts.hpp"
 #include "core/program_state.hpp"
 
 namespace fraktalas {
@@ -11,30 +12,23 @@ std::string counted(int count, const std::string& one, const std::string& many) 
   return std::to_string(count) + " " + (count == 1 || count == -1 ? one : many);
 }
 
-std::string placeText(const TitleFacts& facts) {
-  switch (facts.place) {
-    case TitlePlace::elementEditor:
-      return "element " + std::to_string(facts.elementCount) + "/" + std::to_string(maxElementVectors) +
-             ", contour " + std::to_string(facts.contourCount) + ", " + counted(facts.passes, "pass", "passes");
-    case TitlePlace::contourEditor:
-      return "initial contour: draw on the grid; right button or any key leaves";
-    case TitlePlace::figure:
-      return "figure: click to animate, click again to return";
-    case TitlePlace::rules:
-      return "rules: t changes the iteration count, any other key or click returns";
-    case TitlePlace::about:
-      return "about: any key or click returns";
-    case TitlePlace::quitDialog:
-      return "quit? t or Taip ends the run, anything else returns";
-  }
-  return "";
+std::string countsText(const TitleFacts& facts) {
+  return "element " + std::to_string(facts.elementCount) + "/" + std::to_string(maxElementVectors) + ", contour " +
+         std::to_string(facts.contourCount) + ", " + counted(facts.passes, "pass", "passes");
 }
 
 }  // namespace
 
+std::string designLine(const TitleFacts& facts) {
+  return facts.designName + (facts.unsaved ? "*" : "") + dash + countsText(facts);
+}
+
 std::string titleText(const TitleFacts& facts) {
-  std::string text = "fraktalas" + dash + facts.designName + (facts.unsaved ? "*" : "") + dash + placeText(facts);
+  const std::string_view place = screenTexts(facts.place).title;
+  std::string text = "fraktalas" + dash + facts.designName + (facts.unsaved ? "*" : "") + dash +
+                     (place.empty() ? countsText(facts) : std::string(place));
   if (!facts.event.empty()) text += dash + facts.event;
+  if (!facts.notice.empty()) text += dash + facts.notice;
   return text;
 }
 

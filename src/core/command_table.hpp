@@ -1,6 +1,6 @@
 // The menu's commands, one row each: what the menu draws, what the button table holds, where the
-// window title says the person is while it runs; dispatch (app/command_dispatch.cpp) runs each
-// row's Command. The button table is as large as the rows' entries need.
+// title and the status strip say the person is when it starts; dispatch (app/command_dispatch.cpp)
+// runs each row's Command. The button table is as large as the rows' entries need.
 #pragma once
 
 #include <algorithm>
@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fraktalas {
+#include "platform/place.hpp"
 
-// Where the person is: the window title names it.
-enum class TitlePlace { elementEditor, contourEditor, figure, rules, about, quitDialog };
+namespace fraktalas {
 
 enum class Command { openMenu, restart, startContour, execute, about, rules, quit };
 
@@ -24,28 +23,30 @@ struct CommandRow {
   int hotOffset;             // the hot letter's place in the label
   float top, bottom;         // the button's rectangle, between menuLeft and menuRight
   std::int16_t button;       // its entry in the button table
-  TitlePlace place;          // while the command runs
+  Place place;               // where the program is when the command starts
 };
 
 inline constexpr float menuLeft = 500;
 inline constexpr float menuRight = 580;
 
 inline constexpr CommandRow menuButton{Command::openMenu, "meniu", "m", "Meniu", 4, 65, 0, 46, 64, 1,
-                                       TitlePlace::elementEditor};
+                                       Place::elementEditor};
 
 // The drop-down, top to bottom.
 inline constexpr CommandRow menuCommands[] = {
-    {Command::restart, "isnau", "i", "Is naujo", 6, 64, 0, 78, 96, 2, TitlePlace::elementEditor},
-    {Command::startContour, "defai", "d", "Pradzia", 8, 65, 3, 110, 128, 3, TitlePlace::contourEditor},
-    {Command::execute, "vykdk", "v", "Vykdyk", 10, 65, 0, 142, 160, 4, TitlePlace::figure},
-    {Command::about, "apiep", "a", "Apie...", 12, 65, 0, 174, 192, 7, TitlePlace::about},
-    {Command::rules, "taisy", "y", "Taisykles", 14, 64, 4, 206, 224, 8, TitlePlace::rules},
-    {Command::quit, "baigt", "b", "Baigti", 16, 65, 0, 238, 256, 5, TitlePlace::quitDialog},
+    {Command::restart, "isnau", "i", "Is naujo", 6, 64, 0, 78, 96, 2, Place::elementEditor},
+    {Command::startContour, "defai", "d", "Pradzia", 8, 65, 3, 110, 128, 3, Place::contourEditor},
+    {Command::execute, "vykdk", "v", "Vykdyk", 10, 65, 0, 142, 160, 4, Place::growing},
+    {Command::about, "apiep", "a", "Apie...", 12, 65, 0, 174, 192, 7, Place::about},
+    {Command::rules, "taisy", "y", "Taisykles", 14, 64, 4, 206, 224, 8, Place::rules},
+    {Command::quit, "baigt", "b", "Baigti", 16, 65, 0, 238, 256, 5, Place::quitDialog},
 };
 
 // The quit dialog's "Taip", which its key t also chooses.
 inline constexpr std::int16_t quitYesButton = 6;
 inline constexpr std::string_view quitYesKey = "t";
+inline constexpr std::string_view quitYesCode = "t    ";  // quitYesKey as the button table holds it
+static_assert(quitYesCode.substr(0, 1) == quitYesKey);
 
 // The row of a code as the button table gives it ("meniu" included); nullptr for any other.
 constexpr const CommandRow* findCommand(std::string_view code) {

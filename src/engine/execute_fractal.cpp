@@ -56,6 +56,7 @@ void executeFractal(Program& program) {
 
   float buttons = 0, x = 0, y = 0;
   std::string key;
+  services.showPlace(Place::figure);
   services.waitForClick(buttons, x, y, key);
   cyclePalette(program);
 }

@@ -71,6 +71,7 @@ void cyclePalette(Program& program) {
   const float greenUnit = services.randomUnit();
   const float redUnit = services.randomUnit();
   PalettePhases phases = startingPhases(blueUnit, greenUnit, redUnit);
+  services.showPlace(Place::colourAnimation);
   for (;;) {
     const float frameStart = services.timerSeconds();
     setCycledPalette(program.screen, phases);

@@ -1,11 +1,12 @@
 // Reading a design file from disk and writing one whole.
 #include "files/design_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 
 #include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
@@ -20,16 +21,27 @@ constexpr std::size_t maxDesignFileBytes = 1 << 20;
   throw DesignFileError(escapedText(path) + ": cannot read: " + reason);
 }
 
+// Opened without blocking and checked on the open file, so that a pipe or a device put in the
+// file's place after any look at its name is refused, not waited on.
 std::string readWhole(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error) failToRead(path, error.message());
-  if (!std::filesystem::is_regular_file(status)) failToRead(path, "not a regular file");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) failToRead(path, std::strerror(errno));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) failToRead(path, std::strerror(errno));
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) failToRead(path, std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) failToRead(path, "not a regular file");
   std::string text(maxDesignFileBytes + 1, '\0');
-  const std::size_t size = std::fread(text.data(), 1, text.size(), file.get());
-  if (std::ferror(file.get())) failToRead(path, std::strerror(errno));
+  std::size_t size = 0;
+  while (size < text.size()) {
+    const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) failToRead(path, std::strerror(errno));
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
   if (size > maxDesignFileBytes) failToRead(path, "larger than 1 MiB, too large for a design");
   text.resize(size);
   return text;
@@ -41,6 +53,10 @@ Design readDesignFile(const std::string& path) { return designFromJson(readWhole
 
 void writeDesignFile(const std::string& path, const Design& design) {
   writeFileWhole(path, designToJson(design));
+}
+
+bool createDesignFile(const std::string& path, const Design& design) {
+  return createFileWhole(path, designToJson(design));
 }
 
 }  // namespace fraktalas

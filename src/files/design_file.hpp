@@ -32,5 +32,7 @@ Design designFromJson(std::string_view text, const std::string& fileName);
 std::string designToJson(const Design& design);
 // Throws FileWriteError.
 void writeDesignFile(const std::string& path, const Design& design);
+// Only as a new file: false, with nothing written, when the name is taken. Throws FileWriteError.
+bool createDesignFile(const std::string& path, const Design& design);
 
 }  // namespace fraktalas

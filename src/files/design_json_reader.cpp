@@ -4,6 +4,7 @@
 
 #include "files/design_file.hpp"
 #include "files/text_position.hpp"
+#include "files/unique_keys.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
@@ -30,6 +31,7 @@ class Reader {
   explicit Reader(const std::string& fileName) : fileName_(fileName) {}
 
   Design read(std::string_view text) const {
+    checkNoNul(text);
     checkNesting(text);
     const json document = parse(text);
     if (!document.is_object()) fail("top level", "must be an object, not " + article(document));
@@ -68,9 +70,21 @@ class Reader {
     }
   }
 
+  // The parser ends the text at a NUL byte and takes what follows as nothing.
+  void checkNoNul(std::string_view text) const {
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+      fail(textPosition(text, nul), "a NUL byte; a design file is text");
+    }
+  }
+
   json parse(std::string_view text) const {
+    UniqueKeys keys;
     try {
-      return json::parse(text);
+      return json::parse(text, [&keys](int depth, json::parse_event_t event, json& parsed) {
+        return keys.take(depth, event, parsed);
+      });
+    } catch (const UniqueKeys::Duplicate& duplicate) {
+      fail(duplicate.place, "given twice; a key may appear once");
     } catch (const json::parse_error& error) {
       failSyntax(error.what());
     } catch (const json::out_of_range& error) {
@@ -118,7 +132,7 @@ class Reader {
     if (!format.is_string() || format.get<std::string>() != designFormatName) {
       fail("format", "must be \"" + std::string(designFormatName) + "\", not " + shown(format));
     }
-    const json& version = field(document, "version");
+    const json version = wholeNumber(field(document, "version"));
     if (!version.is_number_integer()) fail("version", "must be a whole number, not " + shown(version));
     const bool newer = version.is_number_unsigned() ? version.get<std::uint64_t>() > designFormatVersion
                                                     : version.get<std::int64_t>() > designFormatVersion;
@@ -129,12 +143,21 @@ class Reader {
     if (version.get<std::int64_t>() < 1) fail("version", "must be 1, not " + shown(version));
   }
 
-  std::int16_t iterationCount(const json& value) const {
+  // 3.0 and 3e0 are whole numbers as much as 3 is: they are taken as 3.
+  static json wholeNumber(const json& value) {
+    if (!value.is_number_float()) return value;
+    const double number = value.get<double>();
+    if (std::trunc(number) != number || std::fabs(number) > 1e18) return value;
+    return static_cast<std::int64_t>(number);
+  }
+
+  std::int16_t iterationCount(const json& given) const {
+    const json value = wholeNumber(given);
     const std::string what = "must be a whole number from -32768 to 32767, not ";
-    if (!value.is_number_integer()) fail("iterationCount", what + shown(value));
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 32767) fail("iterationCount", what + shown(value));
+    if (!value.is_number_integer()) fail("iterationCount", what + shown(given));
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 32767) fail("iterationCount", what + shown(given));
     const auto count = value.get<std::int64_t>();
-    if (count < -32768 || count > 32767) fail("iterationCount", what + shown(value));
+    if (count < -32768 || count > 32767) fail("iterationCount", what + shown(given));
     return static_cast<std::int16_t>(count);
   }
 

@@ -19,8 +19,9 @@ class FigureDrawing {
   virtual ~FigureDrawing() = default;
 
   // A picture of the figure on a page or image of the view's size: SVG, PDF or PNG. Every vector
-  // is drawn in slot order with round ends and joins. Throws std::runtime_error when the drawing
-  // fails or the stream takes no more.
+  // is drawn in slot order with round ends and joins. Throws StreamWriteError
+  // (platform/file_writer.hpp) with the reason when the stream takes no more, std::runtime_error
+  // when the drawing fails otherwise; the same for drawAnimation.
   virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
                            ExportBackground background) const = 0;
   // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.

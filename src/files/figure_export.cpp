@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "files/figure_drawing.hpp"
 #include "files/figure_view.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -18,12 +20,15 @@ struct PictureSize {
 };
 
 struct FormatRow;
-// Checks what only this writer's formats take, then writes the file whole.
-using FormatWriter = void (*)(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
-                              const std::string& path, const ExportSettings& settings);
-void writePicture(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+// Writes a file whole: over an old one (writeFileWhole) or only as a new name (createFileWhole,
+// false when the name is taken).
+using FileWrite = bool (*)(const std::string& path, const std::function<void(std::FILE*)>& produce);
+// Checks what only this writer's formats take, then writes the file with `write`.
+using FormatWriter = bool (*)(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
+                              const ComputedFigure& figure, const std::string& path, const ExportSettings& settings);
+bool writePicture(FileWrite, const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
                   const ExportSettings&);
-void writeAnimation(const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
+bool writeAnimation(FileWrite, const FigureDrawing&, const FormatRow&, const ComputedFigure&, const std::string&,
                     const ExportSettings&);
 
 struct FormatRow {
@@ -32,16 +37,18 @@ struct FormatRow {
   PictureSize own;       // the size without --size
   int largest;           // the longest side that --size may ask for; 0: the screen, no --size nor --fit
   bool transparent;      // may have a transparent background
+  bool animated;         // takes --frames and --seed
   const char* shownAs;   // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
 };
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its writer.
 constexpr FormatRow formatTable[] = {
-    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, nullptr, writePicture},
-    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, "a {size} pt page", writePicture},
-    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, "{size} pixels", writePicture},
-    {ExportFormat::gif, ".gif", {640, 480}, 0, false, "the {size} screen with its colours cycling", writeAnimation},
+    {ExportFormat::svg, ".svg", {640, 480}, maxPageSize, true, false, nullptr, writePicture},
+    {ExportFormat::pdf, ".pdf", {640, 480}, maxPageSize, false, false, "a {size} pt page", writePicture},
+    {ExportFormat::png, ".png", {2560, 1920}, maxImageSize, true, false, "{size} pixels", writePicture},
+    {ExportFormat::gif, ".gif", {640, 480}, 0, false, true, "the {size} screen with its colours cycling",
+     writeAnimation},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -71,28 +78,35 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   return {width, height};
 }
 
+FigureView pictureView(const FormatRow& row, const ComputedFigure& figure, const ExportSettings& settings) {
+  const PictureSize size = pictureSize(row, settings);
+  return settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
+}
+
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
   if (row.largest == 0 && (settings.width || settings.fit))
     throw ExportError(std::string("a ") + row.extension + " file is the " + sizeText(row.own) +
                       " screen: it takes no --size or --fit");
+  if (row.largest != 0) pictureSize(row, settings);
   if (settings.background == ExportBackground::transparent && !row.transparent)
     throw ExportError(std::string("a ") + row.extension + " file cannot have a transparent background");
-}
-
-void writePicture(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
-                  const std::string& path, const ExportSettings& settings) {
-  const PictureSize size = pictureSize(row, settings);
-  const FigureView view =
-      settings.fit ? fittedView(figure, size.width, size.height) : frameView(size.width, size.height);
-  writeFileWhole(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
-}
-
-void writeAnimation(const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
-                    const std::string& path, const ExportSettings& settings) {
-  if (settings.frames < 1 || settings.frames > maxGifFrames)
+  if (!row.animated && (settings.frames || settings.seed))
+    throw ExportError(std::string("a ") + row.extension + " file is one picture: it takes no --frames or --seed");
+  if (settings.frames && (*settings.frames < 1 || *settings.frames > maxGifFrames))
     throw ExportError(std::string("a ") + row.extension + " file has 1 to " + std::to_string(maxGifFrames) + " frames");
-  writeFileWhole(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames, settings.seed);
+}
+
+bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+                  const std::string& path, const ExportSettings& settings) {
+  const FigureView view = pictureView(row, figure, settings);
+  return write(path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, settings.background); });
+}
+
+bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row, const ComputedFigure& figure,
+                    const std::string& path, const ExportSettings& settings) {
+  return write(path, [&](std::FILE* out) {
+    drawing.drawAnimation(out, row.format, figure, settings.background, settings.frames.value_or(defaultGifFrames),
+                          settings.seed.value_or(1));
   });
 }
 
@@ -105,6 +119,14 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path) {
   for (const FormatRow& row : formatTable)
     if (extension == row.extension) return row.format;
   return std::nullopt;
+}
+
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings) {
+  const FormatRow& row = rowOf(format);
+  checkSettings(row, settings);
+  if (row.writer != writePicture)
+    throw ExportError(std::string("a ") + row.extension + " file is the screen, not a view of the figure");
+  return pictureView(row, figure, settings);
 }
 
 std::string formatsDrawnLike(ExportFormat format) {
@@ -138,17 +160,43 @@ std::string transparentExtensionsText() {
   return listed(extensions, " and ");
 }
 
-void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
-                  const ExportSettings& settings) {
+namespace {
+
+const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
   if (!format) {
     std::vector<std::string> extensions;
     for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-    throw ExportError("cannot tell the format of '" + path + "': name it " + listed(extensions, " or "));
+    throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " + listed(extensions, " or "));
   }
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
-  row.writer(drawing, row, figure, path, settings);
+  return row;
+}
+
+bool exportWith(FileWrite write, const FigureDrawing& drawing, const ComputedFigure& figure,
+                const std::string& path, const ExportSettings& settings) {
+  const FormatRow& row = checkedRow(path, settings);
+  return row.writer(write, drawing, row, figure, path, settings);
+}
+
+bool replaceFile(const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  writeFileWhole(path, produce);
+  return true;
+}
+
+}  // namespace
+
+void checkExportSettings(const std::string& path, const ExportSettings& settings) { checkedRow(path, settings); }
+
+void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                  const ExportSettings& settings) {
+  exportWith(replaceFile, drawing, figure, path, settings);
+}
+
+bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                     const ExportSettings& settings) {
+  return exportWith(createFileWhole, drawing, figure, path, settings);
 }
 
 }  // namespace fraktalas

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
@@ -25,8 +26,8 @@ struct ExportSettings {
   std::optional<int> width, height;
   bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
   ExportBackground background = ExportBackground::black;
-  int frames = 182;  // GIF only
-  std::uint32_t seed = 1;  // GIF only: where the animation's phases come from
+  std::optional<int> frames;  // an animation's only (GIF); nothing: defaultGifFrames
+  std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
 };
 
 // Settings that the format does not take, in words for the user.
@@ -38,9 +39,14 @@ class ExportError : public std::runtime_error {
 constexpr int maxPageSize = 14400;    // points: the largest page that PDF readers take
 constexpr int maxImageSize = 10000;   // pixels
 constexpr int maxGifFrames = 10000;
+constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
 
 // By the file name's extension, in any case; nothing for another or none.
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
+
+// Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
+// for the page, which draws the picture itself. Throws ExportError.
+FigureView exportView(const ComputedFigure& figure, ExportFormat format, const ExportSettings& settings);
 
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
 std::string formatsDrawnLike(ExportFormat format);
@@ -49,10 +55,17 @@ std::string exportFormatsText();
 // The extensions whose files may have a transparent background: ".svg and .png".
 std::string transparentExtensionsText();
 
-// Writes the picture, drawn by `drawing`, whole or not at all. Throws ExportError for an unknown
-// extension or settings that do not fit the format, before anything is written, and
-// FileWriteError when the file cannot be written.
+// Throws ExportError for an unknown extension or settings that the format does not take: a size
+// or a fit for the screen's format, a size beyond the format's largest, a transparent background
+// where it cannot be, frames or a seed for a single picture.
+void checkExportSettings(const std::string& path, const ExportSettings& settings);
+
+// Writes the picture, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
+// throws, before anything is written, and FileWriteError when the file cannot be written.
 void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
                   const ExportSettings& settings);
+// The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
+bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+                     const ExportSettings& settings);
 
 }  // namespace fraktalas

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/screen.hpp"
+#include "platform/status_text.hpp"
 
 namespace fraktalas {
 
@@ -47,6 +47,11 @@ class Backend {
   // The window's title, UTF-8: where the person is and what just happened. Shows nothing on the
   // 640x480 screen; a back end without a title ignores it.
   virtual void setTitle(const std::string& text) { (void)text; }
+  // The status strip's text (platform/status_text.hpp), drawn outside the 640x480 picture; a back
+  // end without a strip ignores it.
+  virtual void setStatus(const StatusText& status) { (void)status; }
+  // Whether the strip is on show, so that a message in it is seen.
+  virtual bool showsStatus() const { return false; }
 };
 
 }  // namespace fraktalas

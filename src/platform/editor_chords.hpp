@@ -1,7 +1,8 @@
 // The element editor's Ctrl chords, one row each: the letter, what it does, and whether the page
 // keeps it from the browser (which would otherwise save the page, open its search, ...). The
 // session runs each row's action (DesignSession::takeChord, app/design_session.cpp); the break is
-// the back ends' own. Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ).
+// the back ends' own, and in the page Ctrl+C stays the browser's copy (the page breaks on Pause).
+// Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ).
 #pragma once
 
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace fraktalas {
 
-enum class ChordAction { save, undo, redo, exportFigure, breakRun };
+enum class ChordAction { save, undo, redo, exportFigure, recover, breakRun };
 
 struct EditorChord {
   char letter;  // upper case; Ctrl with it in either case
@@ -21,7 +22,7 @@ struct EditorChord {
 inline constexpr EditorChord editorChords[] = {
     {'S', ChordAction::save, true},         {'Z', ChordAction::undo, true},
     {'Y', ChordAction::redo, true},         {'E', ChordAction::exportFigure, true},
-    {'C', ChordAction::breakRun, true},
+    {'R', ChordAction::recover, false},     {'C', ChordAction::breakRun, false},
 };
 
 // The row of a key as readKey gives it (a control code), or nullptr.

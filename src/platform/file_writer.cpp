@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/message_text.hpp"
+#include "platform/temporary_file.hpp"
 
 namespace fraktalas {
 
@@ -25,6 +26,14 @@ namespace {
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }
 
+void produceInto(std::FILE* out, const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  try {
+    produce(out);
+  } catch (const StreamWriteError& error) {
+    failWithErrno(path, error.error());
+  }
+}
+
 // The file that the write replaces: the target itself, or the file that a link names.
 std::filesystem::path resolveTarget(const std::string& path) {
   std::filesystem::path target(path);
@@ -37,65 +46,45 @@ std::filesystem::path resolveTarget(const std::string& path) {
   return target;
 }
 
-mode_t creationMode(const std::filesystem::path& target) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+mode_t newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
+// What may be replaced, and the owner and mode its replacement keeps: a regular file that the
+// process may write and that has no other name (a hard link would keep the old contents).
+FileOwnership checkTarget(const std::string& path, const std::filesystem::path& target) {
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) != 0) {
+    if (errno != ENOENT) failWithErrno(path, errno);
+    return {newFileMode(), std::nullopt};
+  }
+  if (S_ISLNK(existing.st_mode)) failWithErrno(path, ELOOP);
+  if (S_ISDIR(existing.st_mode)) fail(path, "it is a folder");
+  if (!S_ISREG(existing.st_mode)) fail(path, "it is not a regular file");
+  const bool writable = ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+  if ((existing.st_mode & 0222) == 0 || !writable) fail(path, "it is read-only");
+  if (existing.st_nlink > 1) {
+    fail(path, "it has " + std::to_string(existing.st_nlink) +
+                   " names (hard links); replacing it would leave the others with the old contents");
+  }
+  return {static_cast<mode_t>(existing.st_mode & 07777), std::pair{existing.st_uid, existing.st_gid}};
+}
+
 void writeToStandardOutput(const std::function<void(std::FILE*)>& produce) {
-  produce(stdout);
+  produceInto(stdout, "standard output", produce);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) failWithErrno("standard output", errno);
 }
 
-// Owns the temporary file until it has been renamed over the target.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& path, const std::filesystem::path& target) : path_(path) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string hidden = ".";
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    name_ = (folder / hidden).string();
-    const int fd = ::mkstemp(name_.data());
-    if (fd < 0) failWithErrno(path_, errno);
-    stream_ = ::fdopen(fd, "wb");
-    if (stream_ == nullptr) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(name_.c_str());
-      failWithErrno(path_, error);
-    }
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (stream_ != nullptr) std::fclose(stream_);
-    if (!renamed_) ::unlink(name_.c_str());
-  }
-
-  std::FILE* stream() { return stream_; }
-
-  void commit(const std::filesystem::path& target, mode_t mode) {
-    if (std::fflush(stream_) != 0 || std::ferror(stream_)) failWithErrno(path_, errno ? errno : EIO);
-    if (::fchmod(::fileno(stream_), mode) != 0 || ::fsync(::fileno(stream_)) != 0) failWithErrno(path_, errno);
-    const int closed = std::fclose(stream_);
-    stream_ = nullptr;
-    if (closed != 0) failWithErrno(path_, errno);
-    if (::rename(name_.c_str(), target.c_str()) != 0) failWithErrno(path_, errno);
-    renamed_ = true;
-  }
-
- private:
-  std::string path_;
-  std::string name_;
-  std::FILE* stream_ = nullptr;
-  bool renamed_ = false;
-};
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : ".";
+}
 
 }  // namespace
+
+StreamWriteError::StreamWriteError(int error)
+    : std::runtime_error(std::string("the stream takes no more: ") + std::strerror(error)), error_(error) {}
 
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce) {
   if (path.empty()) fail(path, "no file name");
@@ -104,22 +93,44 @@ void writeFileWhole(const std::string& path, const std::function<void(std::FILE*
     return;
   }
   const std::filesystem::path target = resolveTarget(path);
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    fail(path, S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a regular file");
-  }
-  const mode_t mode = creationMode(target);
-  TemporaryFile temporary(path, target);
-  produce(temporary.stream());
-  temporary.commit(target, mode);
+  const FileOwnership ownership = checkTarget(path, target);
+  TemporaryFile temporary(path, folderOf(target), target.filename().string());
+  produceInto(temporary.stream(), path, produce);
+  temporary.finish(ownership);
+  temporary.replace(target);
 }
 
-void writeFileWhole(const std::string& path, std::string_view bytes) {
-  writeFileWhole(path, [&](std::FILE* out) {
+bool createFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce) {
+  if (path.empty()) fail(path, "no file name");
+  if (path == "-") {
+    writeToStandardOutput(produce);
+    return true;
+  }
+  const std::filesystem::path target(path);
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) == 0) return false;
+  TemporaryFile temporary(path, folderOf(target), target.filename().string());
+  produceInto(temporary.stream(), path, produce);
+  temporary.finish({newFileMode(), std::nullopt});
+  return temporary.create(target);
+}
+
+namespace {
+
+std::function<void(std::FILE*)> bytesWriter(const std::string& path, std::string_view bytes) {
+  return [&path, bytes](std::FILE* out) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
       failWithErrno(path, errno ? errno : EIO);
     }
-  });
+  };
+}
+
+}  // namespace
+
+void writeFileWhole(const std::string& path, std::string_view bytes) { writeFileWhole(path, bytesWriter(path, bytes)); }
+
+bool createFileWhole(const std::string& path, std::string_view bytes) {
+  return createFileWhole(path, bytesWriter(path, bytes));
 }
 
 }  // namespace fraktalas

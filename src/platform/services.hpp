@@ -13,6 +13,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/exit_codes.hpp"
+#include "platform/place.hpp"
 #include "platform/random_units.hpp"
 #include "platform/screen.hpp"
 
@@ -72,11 +73,19 @@ class Services {
   void paceDrawing(double seconds);
 
   // Work of the program's own after every poll (none: nothing), never within itself: what does
-  // not wait for input, such as the title of an export that has finished.
+  // not wait for input, such as the title and the strip of an export that has finished.
   void setBetweenPolls(std::function<void()> work) { betweenPolls_ = std::move(work); }
 
-  // The window's title (see Backend::setTitle).
+  // The window's title and the status strip (see Backend::setTitle and setStatus).
   void setTitle(const std::string& text);
+  void setStatus(const StatusText& status) { backend_.setStatus(status); }
+  bool showsStatus() const { return backend_.showsStatus(); }
+
+  // Where the program is: the parts say so as their screen comes up, and the watcher (the app's
+  // title and strip) is told every time.
+  void showPlace(Place place);
+  Place place() const { return place_; }
+  void watchPlace(std::function<void(Place)> watcher) { placeWatcher_ = std::move(watcher); }
 
   // Ends the run with the given exit code (throws RunEnded).
   [[noreturn]] void endRun(int exitCode = exitSuccess);
@@ -109,6 +118,23 @@ class Services {
   bool inBreak_ = false;
   std::function<void()> betweenPolls_;
   bool inBetweenPolls_ = false;
+  Place place_ = Place::elementEditor;
+  std::function<void(Place)> placeWatcher_;
+};
+
+// A screen over another, such as the quit dialog: its place while it shows, the one under it
+// again when it closes. A run that ends inside it leaves its place.
+class PlaceScope {
+ public:
+  PlaceScope(Services& services, Place place);
+  ~PlaceScope();
+  PlaceScope(const PlaceScope&) = delete;
+  PlaceScope& operator=(const PlaceScope&) = delete;
+
+ private:
+  Services& services_;
+  Place under_;
+  int unwinding_;
 };
 
 }  // namespace fraktalas

@@ -66,6 +66,7 @@ std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {
   if (code != menuButton.code) return {};  // with the menu closed only its own button opens it
   services.mouseHide();
   drawDropDownMenu(program);
+  services.showPlace(Place::menu);
   services.waitForClick(buttons, x, y, key);
   lookUpCommand(program.buttonTable, x, y, key, code);
   services.mouseHide();

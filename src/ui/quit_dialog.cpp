@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_table.hpp"
 #include "ui/bevel_frame.hpp"
 #include "ui/button_table.hpp"
 
@@ -29,6 +30,7 @@ int pixelsBetween(float a, float b) { return static_cast<int>(b - a) + 1; }
 
 void confirmQuit(Program& program) {
   Screen& screen = program.screen;
+  const PlaceScope shown(program.services, Place::quitDialog);
   std::vector<std::byte> backgroundSave(Screen::rectBytes(
       pixelsBetween(dialogX1, dialogX2 + shadowDepth), pixelsBetween(dialogY1, dialogY2 + shadowDepth)));
   std::vector<std::byte> dialogImage(
@@ -58,7 +60,7 @@ void confirmQuit(Program& program) {
   program.services.mouseHide();
   screen.putRect(dialogX1, dialogY1, backgroundSave, PutMode::replace);
 
-  if (code == "t    ") closingEffect(program);
+  if (code == quitYesCode) closingEffect(program);
 }
 
 void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
@@ -86,6 +88,7 @@ void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float
 }
 
 void closingEffect(Program& program) {
+  program.services.showPlace(Place::closing);
   std::int16_t ringIndex = 0;
   float x = 0, y = 0;
   for (y = 0; y <= 240; y += 10) {

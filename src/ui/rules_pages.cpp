@@ -72,6 +72,7 @@ void showRules(Program& program) {
   std::string key;
   program.services.waitForClick(buttons, x, y, key);
   if (answersYes(key)) {
+    program.services.showPlace(Place::rulesInput);
     state.iterationCount = program.services.inputInteger("   Iveskite nauja iteraciju skaiciu:");
   }
 }

@@ -92,6 +92,11 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
       {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
       {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}a.svg", "--frames", "3", "{dir}snow.json"}, exitUsage, "takes no --frames or --seed"},
+      {{"--export", "{dir}a.pdf", "--seed=2", "{dir}snow.json"}, exitUsage, "a .pdf file is one picture"},
+      {{"--export", "{dir}a.png", "--frames", "1", "--seed", "0", "{dir}snow.json"}, exitUsage, "takes no --frames"},
+      {{"--export", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "is the design file"},
+      {{"--export", "{dir}x.svg", "{dir}x.svg"}, exitUsage, "x.svg' is the design file"},
       {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"}, exitUsage, "'--headless' does not go with"},
       {{"--export", "{dir}a.svg", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "one design"},
       {{"--export", "{dir}a.svg", "{dir}none.json"}, exitUsage, "none.json: cannot read"},
@@ -110,6 +115,44 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
     EXPECT_TRUE(outcome.message.starts_with("fraktalas: ")) << outcome.message;
     EXPECT_NE(outcome.message.find(t.message), std::string::npos) << label << ": " << outcome.message;
     EXPECT_EQ(folder.fileCount(), 3) << label;  // the designs and the folder, nothing written
+  }
+}
+
+// Bad input in a message is escaped (every byte that is not printable ASCII as \xNN, a backslash
+// doubled) and cut after 40 bytes with its size, wherever the export's arguments repeat it.
+TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
+  const std::string forty(40, '9'), long9 = forty + "99999";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;  // the first line, after "fraktalas: "
+  } cases[] = {
+      {{"--export", "{dir}a.svg", "--size", "1\x1b[2J", "{dir}snow.json"},
+       "--size wants W or WxH in whole positive numbers, not '1\\x1b[2J'"},
+      {{"--export", "{dir}a.svg", "--size=640x\n480", "{dir}snow.json"},
+       "--size wants W or WxH in whole positive numbers, not '640x\\x0a480'"},
+      {{"--export", "{dir}a.svg", "--background", "wh\rite", "{dir}snow.json"},
+       "--background is black, white or transparent, not 'wh\\x0dite'"},
+      {{"--export", "{dir}a.gif", "--frames", forty, "{dir}snow.json"},
+       "--frames wants a whole number from 1 to 10000, not '" + forty + "'"},
+      {{"--export", "{dir}a.gif", "--frames", long9, "{dir}snow.json"},
+       "--frames wants a whole number from 1 to 10000, not '" + forty + "'... (45 bytes)"},
+      {{"--export", "{dir}a.gif", "--seed", "\xc4\x85", "{dir}snow.json"},
+       "--seed wants a whole number from 0 to 4294967295, not '\\xc4\\x85'"},
+      {{"--export", "{dir}a.svg", "-\x7f\x01", "{dir}snow.json"}, "'-\\x7f\\x01' does not go with --export"},
+      {{"--export", "{dir}a.svg", "--verbose=\x1b]0;x\a", "{dir}snow.json"},
+       "'--verbose=\\x1b]0;x\\x07' does not go with --export"},
+      {{"--export", "{dir}a.svg", "{dir}snow.json", "back\\slash"}, "--export takes one design, not also 'back\\\\slash'"},
+      {{"--export", "a\tb", "{dir}snow.json"}, "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png or .gif"},
+      {{"--export", std::string(50, 'z') + ".bmp", "{dir}snow.json"},
+       "cannot tell the format of '" + std::string(40, 'z') + "'... (54 bytes): name it .svg, .pdf, .png or .gif"},
+  };
+  for (const auto& t : cases) {
+    TempFolder folder;
+    writeSnowflake(folder);
+    const Outcome outcome = runExport(folder, t.arguments);
+    EXPECT_EQ(outcome.exitCode, exitUsage) << t.message;
+    EXPECT_EQ(outcome.message.substr(0, outcome.message.find('\n')), "fraktalas: " + t.message);
+    for (const char c : outcome.message) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << t.message;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "app/options.hpp"
+#include "fraktalas_version.hpp"
 
 #include <gtest/gtest.h>
 

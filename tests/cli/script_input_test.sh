@@ -50,6 +50,8 @@ expect_message "nul.txt:1: unknown key 'a\\x00b'" "a NUL byte"
 echo "ok: a NUL byte"
 bad "a huge bad word" "wait $(head -c 10000000 /dev/zero | tr '\0' 'x')" \
   "bad.txt:1: the number of readings is not a whole number: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'... (10000000 bytes)"
+bad "a huge unknown key" "key $(head -c 60000000 /dev/zero | tr '\0' 'x')" \
+  "bad.txt:1: unknown key 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'... (60000000 bytes)"
 
 run --headless --script "$(printf 'no\033[2Jsuch')"
 expect_code 2 "an escaped file name"

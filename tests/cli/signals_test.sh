@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end a headless run in order, as in the window: exit code 0 and the last
-# screen written.
+# SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end a headless run in order, as in the window: exit
+# code 0 and the last screen written. A write to a closed pipe (standard error into a reader that
+# has gone) is not fatal: the run goes on to its end. An export that a signal ends (SIGKILL too)
+# leaves nothing behind.
 # Usage: signals_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 set -m  # background jobs of their own, which do not ignore SIGINT
 
+# Waits up to 10 s for the run to end; sets code to its exit code or "timeout".
+await() {
+  code=timeout
+  for _ in $(seq 100); do
+    if ! kill -0 "$1" 2>/dev/null; then code=0; wait "$1" || code=$?; break; fi
+    sleep 0.1
+  done
+}
+
 printf 'move 100 100\nwait 1000000000\n' >"$work/long.txt"
-for signal in TERM INT; do
+for signal in HUP INT QUIT TERM PIPE; do
   rm -f "$work/shot.png"
   "$program" --headless --script "$work/long.txt" --screenshot "$work/shot.png" 2>"$work/stderr" &
   pid=$!
@@ -14,12 +25,38 @@ for signal in TERM INT; do
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
   kill -s "$signal" "$pid"
-  code=timeout
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then code=0; wait "$pid" || code=$?; break; fi
-    sleep 0.1
-  done
+  await "$pid"
   expect_code 0 "SIG$signal"
   is_png "$work/shot.png" || fail "SIG$signal: no screenshot"
   echo "ok: SIG$signal ends the run with exit code 0 and the screenshot"
+done
+
+# Every title goes to standard error; the reader takes the first line and goes.
+printf 'key Ctrl+Z\nwait 300000\nkey Ctrl+Y\nwait 300000\nkey Ctrl+Z\nwait 2\n' >"$work/titles.txt"
+rm -f "$work/shot.png"
+set +o pipefail
+"$program" --headless --script "$work/titles.txt" --verbose --screenshot "$work/shot.png" 2>&1 >/dev/null | head -n1 >"$work/first"
+code=${PIPESTATUS[0]}
+set -o pipefail
+expect_code 0 "standard error into a closed pipe"
+grep -q "title: fraktalas" "$work/first" || fail "the reader did not get the first title"
+is_png "$work/shot.png" || fail "standard error into a closed pipe: no screenshot"
+echo "ok: standard error into a closed pipe: the run goes on to its end, exit code 0 and the screenshot"
+
+# An export that a signal ends leaves neither the picture nor a temporary file beside it. The
+# largest PNG takes seconds to draw and compress (the longest GIF is written in a fraction of one).
+cp "$here/../../demos/snowflake.json" "$work/snow.json"
+for signal in TERM INT KILL; do
+  mkdir "$work/out"
+  "$program" --export "$work/out/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr" &
+  pid=$!
+  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
+  kill -s "$signal" "$pid"
+  await "$pid"
+  [ "$code" != timeout ] || fail "--export and SIG$signal: it did not end"
+  [ -z "$(ls -A "$work/out")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out")"
+  rmdir "$work/out"
+  echo "ok: --export ended by SIG$signal leaves nothing"
 done

@@ -2,8 +2,8 @@
 # --screenshot onto targets that cannot be replaced: the run says why and ends with exit code 1,
 # whatever was at the target stays as it was, and no temporary file is left beside it. Missing
 # folder, read-only folder, full disk (a small tmpfs), a device node, a pipe, a link to a file on
-# the full disk, a link to standard output on the full disk; and the help and the version onto a
-# full device. The tmpfs cases run in a private mount namespace (as root, or as a user where user
+# the full disk, a link to standard output on the full disk; --export of each format onto the full
+# disk, told with the file and the reason; and the help and the version onto a full device. The tmpfs cases run in a private mount namespace (as root, or as a user where user
 # namespaces are allowed), else are skipped.
 # Usage: write_failures_test.sh PATH_TO_fraktalas
 if [ -z "${FRAKTALAS_PRIVATE_MOUNTS:-}" ]; then
@@ -67,8 +67,20 @@ fi
 if [ -n "$tmpfs_ok" ]; then
   echo "old picture" >"$work/disk/a.png"
   echo "old output" >"$work/disk/out"
+  for format in svg pdf gif; do echo "old picture" >"$work/disk/b.$format"; done
+  cp "$work/disk/a.png" "$work/disk/b.png"
   dd if=/dev/zero of="$work/disk/filler" bs=1k 2>/dev/null || true  # until the disk is full
   shot "full disk" "$work/disk/a.png" "No space left on device" "$work/disk/a.png" "old picture"
+
+  cp "$here/../../demos/snowflake.json" "$work/snow.json"
+  for format in svg pdf png gif; do
+    run --export "$work/disk/b.$format" "$work/snow.json"
+    expect_code 1 "--export .$format onto the full disk"
+    expect_message "cannot write $work/disk/b.$format: No space left on device" "--export .$format onto the full disk"
+    [ "$(cat "$work/disk/b.$format")" = "old picture" ] || fail "--export .$format: the old file was changed"
+    [ -z "$(find "$work/disk" -name '.b.*')" ] || fail "--export .$format: a temporary file was left"
+    echo "ok: --export .$format onto the full disk"
+  done
 
   ln -s "$work/disk/a.png" "$work/room/link.png"
   shot "a link to a file on the full disk" "$work/room/link.png" "No space left on device" \

@@ -1,12 +1,17 @@
 #include "files/design_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "support/temp_folder.hpp"
 
@@ -126,7 +131,17 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
       {withField("version", "18446744073709551615"),
        "d.json: version: version 18446744073709551615 is newer than this program reads (1)"},
       {withField("version", "0"), "d.json: version: must be 1, not 0"},
-      {withField("version", "1.0"), "d.json: version: must be a whole number, not 1.0"},
+      {withField("version", "1.5"), "d.json: version: must be a whole number, not 1.5"},
+      {withField("version", "2.0"), "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("iterationCount", "40000.0"),
+       "d.json: iterationCount: must be a whole number from -32768 to 32767, not 40000.0"},
+      {withField("format", "") + std::string("\0garbage", 8), "d.json: line 1, column 85: a NUL byte; a design file is text"},
+      {withField("iterationCount", "3, \"iterationCount\": 4"),
+       "d.json: iterationCount: given twice; a key may appear once"},
+      {withField("element", "[[1, 2, 3, 4]], \"comment\": [{\"a\": 1}, {\"b\": 2, \"b\": 3}]"),
+       "d.json: comment[1].b: given twice; a key may appear once"},
+      {withField("element", "[[1, 2, 3, 4]], \"x\": {\"\\u001b[2J\": 1, \"\\u001b[2J\": 1}"),
+       "d.json: x.'\\x1b[2J': given twice; a key may appear once"},
       {withField("iterationCount", ""), "d.json: iterationCount: missing"},
       {withField("iterationCount", "\"3\""),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not \"3\""},
@@ -156,9 +171,17 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
   for (const BadFile& bad : cases) EXPECT_EQ(errorOf(bad.text), bad.message) << bad.text;
 }
 
+TEST(DesignJson, TakesAWholeNumberWrittenWithAFraction) {
+  EXPECT_EQ(designFromJson(withField("iterationCount", "3.0"), "d.json").iterationCount, 3);
+  EXPECT_EQ(designFromJson(withField("iterationCount", "-2e1"), "d.json").iterationCount, -20);
+  EXPECT_EQ(designFromJson(withField("version", "1.0"), "d.json").iterationCount, 3);
+}
+
 TEST(DesignJson, TakesTheExtremesOfEveryRange) {
-  const Design design = designFromJson(
-      withField("element", manyVectors(50)).replace(0, 1, "{\"iterationCount\": -1, "), "d.json");
+  std::string text = withField("element", manyVectors(50));
+  text.replace(text.find("\"iterationCount\": 3"), 19, "\"iterationCount\": -1");
+  const Design design = designFromJson(text, "d.json");
+  EXPECT_EQ(design.iterationCount, -1);
   EXPECT_EQ(design.element.size(), 50u);
   EXPECT_EQ(designFromJson(withField("iterationCount", "-32768"), "d.json").iterationCount, -32768);
   EXPECT_EQ(designFromJson(withField("contour", "[[-32767, 0, 32767, 0.5]]"), "d.json").contour[0].x2, 32767);
@@ -190,6 +213,39 @@ TEST_F(DesignFile, AFileThatCannotBeReadIsNamedWithTheReason) {
   EXPECT_EQ(readError(folder_.path().string()), folder_.path().string() + ": cannot read: not a regular file");
   std::ofstream(path("big.json")) << std::string((1 << 20) + 1, ' ');
   EXPECT_EQ(readError(path("big.json")), path("big.json") + ": cannot read: larger than 1 MiB, too large for a design");
+}
+
+// A pipe put in the file's place between any look at its name and the open must not hold the
+// reading: one thread swaps a pipe and a file under the name as fast as it can while the reads
+// go on. A read caught on the pipe is let go by opening the pipe for writing, and counted.
+TEST_F(DesignFile, APipeSwappedInIsRefusedNotWaitedOn) {
+  writeDesignFile(path("file.json"), sampleDesign());
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  const std::string target = path("d.json");
+  std::atomic<bool> done = false;
+  std::atomic<int> blocked = 0;
+  std::thread swapper([&] {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; !done; ++i) {
+      const std::string from = path(i % 2 ? "pipe" : "file.json"), staged = path("staged");
+      if (::link(from.c_str(), staged.c_str()) == 0) ::rename(staged.c_str(), target.c_str());
+      if (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) continue;
+      const int writer = ::open(path("pipe").c_str(), O_WRONLY | O_NONBLOCK);  // only a waiting reader lets it open
+      if (writer >= 0) {
+        ++blocked;
+        ::close(writer);
+      }
+    }
+  });
+  for (int i = 0; i < 3000; ++i) {
+    try {
+      readDesignFile(target);
+    } catch (const DesignFileError&) {
+    }
+  }
+  done = true;
+  swapper.join();
+  EXPECT_EQ(blocked, 0) << "reads waited on the pipe";
 }
 
 TEST_F(DesignFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {

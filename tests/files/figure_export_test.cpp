@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -237,6 +239,8 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
       {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
       {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }), "1 to 10000 frames"},
+      {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }), "takes no --frames or --seed"},
+      {"png with a seed", "f.png", with([](ExportSettings& s) { s.seed = 1; }), "a .png file is one picture"},
       {"transparent gif", "f.gif", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
        "cannot have a transparent background"},
       {"transparent pdf", "f.PDF", with([](ExportSettings& s) { s.background = ExportBackground::transparent; }),
@@ -265,6 +269,25 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
     std::filesystem::create_directory(folder.file(file));
     EXPECT_THROW(exportFigure(drawing, figure, folder.file(file), {}), FileWriteError) << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
+  }
+}
+
+// A stream that takes no more (/dev/full) is told as the reason, in every format, not as the
+// drawing library's own words.
+TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
+  const ComputedFigure figure = snowflakeFigure();
+  for (const ExportFormat format : {ExportFormat::svg, ExportFormat::pdf, ExportFormat::png, ExportFormat::gif}) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);  // each write goes to the device, and fails there
+    try {
+      if (format == ExportFormat::gif) drawing.drawAnimation(full, format, figure, ExportBackground::black, 2, 1);
+      else drawing.drawPicture(full, format, figure, frameView(640, 480), ExportBackground::black);
+      ADD_FAILURE() << static_cast<int>(format) << ": drawn";
+    } catch (const StreamWriteError& error) {
+      EXPECT_EQ(error.error(), ENOSPC) << static_cast<int>(format);
+    }
+    std::fclose(full);
   }
 }
 

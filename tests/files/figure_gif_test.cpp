@@ -106,9 +106,9 @@ std::string plainGif(const TempFolder& folder, const ComputedFigure& figure, con
   EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
   EGifPutExtensionBlock(gif, 3, loops);
   EGifPutExtensionTrailer(gif);
-  PaletteModel model(settings.seed);
+  PaletteModel model(settings.seed.value_or(1));
   std::vector<GifPixelType> row;
-  for (int n = 0; n < settings.frames; ++n) {
+  for (int n = 0; n < settings.frames.value_or(defaultGifFrames); ++n) {
     for (int k = 1; k < 16; ++k)
       map->Colors[k] = {GifByteType(model.component(2, k)), GifByteType(model.component(1, k)),
                         GifByteType(model.component(0, k))};

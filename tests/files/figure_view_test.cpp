@@ -77,8 +77,9 @@ TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
     for (const char* name : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
       testing::TempFolder folder;
       ExportSettings settings;
-      settings.fit = fit && std::string(name) != "f.gif";
-      settings.frames = 2;
+      const bool gif = std::string(name) == "f.gif";
+      settings.fit = fit && !gif;
+      if (gif) settings.frames = 2;
       EXPECT_NO_THROW(exportFigure(drawing, figure, folder.file(name), settings)) << name;
       EXPECT_EQ(folder.fileCount(), 1) << name;
     }

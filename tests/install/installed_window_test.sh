@@ -13,6 +13,6 @@ source "$(dirname "$0")/../window/xvfb_session.sh" "$installed"
 trap 'cleanup; rm -rf "$staging"' EXIT
 start_display
 start_program --scale 1
-[ "$(window_size)" = 640x480 ] || fail "the installed program's window is $(window_size)"
+[ "$(window_size)" = 640x516 ] || fail "the installed program's window is $(window_size)"
 end_with_break
 echo "ok: the program installed under $prefix opened its window"

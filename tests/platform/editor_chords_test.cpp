@@ -8,7 +8,7 @@ namespace fraktalas {
 namespace {
 
 TEST(EditorChords, ThePageKeepsExactlyTheTablesLettersInEitherCase) {
-  const std::string kept = "sSzZyYeEcC";
+  const std::string kept = "sSzZyYeE";
   for (int c = 1; c < 128; ++c) {
     const char key = static_cast<char>(c);
     EXPECT_EQ(pageKeepsChord(key), kept.find(key) != std::string::npos) << c;

@@ -256,7 +256,8 @@ TEST(DesignTitle, SaysWhereThePersonIsInEachScreen) {
       editor,
       "fraktalas - snow.json* - quit? t or Taip ends the run, anything else returns",
       editor,
-      "fraktalas - snow.json* - figure: click to animate, click again to return",
+      "fraktalas - snow.json* - growing the figure",
+      "fraktalas - snow.json* - figure: click to move the colours",
   };
   EXPECT_EQ(backend.titles, expected);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The page in headless Chromium (page_test.mjs), served from 127.0.0.1 on a free port; the
-# server is stopped by its process id.
+# The page in headless Chromium (page_test.mjs and the *_test.mjs beside it), served from
+# 127.0.0.1 on a free port with the cross-origin isolation headers; the server is stopped by its
+# process id. The fit and touch tests' screenshots go to web-shots/ beside PAGE_DIR.
 # Usage: page_test.sh NATIVE_FRAKTALAS PAGE_DIR
 set -euo pipefail
 native=$(realpath "$1")
@@ -20,4 +21,8 @@ mkdir "$work/site"
 ln -s "$page_dir"/* "$work/site/"
 printf 'move 10 10\nmove 20\n' >"$work/site/bad-line.txt"
 start_server "$work/site" "$work"
-node "$web_tests/page_test.mjs" "$address" "$native" "$work" "$web_root/demos"
+status=0
+for test in page keeping pictures fit threads offline touch; do
+  node "$web_tests/${test}_test.mjs" "$address" "$native" "$work" "$web_root/demos" "$page_dir/../web-shots" || status=1
+done
+exit $status

@@ -57,6 +57,7 @@ grep -q "title: fraktalas - recovered design\* - element 2/50, contour 3, 4 pass
 mkdir "$work/readonly"
 cp "$demos/snowflake.json" "$work/readonly/snow.json"
 chmod 755 "$work"
+chmod 666 "$work/readonly/snow.json"  # the folder, not the file, is what refuses
 chmod 555 "$work/readonly"
 printf 'key Ctrl+Z\nwait 2\nkey Ctrl+S\nwait 2\n' > "$work/save.txt"
 as_user=()

@@ -57,6 +57,7 @@ cmp -s "$work/full.png" "$work/expected.png" || fail "full.png is not the design
 end_with_break
 echo "ok: the window answered while Ctrl+E wrote a full figure"
 
+rm -rf "$XDG_STATE_HOME"  # the design that the break kept, which the next title would tell of
 start_program "$work/full.json"
 xdotool mousemove --window "$window" 600 400
 expect_event "opened full.json"

@@ -18,8 +18,9 @@ shoot() {
   xwd -silent -id "$window" | convert xwd:- -depth 8 "rgb:$work/$1.rgb"
   shot=$1
 }
-keep_shot() {
-  convert -size $(( 640 * scale ))x$(( 480 * scale )) -depth 8 "rgb:$work/$shot.rgb" "$work/$shot.png"
+keep_shot() {  # the picture and the strip under it
+  local height=$(( $(stat -c %s "$work/$shot.rgb") / (3 * 640 * scale) ))
+  convert -size $(( 640 * scale ))x$height -depth 8 "rgb:$work/$shot.rgb" "$work/$shot.png"
   [ -z "${FRAKTALAS_SCREENSHOT_DIR:-}" ] || cp "$work/$shot.png" "$FRAKTALAS_SCREENSHOT_DIR/journey-$shot.png"
 }
 
@@ -57,7 +58,8 @@ default_colours=" 0,0,0 0,0,170 0,170,0 0,170,170 170,0,0 170,0,170 170,85,0 170
 
 # --- The editor, and a vector dragged from (105, 209) to (185, 209) ---
 start_program
-[ "$(window_size)" = 1280x960 ] || fail "the window is $(window_size), expected 1280x960 at scale 2"
+# The picture at the window's top, the status strip under it.
+[ "$(window_size)" = 1280x996 ] || fail "the window is $(window_size), expected 1280x996 at scale 2"
 
 editor_shown() { is 540 46 "$light_cyan"; }  # the top line of the "Meniu" button
 wait_for editor editor_shown "editor screen"
@@ -130,7 +132,7 @@ EOF
 "$program" --headless --script "$work/figure.script" --screenshot "$work/reference.png" ||
   fail "the headless reference run failed"
 convert "$work/reference.png" -scale 200% "$work/reference-2x.png"
-convert "$work/figure.png" -fill black \
+convert "$work/figure.png" -crop 1280x960+0+0 +repage -fill black \
   -draw "rectangle $(( 540 * scale )),$(( 150 * scale )) $(( 550 * scale - 1 )),$(( 166 * scale - 1 ))" \
   "$work/figure-no-pointer.png"
 differing=$(compare -metric AE "$work/reference-2x.png" "$work/figure-no-pointer.png" null: 2>&1) || true

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: at --scale 1 and at the default scale (the largest that fits a
-# 1280x1024 desktop is 2) its size is 640x480 times the scale, it shows a picture, and Ctrl+C
-# followed by any key ends the run with exit code 0.
+# 1280x1024 desktop is 2) its size is 640x480 times the scale and the status strip under it (36
+# rows at scale 1; at scale 2 the desktop leaves room for a strip at text scale 1), it shows a
+# picture, and Ctrl+C followed by any key ends the run with exit code 0.
 # Usage: start_and_key_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1"
 start_display
 
 check_window() {
-  local scale=$1; shift
+  local expected=$1 scale=$2; shift 2
   start_program "$@"
-  local expected="$((640 * scale))x$((480 * scale))" size
+  local size
   size=$(window_size)
   [ "$size" = "$expected" ] || fail "window is $size with '$*', expected $expected"
 
@@ -27,5 +28,5 @@ check_window() {
   echo "ok: '$*' opened a $size window and ended with exit code 0"
 }
 
-check_window 1 --scale 1
-check_window 2
+check_window 640x516 1 --scale 1
+check_window 1280x996 2

@@ -12,6 +12,8 @@ for tool in Xvfb xdotool xwininfo xwd convert "${@:2}"; do
 done
 
 work=$(mktemp -d)
+# A window run that ends with unsaved changes keeps them here, not in the user's state folder.
+export XDG_STATE_HOME="$work/state"
 background_pids=()
 program_pid=""
 cleanup() {
@@ -24,9 +26,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/stderr"; exit 1; }
 
-# Xvfb chooses a free display itself and writes its number to fd 3.
+# Xvfb chooses a free display itself and writes its number to fd 3. $1: its size (1280x1024).
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   background_pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/exit_codes.hpp"
 #include "platform/message_text.hpp"
 #include "platform/run_ended.hpp"
 
@@ -24,19 +25,19 @@ HeadlessBackend::HeadlessBackend(Script script, double startSeconds)
     : player_(std::move(script)), clock_(wrapDay(startSeconds)) {}
 
 void HeadlessBackend::pump(PollKind kind, bool) {
-  if (stopSignals_.requested()) throw RunEnded{0, {}};
+  if (stopSignals_.requested()) throw RunEnded{exitSuccess, {}};
   if (kind == PollKind::keepAlive) return;
   clock_ = wrapDay(clock_ + clockStep);
   ++polls_;
-  if (kind == PollKind::mouse && !player_.onMouseReading()) throw RunEnded{0, {}};
-  if (kind == PollKind::key && keys_.empty() && !player_.onEmptyKeyReading()) throw RunEnded{0, {}};
+  if (kind == PollKind::mouse && !player_.onMouseReading()) throw RunEnded{exitSuccess, {}};
+  if (kind == PollKind::key && keys_.empty() && !player_.onEmptyKeyReading()) throw RunEnded{exitSuccess, {}};
   moveKeysFromScript();
 
   if (player_.progress() != lastProgress_) {
     lastProgress_ = player_.progress();
     pollsSinceProgress_ = 0;
   } else if (++pollsSinceProgress_ >= stuckPolls) {
-    throw RunEnded{1, stuckMessage()};
+    throw RunEnded{exitFailure, stuckMessage()};
   }
 }
 

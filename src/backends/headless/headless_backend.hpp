@@ -4,8 +4,8 @@
 // Keys wait in a buffer of 15, like the PC's; keys beyond that are dropped. The script's end ends
 // the run (exit code 0) at the first poll that needs another line; a script that makes no progress
 // for stuckPolls polls ends it with exit code 1 and a message naming the line. Nothing is shown;
-// the last screen can be written as a PNG. SIGINT and SIGTERM end the run in order at the next poll
-// (exit code 0), as in the window.
+// the last screen can be written as a PNG. SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end the run
+// in order at the next poll (exit code 0), as in the window (platform/stop_signals.hpp).
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,7 @@
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
 #include "backends/script/script.hpp"
-#include "backends/headless/stop_signals.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fraktalas {
 
@@ -34,6 +34,7 @@ class HeadlessBackend : public Backend {
   void presentNow(bool) override {}
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override { title_ = text; }
+  void setStatus(const StatusText& status) override { status_ = status; }
 
   // Test hooks: put keys or move the clock directly.
   void pushKey(const std::string& key);
@@ -41,6 +42,8 @@ class HeadlessBackend : public Backend {
   std::size_t polls() const { return polls_; }
   // The last title the program set, as a window would show it.
   const std::string& title() const { return title_; }
+  // The last status strip, as a window would draw it.
+  const StatusText& status() const { return status_; }
 
  private:
   void moveKeysFromScript();
@@ -54,6 +57,7 @@ class HeadlessBackend : public Backend {
   std::size_t pollsSinceProgress_ = 0;
   std::size_t lastProgress_ = 0;
   std::string title_;
+  StatusText status_;
 };
 
 }  // namespace fraktalas

@@ -59,13 +59,17 @@ int distance(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string_view> suggestKeyName(std::string_view unknown) {
-  const std::string wanted = lower(unknown);
-  for (const auto& [other, name] : otherNames)
-    if (wanted == other) return name;
-
   std::vector<std::string_view> candidates = keys::names();
   candidates.push_back(breakName);
   for (std::string_view chord : chordNames()) candidates.push_back(chord);
+  // A name longer than every key's by more than the edits allowed is near none: no need to measure.
+  std::size_t longest = 0;
+  for (std::string_view name : candidates) longest = std::max(longest, name.size());
+  if (unknown.size() > longest + farthest) return std::nullopt;
+
+  const std::string wanted = lower(unknown);
+  for (const auto& [other, name] : otherNames)
+    if (wanted == other) return name;
   std::optional<std::string_view> best;
   int bestDistance = farthest + 1;
   for (std::string_view name : candidates) {

@@ -12,16 +12,18 @@
 #include "backends/sdl/sdl_presentation.hpp"
 #include "backends/window/first_picture.hpp"
 #include "backends/window/poll_pacer.hpp"
+#include "backends/window/status_strip.hpp"
 #include "backends/window/system_clock.hpp"
 #include "backends/window/window_input.hpp"
 #include "platform/console.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/run_ended.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fraktalas {
 namespace {
 
 constexpr double sleepSlice = 5;  // milliseconds between looks at the events while sleeping
-constexpr int exitDisplayLost = 1;
 
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -50,31 +52,32 @@ void startVideo() {
   }
 }
 
-// The scale the window opens at: the one asked for while it fits the desktop.
-int chooseScale(int requested) {
+// The size the window opens at: the scale asked for while it fits the desktop with the strip.
+view::WindowSize chooseSize(int requested, bool withStrip) {
   SDL_Rect usable{0, 0, Screen::width, Screen::height};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  int scale = view::openingScale(requested, usable.w, usable.h);
-  if (scale < requested) {
+  const view::WindowSize size = view::openingSize(requested, usable.w, usable.h, withStrip);
+  if (size.scale < requested) {
     reportError("--scale " + std::to_string(requested) + " does not fit the desktop (" + std::to_string(usable.w) +
-                "x" + std::to_string(usable.h) + "); using " + std::to_string(scale));
+                "x" + std::to_string(usable.h) + "); using " + std::to_string(size.scale));
   }
-  return scale;
+  return size;
 }
 
 // Throws, with video stopped again, when the window cannot be opened or drawn in.
 SDL_Window* openWindow(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int scale = chooseScale(options.scale);
-  SDL_Window* window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Screen::width * scale, Screen::height * scale, flags);
+  const view::WindowSize size = chooseSize(options.scale, options.statusStrip);
+  SDL_Window* window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, flags);
   if (!window) {
     std::runtime_error error = sdlError("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
-  SDL_SetWindowMinimumSize(window, Screen::width, Screen::height);
+  const view::WindowSize smallest = view::minimumSize(options.statusStrip);
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
     SDL_DestroyWindow(window);
@@ -96,18 +99,21 @@ struct SdlBackend::Impl {
   void present();
   void sleepUntil(double until);
 
+  StopSignals stopSignals;  // before SDL starts, which then leaves SIGINT and SIGTERM to it
   const Screen& screen;
   WindowInput input;
   PollPacer pacer;
   FirstPicture firstPicture{0};
   SDL_Window* window = nullptr;
   std::optional<SdlPresentation> presentation;
+  bool statusStrip = true;
 };
 
-SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options) : screen(screen), input(std::move(options.script)) {
+SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
+    : screen(screen), input(std::move(options.script)), statusStrip(options.statusStrip) {
   startVideo();
   window = openWindow(options);
-  presentation.emplace(screen, window);
+  presentation.emplace(screen, window, statusStrip);
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -132,7 +138,8 @@ void SdlBackend::Impl::pumpEvents() {
       case WindowRequest::none: break;
     }
   }
-  if (displayLost()) throw RunEnded{exitDisplayLost, "fraktalas: the display went away; the run ends"};
+  if (displayLost()) throw RunEnded{exitFailure, "fraktalas: the display went away; the run ends"};
+  if (stopSignals.requested()) throw RunEnded{exitSuccess, ""};
 }
 
 void SdlBackend::Impl::toggleFullscreen() {
@@ -191,6 +198,10 @@ void SdlBackend::presentNow(bool pointerShown) {
 }
 
 void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
+
+void SdlBackend::setStatus(const StatusText& status) { impl_->presentation->setStatus(status); }
+
+bool SdlBackend::showsStatus() const { return impl_->statusStrip; }
 
 void SdlBackend::sleepFor(double seconds) {
   impl_->sleepUntil(monotonicMilliseconds() + sleepMilliseconds(seconds));

@@ -33,6 +33,8 @@ class SdlBackend : public Backend {
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override;
+  void setStatus(const StatusText& status) override;
+  bool showsStatus() const override;
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/exit_codes.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/run_ended.hpp"
 
@@ -120,7 +121,7 @@ WindowRequest translateWindowEvent(Uint8 event) {
 WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const WindowToPicture& toPicture) {
   switch (event.type) {
     case SDL_QUIT:
-      throw RunEnded{0, ""};
+      throw RunEnded{exitSuccess, ""};
     case SDL_WINDOWEVENT:
       return translateWindowEvent(event.window.event);
     case SDL_KEYDOWN:

@@ -21,8 +21,14 @@ view::Colours shownColours(const Screen& screen, const SDL_PixelFormat* format) 
 
 }  // namespace
 
+void SdlPresentation::setStatus(const StatusText& status) {
+  if (status == status_) return;
+  status_ = status;
+  statusPending_ = true;
+}
+
 bool SdlPresentation::outdated(std::optional<view::Point> pointer) const {
-  return framePending_ || screen_.revision() != shownRevision_ || pointer != shownPointer_;
+  return framePending_ || statusPending_ || screen_.revision() != shownRevision_ || pointer != shownPointer_;
 }
 
 view::Point SdlPresentation::windowToPicture(int x, int y) const {
@@ -38,7 +44,8 @@ bool SdlPresentation::layOut(SDL_Surface* surface) {
   if (surface->w == outputW_ && surface->h == outputH_ && !framePending_) return false;
   outputW_ = surface->w;
   outputH_ = surface->h;
-  picture_ = view::pictureRect(outputW_, outputH_);
+  layout_ = view::layOut(outputW_, outputH_, withStrip_);
+  picture_ = layout_.picture;
   auto sources = [](std::vector<int>& source, int outputs, int start, int size, int pixels) {
     source.assign(static_cast<std::size_t>(std::max(outputs, 0)), -1);
     for (int o = std::max(start, 0); o < std::min(start + size, outputs); ++o) {
@@ -105,16 +112,30 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
   framePending_ = false;
   shownRevision_ = screen_.revision();
   shownPointer_ = pointer;
-  if (changes.empty()) return false;
+  const bool statusChanged = statusPending_ || everything;
+  if (changes.empty() && !statusChanged) return false;
 
   SDL_Surface* canvas = staging_ ? staging_ : surface;
   if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
   const view::Colours colours = shownColours(screen_, canvas->format);
   updated_.clear();
   for (const view::Rect& change : changes) updated_.push_back(drawChange(canvas, colours, change, pointer));
+  if (statusChanged) drawStatus(canvas);
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
   update(surface, everything);
   return true;
+}
+
+// The strip in light grey and grey on black, like the rules page's text on the picture's border.
+void SdlPresentation::drawStatus(SDL_Surface* canvas) {
+  statusPending_ = false;
+  if (layout_.textScale < 1) return;
+  const view::StripColours colours{SDL_MapRGB(canvas->format, 0, 0, 0), SDL_MapRGB(canvas->format, 255, 255, 255),
+                                   SDL_MapRGB(canvas->format, 170, 170, 170)};
+  const auto pixels = static_cast<std::size_t>(canvas->pitch / 4) * static_cast<std::size_t>(canvas->h);
+  view::drawStrip({static_cast<std::uint32_t*>(canvas->pixels), pixels}, canvas->pitch / 4, layout_, status_, colours);
+  const view::Rect& r = layout_.strip;
+  updated_.push_back({r.x, r.y, r.w, r.h});
 }
 
 // Copies the drawn rectangles onto the window.

@@ -1,7 +1,7 @@
 // The picture in the SDL window: scaled by a whole factor with nearest neighbour and centred,
-// the palette applied, the arrow drawn over it. It is drawn straight into the window's surface
-// (or, when that is not 32 bits a pixel, into a staging surface blitted onto it), only where it
-// changed since the last frame.
+// the palette applied, the arrow drawn over it, and the status strip under it. It is drawn
+// straight into the window's surface (or, when that is not 32 bits a pixel, into a staging
+// surface blitted onto it), only where it changed since the last frame.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/window/shown_picture.hpp"
+#include "backends/window/status_strip.hpp"
 #include "backends/window/window_view.hpp"
 #include "platform/screen.hpp"
 
@@ -18,13 +19,16 @@ namespace fraktalas {
 
 class SdlPresentation {
  public:
-  SdlPresentation(const Screen& screen, SDL_Window* window) : screen_(screen), window_(window) {}
+  SdlPresentation(const Screen& screen, SDL_Window* window, bool withStrip)
+      : screen_(screen), window_(window), withStrip_(withStrip) {}
   ~SdlPresentation() { SDL_FreeSurface(staging_); }
   SdlPresentation(const SdlPresentation&) = delete;
   SdlPresentation& operator=(const SdlPresentation&) = delete;
 
   // Everything is to be drawn again at the next frame.
   void invalidate() { framePending_ = true; }
+  // The strip's text, drawn at the next frame.
+  void setStatus(const StatusText& status);
   // Whether the window shows something else than the screen with the arrow at pointer.
   bool outdated(std::optional<view::Point> pointer) const;
   // Shows the screen with the arrow at pointer (none: not drawn). False when nothing reached the
@@ -41,11 +45,16 @@ class SdlPresentation {
   SDL_Rect drawChange(SDL_Surface* canvas, const view::Colours& colours, const view::Rect& change,
                       std::optional<view::Point> pointer);
   void update(SDL_Surface* surface, bool everything);
+  void drawStatus(SDL_Surface* canvas);
 
   const Screen& screen_;
   SDL_Window* window_;
+  bool withStrip_;
   int outputW_ = 0, outputH_ = 0;
+  view::Layout layout_;
   view::Rect picture_;
+  StatusText status_;
+  bool statusPending_ = false;
   std::vector<int> columnSource_, rowSource_;  // picture column/row of each output pixel
   SDL_Surface* staging_ = nullptr;
   ShownPicture shownPicture_;

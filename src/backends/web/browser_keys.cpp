@@ -18,14 +18,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> renamed{{
 
 }  // namespace
 
-bool isBreakKey(const BrowserKey& key) {
-  if (!key.ctrl) return false;
-  return key.key == "c" || key.key == "C" || key.key == "Pause" || key.key == "Cancel";
-}
+bool isBreakKey(const BrowserKey& key) { return key.key == "Pause" || key.key == "Cancel"; }
 
 std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
   if (key.ctrl && !key.alt && !key.meta && key.key.size() == 1 && std::isalpha(static_cast<unsigned char>(key.key[0]))) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key.key[0])));
+    if (letter == 'C') return std::nullopt;  // the browser's copy
     if (letter == 'Z' && key.shift) return keys::character(keys::ctrlShiftZ);
     return keys::character(keys::ctrl(letter));
   }

@@ -16,12 +16,13 @@ struct BrowserKey {
   bool shift = false;
 };
 
-// Ctrl+C, or Ctrl with Pause or Cancel (what browsers report for Ctrl+Break).
+// Pause, or Cancel (what browsers report for Ctrl+Break), with or without Ctrl. Ctrl+C stays the
+// browser's copy.
 bool isBreakKey(const BrowserKey& key);
 
 // The key as readKey gives it: Ctrl with a letter as the letter's control code (Ctrl+Shift+Z as
-// Ctrl+Y's); nothing for keys the program never sees (modifier keys, other chords with Ctrl, Alt
-// or Meta, characters beyond plain ASCII).
+// Ctrl+Y's); nothing for keys the program never sees (modifier keys, Ctrl+C, other chords with
+// Ctrl, Alt or Meta, characters beyond plain ASCII).
 std::optional<std::string> translateBrowserKey(const BrowserKey& key);
 
 }  // namespace fraktalas

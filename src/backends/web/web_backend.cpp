@@ -16,7 +16,6 @@
 namespace fraktalas {
 namespace {
 
-constexpr const char* canvasTarget = "#canvas";
 // The page may have the browser's turn for a frame or longer: readings that fell due meanwhile
 // are made on return, up to a quarter of a second of them.
 constexpr double maxLagMs = 250;
@@ -51,6 +50,42 @@ EM_JS(void, canvasBounds, (double* bounds), {
   HEAPF64[(bounds >> 3) + 3] = r.height;
 });
 
+// Mouse, pen and touch as pointer events, handed to fraktalas_pointer with the buttons held
+// (PointerEvent.buttons: 1 left, tip or touch; 2 right or barrel; 4 middle, the program's masks);
+// only the primary pointer, and buttons only of a press that began on the canvas. With
+// touch-action: none on the canvas the browser makes no gesture of a touch there; a press taken
+// for the program starts nothing of the browser's (selection, focus, compatibility mouse events).
+EM_JS(void, listenToPointers, (int on), {
+  const listening = Module.fraktalasPointerListeners || [];
+  for (let i = 0; i < listening.length; ++i) listening[i].target.removeEventListener(listening[i].type, listening[i].listener);
+  Module.fraktalasPointerListeners = [];
+  if (!on) return;
+  const canvas = document.getElementById('canvas');
+  let pressed = false;
+  const send = event => {
+    if (!event.isPrimary) return;
+    if (event.buttons === 0) pressed = false;
+    Module._fraktalas_pointer(event.clientX, event.clientY, pressed ? event.buttons : 0);
+  };
+  const listen = (target, type, listener) => {
+    target.addEventListener(type, listener);
+    Module.fraktalasPointerListeners.push({target: target, type: type, listener: listener});
+  };
+  listen(canvas, 'pointerdown', event => {
+    if (!event.isPrimary) return;
+    event.preventDefault();
+    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    pressed = true;
+    send(event);
+  });
+  listen(document, 'pointermove', send);
+  listen(document, 'pointerup', send);
+  listen(document, 'pointercancel', event => {
+    pressed = false;
+    send(event);
+  });
+});
+
 EM_JS(double, localSecondsSinceMidnight, (), {
   const d = new Date();
   return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
@@ -60,6 +95,11 @@ EM_JS(void, showTitle, (const char* text), {
   document.title = UTF8ToString(text);
 });
 
+EM_JS(void, showStatusLines, (const char* line1, const char* line2), {
+  document.getElementById('status-line1').textContent = UTF8ToString(line1);
+  document.getElementById('status-line2').textContent = UTF8ToString(line2);
+});
+
 EM_JS(void, announceScriptUsedUp, (), {
   if (Module.onScriptUsedUp) Module.onScriptUsedUp();
 });
@@ -67,15 +107,6 @@ EM_JS(void, announceScriptUsedUp, (), {
 EM_JS(void, announceEnd, (int code, const char* message), {
   if (Module.onRunEnded) Module.onRunEnded(code, UTF8ToString(message));
 });
-
-int buttonMask(unsigned short button) {
-  switch (button) {
-    case 0: return 1;
-    case 2: return 2;
-    case 1: return 4;
-    default: return 0;
-  }
-}
 
 // Keys that stay the browser's too: reload, full screen, the developer tools, and the Ctrl
 // chords that the program does not take for itself (platform/editor_chords.hpp).
@@ -93,8 +124,8 @@ struct WebBackend::Impl {
   Impl(const Screen& s, std::optional<Script> toPlay);
   ~Impl();
 
-  void onKeyDown(const EmscriptenKeyboardEvent& event);
-  void onMouse(int type, const EmscriptenMouseEvent& event);
+  void onKey(const BrowserKey& key, bool repeat);
+  void onPointer(double x, double y, int buttons);
   view::Point pagePointToPicture(double x, double y) const;
   bool idle(double now) const { return !input.scriptActive() && now - lastInput >= idleAfterMs; }
   void present();
@@ -105,19 +136,18 @@ struct WebBackend::Impl {
   WindowInput input;
   WebCanvas canvas;
   double lastTurn = 0;   // when the browser last had its turn
-  double lastInput = 0;  // when the last key or mouse event came
+  double lastInput = 0;  // when the last key or pointer event came
+  int held = 0;          // the buttons of the last pointer event
 };
 
 namespace {
 
-EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
-  static_cast<WebBackend::Impl*>(data)->onKeyDown(*event);
-  return !browserKeepsKey(*event) && !(event->altKey && std::string_view(event->key) == "Enter");
-}
+WebBackend::Impl* listening = nullptr;  // the run's back end, which the page's events go to
 
-EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
-  static_cast<WebBackend::Impl*>(data)->onMouse(type, *event);
-  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection or focus change on the canvas
+EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
+  const BrowserKey key{event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
+  static_cast<WebBackend::Impl*>(data)->onKey(key, event->repeat != 0);
+  return !browserKeepsKey(*event) && !(event->altKey && std::string_view(event->key) == "Enter");
 }
 
 }  // namespace
@@ -125,42 +155,37 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
 WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay)
     : input(std::move(toPlay), [] { announceScriptUsedUp(); }), canvas(s) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
-  emscripten_set_mousedown_callback(canvasTarget, this, true, mouseEvent);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, mouseEvent);
+  listening = this;
+  listenToPointers(1);
   lastTurn = lastInput = emscripten_get_now();
   present();
 }
 
 WebBackend::Impl::~Impl() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
-  emscripten_set_mousedown_callback(canvasTarget, nullptr, true, nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+  listenToPointers(0);
+  listening = nullptr;
 }
 
-void WebBackend::Impl::onKeyDown(const EmscriptenKeyboardEvent& event) {
+void WebBackend::Impl::onKey(const BrowserKey& key, bool repeat) {
   lastInput = emscripten_get_now();
-  BrowserKey key{event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0, event.shiftKey != 0};
   if (isBreakKey(key)) {
-    if (!event.repeat) input.breakPressed();
+    if (!repeat) input.breakPressed();
   } else if (auto translated = translateBrowserKey(key)) {
     input.keyTyped(*translated);
   }
 }
 
-void WebBackend::Impl::onMouse(int type, const EmscriptenMouseEvent& event) {
+// A button held now that was not is a press, one let go a release, each at the event's point.
+void WebBackend::Impl::onPointer(double x, double y, int buttons) {
   lastInput = emscripten_get_now();
   if (input.scriptActive()) return;  // the canvas's place is not asked for while a script plays
-  view::Point at = pagePointToPicture(event.clientX, event.clientY);
-  int mask = buttonMask(event.button);
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    input.buttonPressed(at, mask);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
-    input.buttonReleased(at, mask);
-  } else {
-    input.pointerMoved(at);
-  }
+  const view::Point at = pagePointToPicture(x, y);
+  const int pressed = buttons & ~held, released = held & ~buttons;
+  held = buttons;
+  if (pressed != 0) input.buttonPressed(at, pressed);
+  if (released != 0) input.buttonReleased(at, released);
+  if (pressed == 0 && released == 0) input.pointerMoved(at);
 }
 
 view::Point WebBackend::Impl::pagePointToPicture(double x, double y) const {
@@ -224,6 +249,8 @@ void WebBackend::presentNow(bool pointerShown) {
 
 void WebBackend::setTitle(const std::string& text) { showTitle(text.c_str()); }
 
+void WebBackend::setStatus(const StatusText& status) { showStatusLines(status.line1.c_str(), status.line2.c_str()); }
+
 void WebBackend::sleepFor(double seconds) {
   impl_->waitUntil(emscripten_get_now() + sleepMilliseconds(seconds));
 }
@@ -231,6 +258,11 @@ void WebBackend::sleepFor(double seconds) {
 void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }
 
 }  // namespace fraktalas
+
+// Module._fraktalas_pointer(clientX, clientY, buttons): a pointer event (listenToPointers).
+extern "C" EMSCRIPTEN_KEEPALIVE void fraktalas_pointer(double x, double y, int buttons) {
+  if (fraktalas::listening) fraktalas::listening->onPointer(x, y, buttons & 7);
+}
 
 // Module._fraktalas_mouse_readings() in the page, for bench/web-page.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned long fraktalas_mouse_readings() { return fraktalas::mouseReadings; }

@@ -1,22 +1,24 @@
 // Web page back end (emscripten): the 640x480 picture on the page's canvas (the palette applied
 // when shown, only what changed drawn again, always before the program gives the browser its
-// turn), the pointer drawn over it while the driver's counter is 0, mouse and keys from the
-// browser's events translated into readKey's codes (Ctrl with a letter as its control code),
-// Ctrl+C and Ctrl+Break as the break request, the program's title as the page's, the browser's
-// clock. Sleeping and the paced busy waits give the browser its turn (Asyncify): an animation
-// frame where the wait is short, a timer where it is longer, while the page is hidden, and for
-// the busy waits once nothing came from the user for a second (30 turns a second then, the
-// readings made up on return; see backends/window/poll_pacer.hpp and web_backend.cpp). With a script, the script drives the input at
-// the window's pace until it is used up; then the user takes over. No emscripten type appears
-// in this header.
+// turn), the pointer drawn over it while the driver's counter is 0, the mouse, a pen and touch
+// (pointer events: the primary pointer, a touch as the left button) and keys from the browser's
+// events translated into readKey's codes (Ctrl with a letter as its control code), Pause and
+// Ctrl+Break as the break request (Ctrl+C stays the browser's copy), the program's title as the
+// page's, the browser's clock. Sleeping and the paced busy waits give the browser its turn
+// (Asyncify): an animation frame where the wait is short, a timer where it is longer, while the
+// page is hidden, and for the busy waits once nothing came from the user for a second (30 turns a
+// second then, the readings made up on return; see backends/window/poll_pacer.hpp and
+// web_backend.cpp). With a script, the script drives the input at the window's pace until it is
+// used up; then the user takes over. No emscripten type appears in this header.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/backend.hpp"
 #include "backends/script/script.hpp"
+#include "platform/backend.hpp"
+#include "platform/screen.hpp"
 
 namespace fraktalas {
 
@@ -35,6 +37,8 @@ class WebBackend : public Backend {
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override;  // the page's title
+  void setStatus(const StatusText& status) override;  // the strip under the canvas
+  bool showsStatus() const override { return true; }
 
   struct Impl;
 

@@ -8,16 +8,28 @@
 namespace fraktalas {
 namespace {
 
-// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas.
+// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas. An
+// ImageData cannot look at shared memory (the threaded build's): there the rectangle is copied out.
 EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
-  const canvas = document.getElementById('canvas');
-  if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
-      Module.fraktalasImage.pixels !== pixels) {
-    Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
-    Module.fraktalasImage.pixels = pixels;
-    Module.fraktalasContext = canvas.getContext('2d', {alpha: false});
+  if (!Module.fraktalasContext) {
+    Module.fraktalasContext = document.getElementById('canvas').getContext('2d', {alpha: false});
   }
-  Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
+  if (typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
+    const part = new ImageData(w, h);
+    for (let row = 0; row < h; ++row) {
+      const from = pixels + ((y + row) * 640 + x) * 4;
+      part.data.set(HEAPU8.subarray(from, from + w * 4), row * w * 4);
+    }
+    Module.fraktalasContext.putImageData(part, x, y);
+  } else {
+    if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
+        Module.fraktalasImage.pixels !== pixels) {
+      Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+      Module.fraktalasImage.pixels = pixels;
+    }
+    Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
+  }
+  Module.fraktalasPutAt = performance.now();  // for bench/web-page: when the picture last changed
   if (!Module.fraktalasShown) {
     Module.fraktalasShown = true;
     if (Module.onFirstFrame) Module.onFirstFrame();

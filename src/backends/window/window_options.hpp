@@ -10,6 +10,7 @@ namespace fraktalas {
 struct WindowOptions {
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool fullscreen = false;
+  bool statusStrip = true;  // the status strip under the picture (--no-status: none)
   std::optional<Script> script;
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/drawing/stream_sink.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
 
@@ -25,22 +26,23 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::FILE*>(closure);
-  return std::fwrite(data, 1, length, out) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<StreamSink*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+void check(cairo_status_t status, const StreamSink& sink) {
+  if (status == CAIRO_STATUS_SUCCESS) return;
+  sink.throwIfFailed();
+  throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-Surface makeSurface(std::FILE* out, ExportFormat format, const FigureView& view, ExportBackground background) {
+Surface makeSurface(StreamSink& sink, ExportFormat format, const FigureView& view, ExportBackground background) {
   Surface surface;
   switch (format) {
     case ExportFormat::svg:
-      surface.reset(cairo_svg_surface_create_for_stream(writeToStream, out, view.width, view.height));
+      surface.reset(cairo_svg_surface_create_for_stream(writeToStream, &sink, view.width, view.height));
       break;
     case ExportFormat::pdf:
-      surface.reset(cairo_pdf_surface_create_for_stream(writeToStream, out, view.width, view.height));
+      surface.reset(cairo_pdf_surface_create_for_stream(writeToStream, &sink, view.width, view.height));
       break;
     default:
       surface.reset(cairo_image_surface_create(
@@ -48,7 +50,7 @@ Surface makeSurface(std::FILE* out, ExportFormat format, const FigureView& view,
           view.height));
       break;
   }
-  check(cairo_surface_status(surface.get()));
+  check(cairo_surface_status(surface.get()), sink);
   return surface;
 }
 
@@ -92,17 +94,18 @@ void drawLines(cairo_t* context, const ComputedFigure& figure, const FigureView&
 
 void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure, const FigureView& view,
                        ExportBackground background) {
-  const Surface surface = makeSurface(out, format, view, background);
+  StreamSink sink(out);
+  const Surface surface = makeSurface(sink, format, view, background);
   if (format == ExportFormat::svg) cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
   {
     const Context context(cairo_create(surface.get()));
     paintBackground(context.get(), background);
     drawLines(context.get(), figure, view);
-    check(cairo_status(context.get()));
+    check(cairo_status(context.get()), sink);
   }
-  if (format == ExportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, out));
+  if (format == ExportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, &sink), sink);
   cairo_surface_finish(surface.get());
-  check(cairo_surface_status(surface.get()));
+  check(cairo_surface_status(surface.get()), sink);
 }
 
 }  // namespace fraktalas

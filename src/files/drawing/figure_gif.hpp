@@ -19,8 +19,8 @@ int gifFrameDelay(int frame);
 // The phases of the animation's first frame: three units of a RandomUnits seeded with seed.
 PalettePhases gifStartingPhases(std::uint32_t seed);
 
-// background is black or white. Throws std::runtime_error when giflib fails or the stream takes
-// no more.
+// background is black or white. Throws StreamWriteError (platform/file_writer.hpp) when the
+// stream takes no more, std::runtime_error when giflib fails otherwise.
 void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background, int frames,
                     std::uint32_t seed);
 

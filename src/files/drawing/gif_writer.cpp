@@ -7,14 +7,17 @@ namespace fraktalas {
 
 namespace {
 
-[[noreturn]] void fail(int error) { throw std::runtime_error(std::string("giflib: ") + GifErrorString(error)); }
+[[noreturn]] void fail(const StreamSink& sink, int error) {
+  sink.throwIfFailed();
+  throw std::runtime_error(std::string("giflib: ") + GifErrorString(error));
+}
 
 }  // namespace
 
-GifWriter::GifWriter(std::FILE* out) : out_(out) {
+GifWriter::GifWriter(std::FILE* out) : sink_(out) {
   int error = 0;
   gif_ = EGifOpen(this, write, &error);
-  if (gif_ == nullptr) fail(error);
+  if (gif_ == nullptr) fail(sink_, error);
 }
 
 GifWriter::~GifWriter() {
@@ -22,20 +25,20 @@ GifWriter::~GifWriter() {
 }
 
 void GifWriter::check(int result) {
-  if (result == GIF_ERROR) fail(gif_->Error);
+  if (result == GIF_ERROR) fail(sink_, gif_->Error);
 }
 
 void GifWriter::close() {
   int error = 0;
   const int result = EGifCloseFile(gif_, &error);
   gif_ = nullptr;
-  if (result == GIF_ERROR) fail(error);
+  if (result == GIF_ERROR) fail(sink_, error);
 }
 
 int GifWriter::write(GifFileType* gif, const GifByteType* data, int length) {
   GifWriter& writer = *static_cast<GifWriter*>(gif->UserData);
   if (writer.kept_ != nullptr) writer.kept_->insert(writer.kept_->end(), data, data + length);
-  return static_cast<int>(std::fwrite(data, 1, static_cast<std::size_t>(length), writer.out_));
+  return writer.sink_.write(data, static_cast<std::size_t>(length)) ? length : 0;
 }
 
 // giflib compresses only from pixels, and its one way to write compressed data as it is,

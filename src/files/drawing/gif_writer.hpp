@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/drawing/stream_sink.hpp"
+
 namespace fraktalas {
 
 // An image's compressed data as giflib writes it after the code size: its sub-blocks (a length
@@ -14,7 +16,8 @@ namespace fraktalas {
 using CompressedImage = std::vector<GifByteType>;
 
 // The encoder, closed (and freed) exactly once. Every call of giflib goes through check, which
-// throws std::runtime_error with giflib's message when it fails.
+// throws when it fails: StreamWriteError when the stream refused a write, else std::runtime_error
+// with giflib's message.
 class GifWriter {
  public:
   explicit GifWriter(std::FILE* out);
@@ -36,8 +39,8 @@ class GifWriter {
  private:
   static int write(GifFileType* gif, const GifByteType* data, int length);
 
+  StreamSink sink_;
   GifFileType* gif_ = nullptr;
-  std::FILE* out_;
   CompressedImage* kept_ = nullptr;
 };
 

@@ -36,6 +36,8 @@ TEST(BrowserKeys, TranslatesAsReadKeyGivesThem) {
       // Keys the program never sees: modifiers, chords, characters beyond ASCII, unknown names.
       {{"Shift"}, std::nullopt},
       {{"s", true, true}, std::nullopt},
+      {{"c", true}, std::nullopt},
+      {{"C", true, false, false, true}, std::nullopt},
       {{"1", true}, std::nullopt},
       {{"Enter", false, true}, std::nullopt},
       {{"v", false, false, true}, std::nullopt},
@@ -46,13 +48,12 @@ TEST(BrowserKeys, TranslatesAsReadKeyGivesThem) {
   for (const Case& c : cases) EXPECT_EQ(translateBrowserKey(c.key), c.expected) << c.key.key;
 }
 
-TEST(BrowserKeys, BreakIsCtrlWithCPauseOrCancel) {
-  EXPECT_TRUE(isBreakKey({"c", true}));
-  EXPECT_TRUE(isBreakKey({"C", true}));
+TEST(BrowserKeys, BreakIsPauseOrCancelAndNeverCtrlC) {
+  EXPECT_TRUE(isBreakKey({"Pause"}));
   EXPECT_TRUE(isBreakKey({"Pause", true}));
   EXPECT_TRUE(isBreakKey({"Cancel", true}));
-  EXPECT_FALSE(isBreakKey({"c"}));
-  EXPECT_FALSE(isBreakKey({"Pause"}));
+  EXPECT_FALSE(isBreakKey({"c", true}));
+  EXPECT_FALSE(isBreakKey({"C", true}));
   EXPECT_FALSE(isBreakKey({"x", true}));
 }
 

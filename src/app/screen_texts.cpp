@@ -1,0 +1,39 @@
+#include "app/screen_texts.hpp"
+
+namespace fraktalas {
+namespace {
+
+// ASCII only: the strip is drawn with the program's font, and SDL sets no _NET_WM_NAME for other
+// text in the C locale. At scale 1 the strip shows 80 characters a line.
+constexpr ScreenTexts screens[] = {
+    {Place::elementEditor, "", "drag in the field to draw | m menu | Ctrl+S save | Ctrl+Z undo | Esc quit"},
+    {Place::menu, "", "i new element | d contour | v grow | a about | y rules | b quit | Esc closes"},
+    {Place::growing, "growing the figure", "growing the figure | Ctrl+Break stops the run"},
+    {Place::figure, "figure: click to move the colours", "a click or any key moves the colours"},
+    {Place::colourAnimation, "colours moving: click to return", "a click or any key goes back to the element editor"},
+    {Place::contourEditor, "initial contour: draw on the grid; right button or any key leaves",
+     "drag on the grid to draw the initial contour | right button or any key: back | Esc quit"},
+    {Place::quitDialog, "quit? t or Taip ends the run, anything else returns",
+     "t or a click on Taip: quit | any other key or click: back"},
+    {Place::closing, "closing", "the run ends"},
+    {Place::rules, "rules: t changes the iteration count, any other key or click returns",
+     "t: change the iteration count | any other key or click: back to the element editor"},
+    {Place::rulesInput, "rules: type the new iteration count and Enter",
+     "type the new iteration count, then Enter | Backspace edits"},
+    {Place::about, "about: any key or click returns", "any key or click: back"},
+    {Place::breakScreen, "break: any key ends the run", "any key ends the run"},
+    {Place::windowClosing, "closing", "the window closes"},
+};
+
+static_assert([] {
+  int i = 0;
+  for (const ScreenTexts& row : screens)
+    if (static_cast<int>(row.place) != i++) return false;
+  return true;
+}(), "one row for every place, in the order of the enum");
+
+}  // namespace
+
+const ScreenTexts& screenTexts(Place place) { return screens[static_cast<int>(place)]; }
+
+}  // namespace fraktalas

@@ -1,0 +1,21 @@
+// A picture must not replace a file the run reads: --screenshot the design or the script, --export
+// its design.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/options.hpp"
+
+namespace fraktalas {
+
+// Throws OptionError, "OPTION 'TARGET' is WHAT; ...", when target is the file `read` ("-":
+// standard input) by device and inode (through links and other names), or the same path where
+// either does not exist yet.
+void checkPictureTarget(std::string_view option, const std::string& target, const std::string& read,
+                        std::string_view what);
+
+// --screenshot against the design and the script. Throws OptionError.
+void checkScreenshotTarget(const Options& options);
+
+}  // namespace fraktalas

@@ -1,0 +1,23 @@
+// Where the program is: the screen that shows. The parts say so as their screen comes up
+// (Services::showPlace); the app turns it into the window's title and the status strip.
+#pragma once
+
+namespace fraktalas {
+
+enum class Place {
+  elementEditor,
+  menu,             // the drop-down, open over the element editor
+  growing,          // "Vykdyk" computing and drawing the figure
+  figure,           // the figure drawn, waiting for the click that starts the colours
+  colourAnimation,  // the colours moving
+  contourEditor,
+  quitDialog,
+  closing,          // the closing wipe: the run ends
+  rules,
+  rulesInput,       // the rules page's input of a new iteration count
+  about,
+  breakScreen,      // "*Break*", waiting for the key that ends the run
+  windowClosing,    // the window was closed: the run ends
+};
+
+}  // namespace fraktalas

@@ -1,0 +1,86 @@
+#include "backends/window/status_strip.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/font.hpp"
+
+namespace fraktalas::view {
+namespace {
+
+TEST(StatusStripLayout, ThePictureKeepsTheLargestScaleThatLeavesRoomForTheStrip) {
+  struct Case { int w, h; Layout layout; };
+  for (Case c : {Case{640, 516, {{0, 0, 640, 480}, {0, 480, 640, 36}, 1}},
+                 Case{1280, 1032, {{0, 0, 1280, 960}, {0, 960, 1280, 72}, 2}},
+                 // a full screen of 1280x1024: scale 2, the strip at text scale 1 in the letterbox
+                 Case{1280, 1024, {{0, 14, 1280, 960}, {0, 974, 1280, 36}, 1}},
+                 Case{1920, 1080, {{320, 24, 1280, 960}, {320, 984, 1280, 72}, 2}},
+                 Case{1920, 1200, {{320, 84, 1280, 960}, {320, 1044, 1280, 72}, 2}},
+                 // scale 3 would fill it: the strip takes a scale
+                 Case{2560, 1440, {{640, 204, 1280, 960}, {640, 1164, 1280, 72}, 2}},
+                 Case{1279, 1000, {{319, 242, 640, 480}, {319, 722, 640, 36}, 1}}}) {
+    EXPECT_EQ(layOut(c.w, c.h, true), c.layout) << c.w << "x" << c.h;
+  }
+}
+
+TEST(StatusStripLayout, WithoutTheStripOrRoomForItThePictureIsAlone) {
+  for (auto [w, h] : {std::pair{1280, 1024}, std::pair{640, 480}, std::pair{640, 515}, std::pair{320, 240}}) {
+    const Layout alone = layOut(w, h, w == 1280 ? false : true);
+    EXPECT_EQ(alone.picture, pictureRect(w, h)) << w << "x" << h;
+    EXPECT_EQ(alone.textScale, 0);
+  }
+}
+
+TEST(StatusStripLayout, TheWindowOpensWithTheStripAndNoSmallerThanBoth) {
+  struct Case { int requested, w, h; bool strip; WindowSize size; };
+  for (Case c : {Case{0, 1280, 1024, true, {2, 1280, 996}}, Case{3, 1280, 1024, true, {2, 1280, 996}},
+                 Case{1, 1280, 1024, true, {1, 640, 516}}, Case{0, 1920, 1200, true, {2, 1280, 1032}},
+                 Case{0, 3840, 2160, true, {4, 2560, 2064}}, Case{0, 800, 600, true, {1, 640, 516}},
+                 Case{0, 1280, 1024, false, {2, 1280, 960}}, Case{2, 0, 0, true, {1, 640, 516}}}) {
+    EXPECT_EQ(openingSize(c.requested, c.w, c.h, c.strip), c.size) << c.requested << " on " << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(minimumSize(true), (WindowSize{1, 640, 516}));
+  EXPECT_EQ(minimumSize(false), (WindowSize{1, 640, 480}));
+}
+
+TEST(StatusStripText, ALongLineIsCutWithAnEllipsis) {
+  EXPECT_EQ(fittedLine("saved d.json", 12), "saved d.json");
+  EXPECT_EQ(fittedLine("saved d.json", 11), "saved d....");
+  EXPECT_EQ(fittedLine("saved", 2), "sa");
+  EXPECT_EQ(fittedLine("saved", 0), "");
+}
+
+// The strip's pixels: background everywhere in it, the glyphs of both lines at the text scale,
+// nothing outside it.
+TEST(StatusStripText, IsDrawnWithTheProgramsFontAtTheTextScale) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const int w = 640 * scale, h = 480 * scale + stripHeight * scale;
+    const Layout layout = layOut(w, h, true);
+    ASSERT_EQ(layout.textScale, scale);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h), 7);
+    drawStrip(out, w, layout, StatusText{"A", std::string(200, 'B')}, StripColours{0, 1, 2});
+    const auto at = [&](int x, int y) { return out[static_cast<std::size_t>(y * w + x)]; };
+    EXPECT_EQ(at(w - 1, layout.strip.y - 1), 7u) << "the picture is not touched";
+    const font::Glyph& a = font::glyphFor('A');
+    const int left = stripMargin * scale, top = layout.strip.y + 2 * scale;
+    for (int row = 0; row < font::glyphHeight; ++row) {
+      for (int column = 0; column < font::glyphWidth; ++column) {
+        const bool ink = a[static_cast<std::size_t>(row)] & (0x80 >> column);
+        EXPECT_EQ(at(left + column * scale + scale - 1, top + row * scale + scale - 1), ink ? 1u : 0u);
+      }
+    }
+    // Line 2 is cut: its last cells show "...", the dot's ink somewhere in the last cell.
+    const int columns = (w - 2 * left) / (font::glyphWidth * scale);
+    const int lastCell = left + (columns - 1) * font::glyphWidth * scale;
+    int dotInk = 0;
+    for (int y = layout.strip.y + 20 * scale; y < layout.strip.y + 36 * scale; ++y)
+      for (int x = lastCell; x < lastCell + font::glyphWidth * scale; ++x) dotInk += at(x, y) == 2;
+    EXPECT_GT(dotInk, 0);
+    EXPECT_EQ(at(w - 1, h - 1), 0u) << "the margin is background";
+  }
+}
+
+}  // namespace
+}  // namespace fraktalas::view

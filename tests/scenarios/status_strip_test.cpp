@@ -1,0 +1,177 @@
+// The status strip's text, as the headless back end keeps it: what each screen takes (line 2), the
+// design and the last event (line 1), and what is said while it matters: an empty element or a cut
+// figure while the figure shows, a recovery file waiting at the start, where an unsaved design is
+// kept as the run ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/design_session.hpp"
+#include "app/recovery_files.hpp"
+#include "app/screen_texts.hpp"
+#include "app/startup.hpp"
+#include "files/design_file.hpp"
+#include "support/temp_folder.hpp"
+#include "support/test_program.hpp"
+#include "support/wrapped_headless_backend.hpp"
+
+namespace fraktalas {
+namespace {
+
+const std::string drawVector = "move 50 250\ndown\nmove 170 250\nup\n";
+
+class StatusRecorder : public testing::WrappedHeadlessBackend {
+ public:
+  using WrappedHeadlessBackend::WrappedHeadlessBackend;
+  void setStatus(const StatusText& status) override { statuses.push_back(status); }
+  std::vector<StatusText> statuses;
+};
+
+// The second lines in order, each once while it lasts.
+std::vector<std::string> keysShown(const std::vector<StatusText>& statuses) {
+  std::vector<std::string> keys;
+  for (const StatusText& status : statuses)
+    if (keys.empty() || keys.back() != status.line2) keys.push_back(status.line2);
+  return keys;
+}
+
+std::vector<StatusText> recordedRun(const std::string& script, DesignStart start = {}) {
+  Screen screen;
+  StatusRecorder backend(parseScript(script, "strip"));
+  Services services(screen, backend);
+  auto program = std::make_unique<Program>(screen, services);
+  DesignSession session(std::move(start));
+  try {
+    runProgram(*program, session);
+  } catch (const RunEnded&) {
+  }
+  return backend.statuses;
+}
+
+struct SessionRun {
+  SessionRun(const std::string& script, DesignStart start) : test(script), session(std::move(start)) {
+    test.run([&] { runProgram(*test, session); });
+  }
+  const StatusText& status() const { return test.backend.status(); }
+  testing::TestProgram test;
+  DesignSession session;
+};
+
+TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
+  const std::vector<StatusText> statuses = recordedRun(
+      drawVector + "key m\nkey d\nwait 2\nkey Esc\nwait 2\nkey n\nwait 2\nkey x\nwait 2\n"  // contour, its quit dialog
+      "key m\nkey y\nwait 2\nkey t\nwait 1\ntype 4\nkey Enter\nwait 2\n"                  // rules and the input
+      "key m\nkey a\nwait 2\nkey x\nwait 2\n"                                              // about
+      "key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 2\n"                                // figure, colours
+      "key Esc\nwait 2\nkey t\nwait 2\n");                                                 // quit, the wipe
+  std::vector<std::string> expected;
+  for (Place place : {Place::elementEditor, Place::menu, Place::contourEditor, Place::quitDialog, Place::contourEditor,
+                      Place::elementEditor, Place::menu, Place::rules, Place::rulesInput, Place::elementEditor,
+                      Place::menu, Place::about, Place::elementEditor, Place::menu, Place::growing, Place::figure,
+                      Place::colourAnimation, Place::elementEditor, Place::quitDialog, Place::closing}) {
+    expected.emplace_back(screenTexts(place).keys);
+  }
+  EXPECT_EQ(keysShown(statuses), expected);
+  EXPECT_EQ(statuses.front().line2, "drag in the field to draw | m menu | Ctrl+S save | Ctrl+Z undo | Esc quit");
+  EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
+}
+
+TEST(StatusStrip, TheBreakSaysThatAnyKeyEndsTheRun) {
+  const std::vector<StatusText> statuses = recordedRun("wait 2\nkey Ctrl+Break\nwait 3\n");
+  EXPECT_EQ(statuses.back().line2, "any key ends the run");
+}
+
+TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
+  testing::TempFolder folder;
+  const std::string design = folder.file("d.json");
+  SessionRun run(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\nkey Ctrl+Z\nwait 2\n",
+                 openDesign(design, false, std::nullopt));
+  EXPECT_EQ(run.status().line1, "d.json - element 1/50, contour 1, 3 passes - undid vector");
+  SessionRun saved(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
+  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes - saved d.json");
+}
+
+TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
+  SessionRun run("key m\nkey v\nwait 2\n", {});
+  EXPECT_EQ(run.status().line1,
+            "the element is empty: draw vectors in the field first - new design - element 0/50, contour 1, 3 passes");
+  EXPECT_EQ(run.status().line2, screenTexts(Place::figure).keys);
+  EXPECT_EQ(run.session.title(), "fraktalas - new design - figure: click to move the colours - the element is empty: "
+                                 "draw vectors in the field first");
+  SessionRun back("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 2\n", {});
+  EXPECT_EQ(back.status().line1, "new design - element 0/50, contour 1, 3 passes");
+}
+
+TEST(StatusStrip, ACutFigureIsToldWhileItShowsAndUntilTheRulesPageReportsIt) {
+  testing::TempFolder folder;
+  Design design = readDesignFile(std::string(FRAKTALAS_DEMO_DIR) + "/tree.json");
+  design.iterationCount = 9;
+  writeDesignFile(folder.file("big.json"), design);
+  const std::string grow = "key m\nkey v\nwait 2\n";
+  const std::string back = "key x\nwait 2\nkey x\nwait 2\n";
+
+  SessionRun figure(grow, openDesign(folder.file("big.json"), false, std::nullopt));
+  EXPECT_EQ(figure.status().line1,
+            "figure cut at 5094 vectors - big.json - element 4/50, contour 1, 9 passes - opened big.json");
+  SessionRun colours(grow + "key x\nwait 2\n", openDesign(folder.file("big.json"), false, std::nullopt));
+  EXPECT_TRUE(colours.status().line1.starts_with("figure cut at 5094 vectors - ")) << colours.status().line1;
+
+  SessionRun editor(grow + back, openDesign(folder.file("big.json"), false, std::nullopt));
+  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+  SessionRun reported(grow + back + "key m\nkey y\nwait 2\nkey n\nwait 2\n",
+                      openDesign(folder.file("big.json"), false, std::nullopt));
+  EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes");
+  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes");
+}
+
+TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
+  testing::TempFolder folder;
+  SessionRun none("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
+  EXPECT_EQ(none.status().line1, "new design - element 0/50, contour 1, 3 passes - no recovery file to open");
+
+  Design kept;
+  kept.element = {VectorRec{50, 170, 250, 250}, VectorRec{170, 230, 250, 150}};
+  kept.contour = {defaultStartVector};
+  const auto file = keepRecoveryFile(folder.path(), kept);
+  SessionRun told("wait 2\n", openDesign(std::nullopt, false, folder.path()));
+  EXPECT_EQ(told.status().line1, "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it - new design - "
+                                 "element 0/50, contour 1, 3 passes");
+  SessionRun opened("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
+  EXPECT_EQ(opened.test.state().elementCount, 2);
+  EXPECT_EQ(opened.status().line1,
+            "new design* - element 2/50, contour 1, 3 passes - recovered from " + file.filename().string());
+  SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
+  EXPECT_EQ(undone.test.state().elementCount, 0);
+  SessionRun drawn(drawVector + "wait 2\n", openDesign(std::nullopt, false, folder.path()));
+  EXPECT_EQ(drawn.status().line1, "new design* - element 1/50, contour 1, 3 passes") << "said until the design changes";
+
+  SessionRun recovered("wait 2\n", openDesign(std::nullopt, true, folder.path()));
+  EXPECT_EQ(recovered.status().line1.find("an unsaved run"), std::string::npos) << "--recover has opened it";
+}
+
+TEST(StatusStrip, AnEndWithUnsavedWorkSaysWhereItIsKeptWhileTheEndShows) {
+  for (const std::string ending : {"key Esc\nwait 2\nkey t\nwait 2\n", "key Ctrl+Break\nwait 2\n"}) {
+    SCOPED_TRACE(ending);
+    testing::TempFolder folder;
+    Screen screen;
+    StatusRecorder backend(parseScript(drawVector + "wait 2\n" + ending, "strip"));
+    Services services(screen, backend);
+    auto program = std::make_unique<Program>(screen, services);
+    DesignSession session(openDesign(std::nullopt, false, folder.path()));
+    try {
+      runProgram(*program, session);
+    } catch (const RunEnded&) {
+    }
+    const auto file = newestRecoveryFile(folder.path());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(folder.fileCount(), 1) << "kept once";
+    const StatusText& last = backend.statuses.back();
+    EXPECT_TRUE(last.line1.starts_with("kept in " + file->string() + " - new design*")) << last.line1;
+    EXPECT_TRUE(last.line2.ends_with(" | fraktalas --recover opens the kept design")) << last.line2;
+  }
+}
+
+}  // namespace
+}  // namespace fraktalas

@@ -1,0 +1,109 @@
+// The page's SVG and PNG of the figure, downloaded from its buttons, against the native program's
+// export of the same design and settings: both rasterised in Chromium at the same size, their lit
+// pixels in the same places (a pixel of leeway for the antialiasing of two drawing libraries) and
+// of the same colours.
+// Usage: node pictures_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (the site is WORK_DIR/site)
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { checks, launchBrowser, openPage } from './support.mjs';
+import { longWalksDesign } from './long_walks.mjs';
+
+const [url, native, work] = process.argv.slice(2);
+const site = join(work, 'site');
+writeFileSync(join(site, 'long-walks.json'), longWalksDesign());
+
+// [what, design, format, --size, --fit, --background, raster size]
+const cases = [
+  ['the tree as SVG', 'demos/tree.json', 'svg', '', false, 'black', [1280, 960]],
+  ['the tree as PNG', 'demos/tree.json', 'png', '', false, 'black', [2560, 1920]],
+  ['the snowflake fitted on white', 'demos/snowflake.json', 'png', '800', true, 'white', [800, 600]],
+  ['the snowflake fitted, transparent, as SVG', 'demos/snowflake.json', 'svg', '500x500', true, 'transparent', [1000, 1000]],
+  ['the long walks, clipped, on a wide image', 'long-walks.json', 'png', '1000x500', false, 'black', [1000, 500]],
+];
+
+function nativeExport(design, format, size, fit, background) {
+  const out = join(work, `native-${Math.random().toString(36).slice(2)}.${format}`);
+  execFileSync(native, ['--export', out, ...(size ? ['--size', size] : []), ...(fit ? ['--fit'] : []),
+                        '--background', background, join(site, design)]);
+  return readFileSync(out);
+}
+
+// In the page: both pictures drawn at width x height over the background, and how far they agree.
+async function agreement(page, mine, theirs, type, [width, height], background) {
+  return page.evaluate(async ({ mine, theirs, type, width, height, background }) => {
+    const pixels = async b64 => {
+      const image = new Image();
+      image.src = `data:${type};base64,${b64}`;
+      await image.decode();
+      const c = new OffscreenCanvas(width, height).getContext('2d');
+      c.fillStyle = background === 'white' ? '#fff' : '#000';
+      c.fillRect(0, 0, width, height);
+      c.drawImage(image, 0, 0, width, height);
+      return c.getImageData(0, 0, width, height).data;
+    };
+    const a = await pixels(mine), b = await pixels(theirs);
+    const back = background === 'white' ? 255 : 0;
+    const lit = (d, i) => Math.max(Math.abs(d[i] - back), Math.abs(d[i + 1] - back), Math.abs(d[i + 2] - back)) > 48;
+    const near = (d, x, y) => {
+      for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) {
+        const nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < width && ny < height && lit(d, (ny * width + nx) * 4)) return true;
+      }
+      return false;
+    };
+    let litA = 0, litB = 0, onlyA = 0, onlyB = 0, both = 0, sameColour = 0;
+    for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) {
+      const i = (y * width + x) * 4, inA = lit(a, i), inB = lit(b, i);
+      litA += inA; litB += inB;
+      if (inA && !near(b, x, y)) ++onlyA;
+      if (inB && !near(a, x, y)) ++onlyB;
+      if (inA && inB) {
+        ++both;
+        if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) <= 64) ++sameColour;
+      }
+    }
+    return { litA, litB, onlyA, onlyB, both, sameColour };
+  }, { mine: mine.toString('base64'), theirs: theirs.toString('base64'), type, width, height, background });
+}
+
+const browser = await launchBrowser();
+const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true });
+const { check, finish } = checks();
+
+for (const [what, design, format, size, fit, background, raster] of cases) {
+  await check(`the page's picture is the native export: ${what}`, async () => {
+    const page = await openPage(context, url, '?design=' + design);
+    await page.fill('#size', size);
+    await page.setChecked('#fit', fit);
+    await page.selectOption('#background', background);
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.click('#export-' + format)]);
+    const base = design.split('/').pop().replace(/\.json$/, '');
+    if (download.suggestedFilename() !== `${base}.${format}`) throw new Error('downloaded ' + download.suggestedFilename());
+    const mine = readFileSync(await download.path());
+    const theirs = nativeExport(design, format, size, fit, background);
+    const type = format === 'svg' ? 'image/svg+xml' : 'image/png';
+    const r = await agreement(page, mine, theirs, type, raster, background);
+    await page.close();
+    const facts = JSON.stringify(r);
+    if (r.litB < 1000) throw new Error('the native picture is nearly empty: ' + facts);
+    if (Math.abs(r.litA - r.litB) > 0.05 * r.litB) throw new Error('lit pixels differ: ' + facts);
+    if (r.onlyA + r.onlyB > 0.02 * r.litB) throw new Error('lines in other places: ' + facts);
+    if (r.sameColour < 0.9 * r.both) throw new Error('other colours: ' + facts);
+  });
+}
+
+await check('a size that the format does not take is refused with the reason', async () => {
+  const page = await openPage(context, url, '?design=demos/tree.json');
+  await page.fill('#size', '20000');
+  let downloaded = false;
+  page.once('download', () => { downloaded = true; });
+  await page.click('#export-png');
+  await page.waitForTimeout(500);
+  const note = await page.locator('#exported').innerText();
+  await page.close();
+  if (downloaded || !note.includes('10000')) throw new Error('the page says: ' + note);
+});
+
+await browser.close();
+finish();

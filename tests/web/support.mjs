@@ -1,0 +1,136 @@
+// What the browser tests share: Chromium with a context, the page opened and running, the canvas
+// compared with a PNG, mouse moves in the picture's coordinates, native headless screens, and
+// the named checks with their tally.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+
+// playwright-core is installed under build/ (tests/web/browser.sh), not beside this file.
+const { chromium } = createRequire(join(process.env.FRAKTALAS_NODE_DIR, 'package.json'))('playwright-core');
+
+export async function launchBrowser() {
+  const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({ executablePath: process.env.CHROMIUM, args });
+}
+
+// The answers of the page's server without the cross-origin isolation headers: the page is then
+// not isolated and runs its one-thread build.
+export async function withoutIsolation(context) {
+  await context.route('**/*', async route => {
+    const response = await route.fetch();
+    const headers = { ...response.headers() };
+    delete headers['cross-origin-opener-policy'];
+    delete headers['cross-origin-embedder-policy'];
+    await route.fulfill({ response, headers });
+  });
+}
+
+export async function openPage(context, url, query = '') {
+  const page = await context.newPage();
+  page.on('pageerror', error => console.log('  page error: ' + error.message));
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  return page;
+}
+
+// The last screen of a native headless run of the script lines (or of the demo NAME.txt when
+// lines is null), as a base64 PNG.
+export function nativeScreen(native, work, demos, name, lines, design = null) {
+  const script = lines === null ? join(demos, name + '.txt') : join(work, name + '.txt');
+  const png = join(work, name + '.png');
+  if (lines !== null) writeFileSync(script, lines.join('\n') + '\n');
+  execFileSync(native, ['--headless', '--script', script, '--screenshot', png, ...(design ? [design] : [])]);
+  return readFileSync(png).toString('base64');
+}
+
+// In the page: the canvas against a PNG. Counts the pixels of region that differ, skipping the
+// pointer's box at except; with base, only those where the PNG differs from the PNG base.
+export async function compareCanvas(page, png, region, except, base = null) {
+  return page.evaluate(async ({ png, region, except, base }) => {
+    const decode = async b64 => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + b64;
+      await image.decode();
+      const c = new OffscreenCanvas(640, 480).getContext('2d');
+      c.drawImage(image, 0, 0);
+      return c.getImageData(0, 0, 640, 480).data;
+    };
+    const want = await decode(png);
+    const from = base ? await decode(base) : null;
+    const have = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let differing = 0, compared = 0, first = null;
+    for (let y = region.y; y < region.y + region.h; ++y) {
+      for (let x = region.x; x < region.x + region.w; ++x) {
+        if (except && x >= except[0] && x < except[0] + 10 && y >= except[1] && y < except[1] + 16) continue;
+        const i = (y * 640 + x) * 4;
+        if (from && from[i] === want[i] && from[i + 1] === want[i + 1] && from[i + 2] === want[i + 2]) continue;
+        ++compared;
+        if (have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) {
+          ++differing;
+          first ??= `(${x}, ${y}) is ${have.slice(i, i + 3)}, expected ${want.slice(i, i + 3)}`;
+        }
+      }
+    }
+    return { differing, compared, first };
+  }, { png, region, except, base });
+}
+
+// Waits until the canvas equals the PNG (the pointer excepted), or fails with the last difference.
+export async function expectScreen(page, png, region, except, what, base = null, seconds = 20) {
+  let result;
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    result = await compareCanvas(page, png, region, except, base);
+    if (result.differing === 0 && result.compared > 0) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${what}: ${result.differing} of ${result.compared} pixels differ, first ${result.first}`);
+}
+
+export async function canvasPoint(page, [x, y]) {
+  const r = await page.locator('#canvas').boundingBox();
+  return [r.x + (x + 0.5) * r.width / 640, r.y + (y + 0.5) * r.height / 480];
+}
+
+export async function moveTo(page, point) {
+  const [x, y] = await canvasPoint(page, point);
+  await page.mouse.move(x, y, { steps: 4 });
+  await page.waitForTimeout(60);
+}
+
+// A vector drawn with the mouse from one picture point to another.
+export async function dragVector(page, from, to) {
+  await moveTo(page, from);
+  await page.mouse.down();
+  await page.waitForTimeout(60);
+  await moveTo(page, to);
+  await page.mouse.up();
+  await page.waitForTimeout(100);
+}
+
+export async function key(page, name) {
+  await page.keyboard.press(name);
+  await page.waitForTimeout(120);
+}
+
+// Named checks: each prints ok or FAIL with the first line of its error; finish() exits with the
+// tally.
+export function checks() {
+  let passed = 0, failed = 0;
+  return {
+    async check(name, body) {
+      try {
+        await body();
+        ++passed;
+        console.log('ok: ' + name);
+      } catch (error) {
+        ++failed;
+        console.log('FAIL: ' + name + ': ' + error.message.split('\n')[0]);
+      }
+    },
+    finish() {
+      console.log(`${passed} passed, ${failed} failed`);
+      process.exit(failed === 0 ? 0 : 1);
+    },
+  };
+}

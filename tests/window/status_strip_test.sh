@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The status strip in the real window: under the picture at --scale 1 and at scale 2 (on a desktop
+# with room for the strip at text scale 2), in the letterbox of a full screen, and not at all with
+# --no-status; the 640x480 picture stays pixel for pixel the headless screenshot of the same
+# script. In full screen Ctrl+S says "saved" in the strip, and a window closed with unsaved work
+# stays for a moment saying where the work is kept.
+# Usage: status_strip_test.sh PATH_TO_fraktalas
+source "$(dirname "$0")/xvfb_session.sh" "$1" openbox compare
+cd "$work"
+
+# A vector, "Vykdyk", the figure waiting for its click; the arrow at the corner, on black.
+printf 'move 110 250\ndown\nmove 190 250\nup\nkey m\nkey v\nwait 2\nmove 639 479\nwait 2\n' > figure.txt
+"$program" --headless --script figure.txt --screenshot headless.png || fail "the headless run failed"
+
+white="255,255,255" grey="170,170,170"
+# The rightmost x (-1: none) in rows y0..y1 of the PNG whose colour is $4.
+rightmost() {
+  convert "$1" -crop "$(( $(convert "$1" -format %w info:) ))x$(( $3 - $2 + 1 ))+0+$2" +repage \
+    -fill black +opaque "rgb($4)" -trim -format '%[fx:page.x + w - 1]' info: 2>/dev/null || echo -1
+}
+# The picture in a screenshot, at $2 times, from ($3, $4): the same as the headless screenshot.
+same_picture() {
+  convert "$1" -crop "$(( 640 * $2 ))x$(( 480 * $2 ))+$3+$4" +repage -sample "$(( 100 / $2 ))%" picture.png
+  local differ
+  differ=$(compare -metric AE headless.png picture.png null: 2>&1) || true
+  [ "$differ" = 0 ] || fail "$5: $differ picture pixels differ from the headless screenshot"
+}
+# Line 2 of the strip with text scale t from row y ends where its n characters end.
+line_ends() {
+  local shot=$1 top=$2 t=$3 line=$4 chars=$5 colour=$6 end
+  local y0=$(( top + (line == 1 ? 2 : 20) * t )) end
+  end=$(rightmost "$shot" "$y0" $(( y0 + 16 * t - 1 )) "$colour")
+  local first=$(( 4 * t + (chars - 1) * 8 * t )) last=$(( 4 * t + chars * 8 * t - 1 ))
+  [ "$end" -ge "$first" ] && [ "$end" -le "$last" ] ||
+    fail "$7: line $line ends at x $end, expected $chars characters ($first..$last)"
+}
+
+window_shot() {
+  sleep 1
+  xwd -silent -id "$window" | convert xwd:- "$1"
+  [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$1" "$FRAKTALAS_SCREENSHOT_DIR/strip-$1"
+  return 0
+}
+
+figure_keys="a click or any key moves the colours"
+start_display 1920x1200
+for scale in 1 2; do
+  start_program --scale $scale --script figure.txt
+  expected="$(( 640 * scale ))x$(( 516 * scale ))"
+  [ "$(window_size)" = "$expected" ] || fail "--scale $scale: the window is $(window_size), expected $expected"
+  window_shot "scale-$scale.png"
+  same_picture "scale-$scale.png" $scale 0 0 "--scale $scale"
+  line_ends "scale-$scale.png" $(( 480 * scale )) $scale 2 ${#figure_keys} "$grey" "--scale $scale"
+  line_ends "scale-$scale.png" $(( 480 * scale )) $scale 1 47 "$white" "--scale $scale"
+  xdotool mousemove --window "$window" 10 10
+  end_with_break
+done
+start_program --scale 1 --no-status --script figure.txt
+[ "$(window_size)" = 640x480 ] || fail "--no-status: the window is $(window_size)"
+window_shot no-status.png
+same_picture no-status.png 1 0 0 "--no-status"
+xdotool mousemove --window "$window" 10 10
+end_with_break
+
+start_display 1280x1024
+openbox >/dev/null 2>&1 &
+background_pids+=($!)
+sleep 1
+start_program --fullscreen --script figure.txt
+sleep 1
+import -window root full.png
+[ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp full.png "$FRAKTALAS_SCREENSHOT_DIR/strip-full.png"
+same_picture full.png 2 0 14 "full screen"
+line_ends full.png 974 1 2 ${#figure_keys} "$grey" "full screen"
+
+# Back in the editor, a vector and Ctrl+S: the strip says so.
+at() { xdotool mousemove $(( $1 * 2 )) $(( 14 + $2 * 2 )); sleep 0.1; }
+at 300 300; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.5
+at 110 130; xdotool mousedown 1; sleep 0.1; at 190 130; xdotool mouseup 1; sleep 0.3
+xdotool key ctrl+s
+for _ in $(seq 50); do [ -f fraktalas-design.json ] && break; sleep 0.1; done
+[ -f fraktalas-design.json ] || fail "Ctrl+S wrote nothing"
+sleep 0.5
+import -window root saved.png
+[ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
+saved_line="fraktalas-design.json - element 2/50, contour 1, 3 passes - saved fraktalas-design.json"
+line_ends saved.png 974 1 1 ${#saved_line} "$white" "after Ctrl+S"
+
+# One more vector, unsaved, and the window closed: it stays saying where the work is kept.
+at 110 170; xdotool mousedown 1; sleep 0.1; at 190 170; xdotool mouseup 1; sleep 0.3
+xdotool key alt+F4
+sleep 0.7
+kill -0 "$program_pid" 2>/dev/null || fail "the window went at once"
+import -window root closing.png
+[ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp closing.png "$FRAKTALAS_SCREENSHOT_DIR/strip-closing.png"
+wait_for_exit 10
+[ "$exit_code" = 0 ] || fail "the close gave exit code $exit_code"
+kept=$(ls "$XDG_STATE_HOME"/fraktalas/recovery-*.json 2>/dev/null | tail -n1)
+[ -n "$kept" ] || fail "no recovery file"
+closing_line="kept in $kept - fraktalas-design.json* - element 3/50, contour 1, 3 passes"
+line_ends closing.png 974 1 1 ${#closing_line} "$white" "closing"
+closing_keys="the window closes | fraktalas --recover opens the kept design"
+line_ends closing.png 974 1 2 ${#closing_keys} "$grey" "closing"
+echo "ok: the strip at scale 1, 2 and in full screen, the picture as headless; Ctrl+S said saved; the close said where"

@@ -1,0 +1,100 @@
+// Nothing drawn is lost: while the run has unsaved changes its design is kept in the browser's
+// storage (on every change the page sees, and as the page is left), leaving the page asks first,
+// and when the page opens again it offers the newest design that an earlier visit kept, as
+// `fraktalas --recover` does. A recovered design opens through --recover, so the program shows it
+// as unsaved. The kept designs are a list, newest last, a few at most, one for each visit.
+'use strict';
+const keptKey = 'fraktalas.kept', recoverKey = 'fraktalas.recover', keptDesigns = 5;
+const thisVisit = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+
+function readKept() {
+  try {
+    const list = JSON.parse(localStorage.getItem(keptKey) ?? '[]');
+    return Array.isArray(list) ? list.filter(k => typeof k?.design === 'string' && typeof k.time === 'number') : [];
+  } catch {
+    return [];
+  }
+}
+
+function writeKept(list) {
+  try {
+    if (list.length === 0) localStorage.removeItem(keptKey);
+    else localStorage.setItem(keptKey, JSON.stringify(list.slice(-keptDesigns)));
+  } catch (error) {
+    console.error('fraktalas: the design could not be kept in the browser: ' + error.message);
+  }
+}
+
+// The run's design and whether it is unsaved, or null before the program answers.
+function runDesign() {
+  if (typeof Module === 'undefined' || !Module.fraktalasStarted) return null;
+  return { text: Module.UTF8ToString(Module._fraktalas_design_json()), unsaved: Module._fraktalas_design_unsaved() === 1 };
+}
+
+let lastKept = null;
+// Keeps this visit's design while it is unsaved; drops it once it is saved.
+function keepDesign() {
+  const now = runDesign();
+  if (now === null || now.text === '') return;
+  const key = (now.unsaved ? 'u' : 's') + now.text;
+  if (key === lastKept) return;
+  lastKept = key;
+  const list = readKept().filter(k => k.visit !== thisVisit);
+  if (now.unsaved) list.push({ visit: thisVisit, time: Date.now(), name: designName(), design: now.text });
+  writeKept(list);
+}
+
+function designUnsaved() {
+  return runDesign()?.unsaved === true;
+}
+
+// The offer of the newest design that another visit kept, in the bar above the canvas.
+function offerKeptDesign(bar) {
+  const kept = readKept().filter(k => k.visit !== thisVisit).pop();
+  if (!kept) return;
+  const when = new Date(kept.time).toLocaleString();
+  bar.querySelector('.what').textContent =
+    'Recover the unsaved design' + (kept.name ? ' ' + kept.name : '') + ' from ' + when + '?';
+  bar.querySelector('.recover').onclick = () => {
+    sessionStorage.setItem(recoverKey, kept.visit);
+    location.assign(location.pathname);
+  };
+  bar.querySelector('.discard').onclick = () => {
+    writeKept(readKept().filter(k => k.visit !== kept.visit));
+    bar.hidden = true;
+  };
+  bar.hidden = false;
+}
+
+// The design that the bar's "Recover" chose, taken out of the list: this visit keeps it now.
+function takeRecoveredDesign() {
+  const visit = sessionStorage.getItem(recoverKey);
+  if (visit === null) return null;
+  sessionStorage.removeItem(recoverKey);
+  const list = readKept();
+  const kept = list.find(k => k.visit === visit);
+  if (kept) writeKept(list.filter(k => k !== kept));
+  return kept ?? null;
+}
+
+// The file that --recover opens: the program looks for the newest recovery-*.json in its
+// recovery folder, named by the time the design was kept.
+function recoveryFile(kept) {
+  const t = new Date(kept.time), two = n => String(n).padStart(2, '0');
+  const stamp = `${t.getFullYear()}${two(t.getMonth() + 1)}${two(t.getDate())}-` +
+                `${two(t.getHours())}${two(t.getMinutes())}${two(t.getSeconds())}.${String(t.getMilliseconds()).padStart(3, '0')}`;
+  return `/home/web_user/.local/state/fraktalas/recovery-${stamp}-1.json`;
+}
+
+function watchDesign() {
+  setInterval(keepDesign, 500);
+  document.addEventListener('visibilitychange', keepDesign);
+  window.addEventListener('pagehide', keepDesign);
+  window.addEventListener('beforeunload', event => {
+    keepDesign();
+    if (document.body.dataset.state === 'running' && designUnsaved()) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+}

@@ -1,0 +1,25 @@
+// The canvas at the largest size that fits the stage: a whole factor when one fills at least
+// wholeShare of the fractional fit, so that every pixel is the same square; otherwise the
+// fractional fit, its pixels kept crisp (pixelated) from a factor of one up and smoothed below,
+// where crisp pixels would drop whole lines.
+'use strict';
+const wholeShare = 0.85;
+
+function canvasScale(width, height) {
+  const fit = Math.min(width / 640, height / 480);
+  const whole = Math.floor(fit);
+  return whole >= 1 && whole >= wholeShare * fit ? whole : fit;
+}
+
+// The status strip, when the page has one, stands under the picture and is as wide as it.
+function layOutCanvas(canvas, stage) {
+  const status = document.getElementById('status');
+  const strip = status ? status.offsetHeight : 0;
+  const scale = canvasScale(stage.clientWidth, stage.clientHeight - strip);
+  const width = Math.max(1, Math.floor(640 * scale)), height = Math.max(1, Math.floor(480 * scale));
+  canvas.style.width = width + 'px';
+  canvas.style.height = height + 'px';
+  if (status) status.style.width = width + 'px';
+  canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
+  canvas.classList.toggle('smooth', scale < 1);
+}

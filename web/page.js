@@ -1,0 +1,205 @@
+// The page around the program: the canvas's size, full screen, the demos and designs named in the
+// address, the design in the address after Ctrl+S, a dropped design file, the pictures of the
+// figure, the end of the run; and which build runs: the threaded one where the page is
+// cross-origin isolated (SharedArrayBuffer), the one-thread one elsewhere.
+'use strict';
+const canvas = document.getElementById('canvas');
+const stage = document.getElementById('stage');
+
+const layOut = () => layOutCanvas(canvas, stage);
+window.addEventListener('resize', layOut);
+document.addEventListener('fullscreenchange', layOut);
+new ResizeObserver(layOut).observe(stage);
+layOut();
+
+function toggleFullscreen() {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else stage.requestFullscreen().catch(() => {});
+}
+document.getElementById('fullscreen').addEventListener('click', event => {
+  toggleFullscreen();
+  event.currentTarget.blur();
+});
+document.addEventListener('keydown', event => {
+  if (event.altKey && event.key === 'Enter') toggleFullscreen();
+});
+document.getElementById('again').addEventListener('click', () => location.reload());
+
+function showEnded(code, message) {
+  keepDesign();
+  document.getElementById('endline').textContent =
+    code === 0 ? 'The run has ended.' : 'The run has ended with exit code ' + code + '.';
+  document.getElementById('message').textContent = message;
+  document.body.dataset.exitCode = code;
+  document.body.dataset.state = 'ended';
+}
+
+// A file of the site itself, named by a relative path such as demos/tree.txt.
+function sitePath(path) {
+  if (!/^[A-Za-z0-9_][A-Za-z0-9_.\/-]*$/.test(path) || path.split('/').includes('..')) {
+    throw new Error('not a file of this site: ' + path);
+  }
+  return path;
+}
+
+async function fetchText(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error('cannot read ' + path + ': ' + response.status + ' ' + response.statusText);
+  return response.text();
+}
+
+// A file name that the page's file system takes as it is: no folder, nothing unusual.
+const plainFileName = designLink.plainFileName;
+
+// Where Ctrl+S saves; its last part names the design, the link and the pictures.
+let savePath = 'fraktalas-design.json';
+let named = false;
+function designName() {
+  return named ? savePath.split('/').pop() : null;
+}
+
+// Ctrl+S in the element editor saves the design into the page's file system; once the file is
+// new, the page downloads it and puts it into its address, a link that opens the same design.
+function modified(path) {
+  try { return Module.FS.stat(path).mtime.getTime(); } catch { return null; }
+}
+function watchSave() {
+  if (!Module.FS) return;
+  const before = modified(savePath), until = performance.now() + 3000;
+  const look = async () => {
+    const now = modified(savePath);
+    if (now !== null && now !== before) {
+      Module.FS.chmod(savePath, 0o644);  // the program's files come out with no permission bits here
+      named = true;
+      return offerDesign(Module.FS.readFile(savePath, { encoding: 'utf8' }));
+    }
+    if (performance.now() < until) setTimeout(look, 50);
+  };
+  setTimeout(look, 50);
+}
+async function offerDesign(text) {
+  downloadFile(new Blob([text], { type: 'application/json' }), designName());
+  await designLink.putInAddress(text, designName());
+  keepDesign();
+}
+document.addEventListener('keydown', event => {
+  if (event.ctrlKey && !event.altKey && (event.key === 's' || event.key === 'S')) watchSave();
+}, true);
+document.addEventListener('dragover', event => event.preventDefault());
+document.addEventListener('drop', async event => {
+  event.preventDefault();
+  const file = event.dataTransfer.files[0];
+  if (file) designLink.openDropped(file);
+});
+window.addEventListener('hashchange', event => designLink.addressChanged(event));
+
+// The pictures: NAME.svg and NAME.png for the design NAME.json, fraktalas-figure otherwise.
+function pictureSettings() {
+  const size = document.getElementById('size').value.trim().match(/^(\d+)(?:x(\d+))?$/);
+  return {
+    width: size ? Number(size[1]) : 0, height: size && size[2] ? Number(size[2]) : 0,
+    fit: document.getElementById('fit').checked, background: document.getElementById('background').value,
+  };
+}
+async function exportPicture(format) {
+  const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
+  downloadFile(await figurePicture(format, pictureSettings()), name);
+  return name;
+}
+// The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
+// exported, or why not, beside the buttons and in the program's title.
+async function exportPictures(formats = ['svg', 'png']) {
+  const note = document.getElementById('exported');
+  try {
+    const names = [];
+    for (const format of formats) names.push(await exportPicture(format));
+    note.textContent = 'exported ' + names.join(' and ');
+  } catch (error) {
+    note.textContent = 'not exported: ' + error.message;
+  }
+  return note.textContent;
+}
+for (const format of ['svg', 'png']) {
+  document.getElementById('export-' + format).addEventListener('click', event => {
+    event.currentTarget.blur();
+    exportPictures([format]);
+  });
+}
+
+var Module = {
+  canvas: canvas,
+  arguments: [],
+  preRun: [],
+  onRuntimeInitialized() { Module.fraktalasStarted = true; },
+  onFirstFrame() {
+    performance.mark('fraktalas-first-frame');
+    document.body.dataset.state = 'running';
+  },
+  onScriptUsedUp() { document.body.dataset.script = 'done'; },
+  onExportChord: () => exportPictures(),
+  onRunEnded: showEnded,
+  onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
+  printErr(text) { console.error(text); },
+};
+
+// Writes the file into the page's file system before the program starts.
+function provide(path, text) {
+  Module.preRun.push(() => {
+    const folder = path.split('/').slice(0, -1).join('/');
+    if (folder !== '') Module.FS.mkdirTree(folder);
+    Module.FS.writeFile(path, text);
+  });
+}
+
+function useDesign(path, text, name) {
+  provide(path, text);
+  Module.arguments.push(path);
+  savePath = path;
+  named = name !== null;
+}
+
+async function start() {
+  const query = new URLSearchParams(location.search);
+  const script = query.get('script');
+  if (script) {
+    const path = sitePath(script);
+    provide(path, await fetchText(path));
+    Module.arguments.push('--script', path);
+    document.body.dataset.script = 'playing';
+  }
+  const fragment = location.hash.match(/^#d=([A-Za-z0-9_-]+)(?:&n=([^&]*))?$/);
+  const recovered = takeRecoveredDesign();
+  const handedOver = recovered ? null : designLink.takeHandedOver();
+  if (recovered) {
+    provide(recoveryFile(recovered), recovered.design);
+    Module.arguments.push('--recover');
+    if (plainFileName(recovered.name)) {  // saved under its name again; --recover reads only the kept file
+      Module.arguments.push(recovered.name);
+      savePath = recovered.name;
+      named = true;
+    }
+  } else if (handedOver) {
+    useDesign(handedOver.name ?? 'design.json', handedOver.text, handedOver.name);
+  } else if (fragment) {
+    const text = await designLink.inflated(fragment[1]);
+    const name = plainFileName(fragment[2] ? decodeURIComponent(fragment[2]) : null);
+    useDesign(name ?? 'design.json', text, name);
+  } else if (query.get('design')) {
+    const path = sitePath(query.get('design'));
+    useDesign(path, await fetchText(path), path);
+  }
+  if (!recovered) offerKeptDesign(document.getElementById('kept'));
+  watchDesign();
+  const threads = globalThis.crossOriginIsolated === true;
+  document.body.dataset.threads = threads ? 'all' : 'one';
+  const program = document.createElement('script');
+  program.src = threads ? 'fraktalas.js' : 'fraktalas-single.js';
+  program.onerror = () => showEnded(1, 'cannot load ' + program.src);
+  document.body.appendChild(program);
+}
+start().catch(error => showEnded(2, error.message));
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('service_worker.js').catch(error =>
+    console.error('fraktalas: the page will not open offline: ' + error.message));
+}
