@@ -26,9 +26,10 @@ BENCHMARK(BM_ComputeFullFigure)->ArgName("element")->DenseRange(0, 1)->Unit(benc
 
 void exportFull(benchmark::State& state, const char* extension, ExportSettings settings) {
   const ComputedFigure& figure = fullFigure(state.range(0));
+  const ExportedFigure exported{{}, figure};
   const std::string path =
       (std::filesystem::temp_directory_path() / ("fraktalas-bench-" + std::to_string(::getpid()) + extension)).string();
-  for (auto _ : state) exportFigure(drawing, figure, path, settings);
+  for (auto _ : state) exportFigure(drawing, exported, path, settings);
   state.counters["lines"] = static_cast<double>(figure.lines.size());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);

@@ -118,8 +118,8 @@ void BM_GifPlainFloor(benchmark::State& state) {
 BENCHMARK(BM_GifPlainFloor)->ArgName("element")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GifExportBesideFloor(benchmark::State& state) {
-  const ComputedFigure& figure = fullFigure(state.range(0));
-  PlainFrames frames = plainFrames(figure, {});
+  const ExportedFigure figure{{}, fullFigure(state.range(0))};
+  PlainFrames frames = plainFrames(figure.figure, {});
   const std::string exported = benchFile("-export.gif"), floor = benchFile("-floor.gif");
   exportFigure(drawing, figure, exported, {});
   writePlainGif(floor, frames);

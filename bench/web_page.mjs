@@ -161,8 +161,8 @@ async function pageFigureMs() {
   return ms;
 }
 
-// Native: "Vykdyk" of the design in one headless run, from the title that "Vykdyk" shows to the
-// title of the editor that a key brings back (--verbose prints each as it is set).
+// Native: "Vykdyk" of the design in one headless run, from the title that "Vykdyk" shows while the
+// figure grows to the next one, the figure shown whole (--verbose prints each as it is set).
 function nativeVykdykMs(design) {
   const script = join(pageDir, 'bench-scripts', 'vykdyk.txt');
   writeFileSync(script, 'key m\nkey v\nwait 1\nkey x\nwait 1\nkey x\nwait 5\n');
@@ -173,8 +173,9 @@ function nativeVykdykMs(design) {
       const now = performance.now();
       text += data;
       const lines = text.split('\n').filter(l => l.includes('title: '));
-      if (started === null && lines.some(l => l.includes(' - figure:'))) started = now;
-      if (started !== null && ended === null && lines.some((l, i) => i > 0 && lines[i - 1].includes(' - figure:') && !l.includes(' - figure:'))) ended = now;
+      const growing = l => l.includes(' - growing the figure');
+      if (started === null && lines.some(growing)) started = now;
+      if (started !== null && ended === null && lines.some((l, i) => i > 0 && growing(lines[i - 1]) && !growing(l))) ended = now;
     });
     child.on('exit', code => code === 0 && started !== null && ended !== null ? resolve(ended - started)
                                                                             : reject(new Error('native run: ' + text)));

@@ -10,6 +10,7 @@
 
 #include "app/design_session.hpp"
 #include "app/export_command.hpp"
+#include "app/info_command.hpp"
 #include "app/options.hpp"
 #include "app/recovery_files.hpp"
 #include "app/screenshot_target.hpp"
@@ -100,17 +101,16 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
   if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
+  if (isInfoCommand(arguments)) return runInfoCommand(arguments);
   Options options;
   try {
     options = parseOptions(arguments);
     checkScreenshotTarget(options);
   } catch (const OptionError& error) {
-    reportError(error.what());
-    writeToError("Try 'fraktalas --help' for the options.\n");
-    return exitUsage;
+    return reportOptionError(error);
   }
   if (options.action == Options::Action::help) {
-    return printOutput(usageText() + exportUsageText());
+    return printOutput(usageText() + exportUsageText() + infoUsageText());
   }
   if (options.action == Options::Action::version) {
     return printOutput(versionText());

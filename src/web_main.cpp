@@ -51,6 +51,7 @@ void startPage(int argc, char** argv, PageRun& run) {
   start.recoveryFolder.reset();
   start.drawing = &unavailableDrawing();  // the page is built without Cairo and giflib
   start.exportPictures = exportPagePictures;  // the browser draws them
+  start.inPage = true;
   run.session.emplace(std::move(start));
 }
 

@@ -2,7 +2,8 @@
 # Installs the Debian packages of the given profiles when they are missing: as root, or through
 # sudo; otherwise names the one apt-get line to run and exits with 1.
 # Usage: tools/ensure-deps.sh PROFILE...
-#   run      build and run the program (make run, make release)
+#   run      build and run the program (make run, make release), with the desktop's file chooser
+#            (the XDG portal, else zenity) that Ctrl+O and Ctrl+Shift+S open
 #   test     build and run the tests (make test, make check), beside run, web and package
 #   web      build the page with emscripten (make web)
 #   bench    the benchmarks (make bench)
@@ -13,9 +14,11 @@ set -euo pipefail
 profile_packages() {
   case $1 in
     run) echo cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev nlohmann-json3-dev \
-              libcairo2-dev libgif-dev console-setup-linux ;;
+              libcairo2-dev libfontconfig-dev libgif-dev console-setup-linux libglib2.0-dev \
+              zenity xdg-desktop-portal xdg-desktop-portal-gtk ;;
     test) echo libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils imagemagick openbox librsvg2-bin \
-               poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs ;;
+               poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs \
+               dbus-daemon xdg-utils python3-gi gir1.2-gtk-3.0 ;;
     web) echo emscripten node-acorn ;;
     bench) echo libbenchmark-dev ;;
     fuzz) echo clang libclang-rt-dev ;;

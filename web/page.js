@@ -52,7 +52,7 @@ async function fetchText(path) {
 const plainFileName = designLink.plainFileName;
 
 // Where Ctrl+S saves; its last part names the design, the link and the pictures.
-let savePath = 'fraktalas-design.json';
+let savePath = 'design.fraktalas.json';
 let named = false;
 function designName() {
   return named ? savePath.split('/').pop() : null;

@@ -9,30 +9,35 @@ std::string describeChange(const Design& before, const Design& after) {
   return "vector";
 }
 
-void DesignHistory::record(const Design& now) {
-  if (now == current_) return;
+void DesignHistory::record(const Design& now, int file, const std::string& change) {
+  if (now == current_.design && file == current_.file) return;
+  current_.change = change;
   undone_.push_back(std::move(current_));
-  current_ = now;
+  current_ = {now, file, ""};
   redone_.clear();
+}
+
+std::string DesignHistory::changeBetween(const Entry& before, const Entry& after) const {
+  return before.change.empty() ? describeChange(before.design, after.design) : before.change;
 }
 
 std::optional<DesignHistory::Step> DesignHistory::undo() {
   if (undone_.empty()) return std::nullopt;
-  Step step{std::move(undone_.back()), ""};
+  Entry before = std::move(undone_.back());
   undone_.pop_back();
-  step.change = describeChange(step.design, current_);
+  Step step{before.design, changeBetween(before, current_)};
   redone_.push_back(std::move(current_));
-  current_ = step.design;
+  current_ = std::move(before);
   return step;
 }
 
 std::optional<DesignHistory::Step> DesignHistory::redo() {
   if (redone_.empty()) return std::nullopt;
-  Step step{std::move(redone_.back()), ""};
+  Entry after = std::move(redone_.back());
   redone_.pop_back();
-  step.change = describeChange(current_, step.design);
+  Step step{after.design, changeBetween(current_, after)};
   undone_.push_back(std::move(current_));
-  current_ = step.design;
+  current_ = std::move(after);
   return step;
 }
 

@@ -1,5 +1,6 @@
 #include "app/design_session.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -13,11 +14,15 @@
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/editor_chords.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
 
 namespace fs = std::filesystem;
+using State = ChooserOutcome::State;
+
+const std::string saveElsewhere = "Ctrl+Shift+S saves elsewhere";
 
 const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
 const std::string emptyNotice = "the element is empty: draw vectors in the field first";
@@ -51,39 +56,25 @@ bool isCommand(const std::string& code, Command command) {
   return row && row->command == command;
 }
 
-}  // namespace
-
-DesignStart openDesign(const std::optional<std::string>& path, bool recover,
-                       std::optional<fs::path> recoveryFolder) {
-  DesignStart start;
-  start.path = path;
-  start.recoveryFolder = recoveryFolder;
-  if (recover) {
-    const auto newest = recoveryFolder ? newestRecoveryFile(*recoveryFolder) : std::nullopt;
-    if (!newest) {
-      throw DesignFileError((recoveryFolder ? recoveryFolder->string() : std::string("$HOME/.local/state/fraktalas")) +
-                            ": --recover: no recovery file to open");
-    }
-    start.design = readDesignFile(newest->string());
-    start.savedOnDisk = false;
-    start.openedEvent = "recovered from " + newest->filename().string();
-    return start;
-  }
-  if (!path) return start;
-  std::error_code error;
-  // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and refused.
-  if (fs::exists(fs::symlink_status(*path, error)) &&
-      (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
-    start.design = readDesignFile(*path);
-    start.openedEvent = "opened " + shownFileName(*path);
-  } else {
-    start.openedEvent = "new file " + shownFileName(*path) + ": Ctrl+S creates it";
-  }
-  return start;
+// "tree.txt: line 1, column 1: ..." from a DesignFileError, with the file's name for its path.
+std::string openFailure(const std::exception& error, const std::string& path) {
+  std::string what = error.what();
+  if (const std::string lead = escapedText(path); what.starts_with(lead)) what = shownFileName(path) + what.substr(lead.size());
+  return what;
 }
 
-DesignSession::DesignSession(DesignStart start)
-    : start_(std::move(start)), savePath_(start_.path), exports_(*start_.drawing, start_.exportsInBackground) {}
+// What the title says when no dialog can be shown: the other ways in and out. The page has no
+// dialog, but a drop target and downloads.
+std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
+  const bool opening = purpose == ChooserPurpose::open;
+  if (inPage) return opening ? "drop a design on the page to open it" : "Ctrl+S downloads the design";
+  if (opening) return "no file chooser: drop a design on the window or name it on the command line";
+  return "no file chooser: quit and run fraktalas --recover NEW.json to save it there";
+}
+
+}  // namespace
+
+DesignSession::DesignSession(DesignStart start) : start_(std::move(start)), exports_(*start_.drawing, start_.exportsInBackground) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -91,13 +82,17 @@ void DesignSession::begin(Program& program) {
   // An opened element can be taken back vector by vector, as if it had just been drawn.
   Design drawn = now;
   drawn.element.clear();
-  history_ = DesignHistory(drawn);
+  history_ = DesignHistory(drawn, 0);
   for (const VectorRec& vector : now.element) {
     drawn.element.push_back(vector);
     history_.record(drawn);
   }
-  if (start_.savedOnDisk) saved_ = now;
-  event_ = start_.openedEvent;
+  DesignFile first{start_.path, std::nullopt, start_.stamp, false, "new design"};
+  if (start_.savedOnDisk) first.saved = now;
+  else first.unnamed = "recovered design";
+  files_ = {first};
+  if (start_.savedOnDisk) event_ = start_.openedEvent;
+  else tellWayOut(start_.openedEvent);
   recoveryNotice_ = start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
   program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
 }
@@ -111,15 +106,31 @@ void DesignSession::beginInputCycle(Program& program) {
     history_.record(now);
   }
   program.services.showPlace(Place::elementEditor);
+  program.services.watchOutside([this, &program] { return requests_.look(program.services); });
 }
 
+void DesignSession::endWait(Program& program) { program.services.stopWatchingOutside(); }
+
 bool DesignSession::takeChord(Program& program, const std::string& key) {
+  if (key == keys::outsideEvent) {
+    if (auto arrival = requests_.take()) takeArrival(program, *arrival);
+    show(program);
+    return true;
+  }
   const EditorChord* chord = findChord(key);
   if (!chord) return false;
   switch (chord->action) {
     case ChordAction::save:
       recordNow(program);
       save(program);
+      break;
+    case ChordAction::saveAs:
+      recordNow(program);
+      ask(program, ChooserPurpose::saveAs, "choose where to save");
+      break;
+    case ChordAction::open:
+      recordNow(program);
+      ask(program, ChooserPurpose::open, "choose a design to open");
       break;
     case ChordAction::undo:
       recordNow(program);
@@ -145,7 +156,7 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
 // The page's downloads, or the files: on the worker in the window, here otherwise.
 std::string DesignSession::exportFigure(const Program& program) {
   if (start_.exportPictures) return start_.exportPictures();
-  const std::string started = exports_.start(program.state, savePath_);
+  const std::string started = exports_.start(program.state, file().path);
   if (start_.exportsInBackground) return started;
   return exports_.finished().value_or(started);
 }
@@ -155,6 +166,13 @@ void DesignSession::betweenPolls(Program& program) {
     event_ = *done;
     show(program);
   }
+}
+
+// An event that says where a design goes or how else it gets there (a failed save, no file chooser,
+// a recovered design): it leads the strip's first line, which a narrow strip cuts at the end.
+void DesignSession::tellWayOut(std::string event) {
+  event_ = event;
+  wayOut_ = std::move(event);
 }
 
 // A vector that the same input cycle stored becomes a step before the chord acts.
@@ -171,20 +189,83 @@ void DesignSession::step(Program& program, const std::optional<DesignHistory::St
   event_ = verb + " " + step->change;
 }
 
+// A design that came from a place this run cannot write, or whose save failed, is saved elsewhere.
 void DesignSession::save(Program& program) {
+  const DesignFile& current = file();
+  if (current.path && readOnlyPlace(*current.path)) {
+    ask(program, ChooserPurpose::saveAs, shownFileName(*current.path) + " is read-only: choose where to save");
+  } else if (current.path && current.saveFailed) {
+    ask(program, ChooserPurpose::saveAs, "choose where to save");
+  } else {
+    saveTo(program, current.path);
+  }
+}
+
+// Writes the file at target, or a new file under a free name in the current folder.
+void DesignSession::saveTo(const Program& program, const std::optional<std::string>& target) {
   const Design design = designOf(program.state);
-  std::string path = savePath_ ? *savePath_ : freeDesignName(".");
+  DesignFile& current = file();
+  std::string path = target.value_or(freeDesignName("."));
   try {
-    if (savePath_) writeDesignFile(path, design);
+    if (target) writeDesignFile(path, design);
     else path = createFreeDesignFile(".", design);
-    savePath_ = path;
-    saved_ = design;
+    current = DesignFile{path, design, fileStamp(path), false, current.unnamed};
     event_ = "saved " + shownFileName(path);
   } catch (const FileWriteError& error) {
     reportError(error.what());
-    event_ = "not saved: " + writeFailureReason(error, path);
+    if (current.path == path) current.saveFailed = true;
+    tellWayOut("not saved: " + writeFailureReason(error, path) + "; " + saveElsewhere);
   }
-  (void)program;
+}
+
+void DesignSession::ask(Program& program, ChooserPurpose purpose, const std::string& asking) {
+  ChooserRequest request{purpose, "", ""};
+  const std::string path = file().path.value_or("");
+  if (purpose == ChooserPurpose::open) {
+    request.folder = fs::path(path).parent_path().string();
+  } else {
+    request.folder = saveAsFolder(path);
+    request.name = path.empty() ? fs::path(freeDesignName(request.folder.empty() ? "." : request.folder)).filename().string()
+                                : fs::path(path).filename().string();
+  }
+  event_ = requests_.ask(program.services, request) ? asking : "a file chooser is open already";
+}
+
+void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
+  const bool opening = arrival.purpose == ChooserPurpose::open;
+  switch (arrival.outcome.state) {
+    case State::chosen:
+      if (opening) openFile(program, arrival.outcome.text);
+      else saveTo(program, arrival.outcome.text);
+      break;
+    case State::cancelled:
+      event_ = opening ? "nothing opened" : "not saved";
+      break;
+    case State::unavailable:
+      if (!start_.inPage) reportError("no file chooser: " + arrival.outcome.text);
+      tellWayOut(withoutChooser(arrival.purpose, start_.inPage));
+      break;
+    case State::idle: case State::pending:
+      break;
+  }
+}
+
+// One step of the history, back to the design and the file before it.
+void DesignSession::openFile(Program& program, const std::string& path) {
+  Design design;
+  try {
+    design = readDesignFile(path);
+  } catch (const DesignFileError& error) {
+    reportError(error.what());
+    event_ = "not opened: " + openFailure(error, path);
+    return;
+  }
+  applyDesign(program.state, design);
+  const Design now = designOf(program.state);
+  files_.push_back(DesignFile{path, now, fileStamp(path), false, "new design"});
+  history_.record(now, static_cast<int>(files_.size() - 1), "opening " + shownFileName(path));
+  redrawEditor(program);
+  event_ = "opened " + shownFileName(path);
 }
 
 // The newest recovery file, read as --recover reads it; a step that Ctrl+Z takes back.
@@ -199,9 +280,11 @@ void DesignSession::recover(Program& program) {
   try {
     const DesignStart found = openDesign(std::nullopt, true, start_.recoveryFolder);
     applyDesign(program.state, *found.design);
-    history_.record(designOf(program.state));
+    files_.push_back(DesignFile{found.path, std::nullopt, found.stamp, false, "recovered design"});
+    history_.record(designOf(program.state), static_cast<int>(files_.size() - 1),
+                    "recovering " + shownFileName(newest->string()));
     redrawEditor(program);
-    event_ = found.openedEvent;
+    tellWayOut(found.openedEvent);
   } catch (const DesignFileError& error) {
     reportError(error.what());
     event_ = "not recovered: " + shownFileName(newest->string()) + " cannot be read";
@@ -237,10 +320,12 @@ void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept 
   if (keepTried_) return;
   keepTried_ = true;
   try {
-    if (!start_.recoveryFolder) return;
+    if (!start_.recoveryFolder || files_.empty()) return;
     const Design design = designNow(program);
     if (!unsaved(design)) return;
-    kept_ = keepRecoveryFile(*start_.recoveryFolder, design);
+    RecoveredDesign recovered{design, std::nullopt};
+    if (file().path && file().stamp) recovered.origin = DesignOrigin{fs::absolute(*file().path).string(), *file().stamp};
+    kept_ = keepRecoveryFile(*start_.recoveryFolder, recovered);
     reportError("the unsaved design is kept in " + kept_->string() + "; fraktalas --recover opens it");
   } catch (const std::exception& error) {
     reportError(std::string("the unsaved design could not be kept: ") + error.what());
@@ -255,7 +340,7 @@ void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept 
 }
 
 std::string DesignSession::designName() const {
-  return savePath_ ? shownFileName(*savePath_) : std::string(start_.savedOnDisk ? "new design" : "recovered design");
+  return file().path ? shownFileName(*file().path) : file().unnamed;
 }
 
 // Said while it matters: where the kept design is as the run ends, an empty element or a cut figure
@@ -269,10 +354,26 @@ std::string DesignSession::notice(const Program& program) const {
   return "";
 }
 
-TitleFacts DesignSession::facts(const Program& program) const {
+// Computed again only when the element has changed since.
+const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
+  const std::span<const VectorRec> element = state.element.first(state.elementCount);
+  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end())) {
+    dimensionOf_.assign(element.begin(), element.end());
+    dimension_ = similarityDimension(elementNumbers(element));
+  }
+  return dimension_;
+}
+
+// The dimension stands beside the counts in the element editor and its menu, where the element is
+// the one being edited ("Vykdyk" moves it while it runs).
+TitleFacts DesignSession::facts(const Program& program) {
   const ProgramState& state = program.state;
-  return TitleFacts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
-                    state.iterationCount, program.services.place(), event_, notice(program), kept_.has_value()};
+  const Place place = program.services.place();
+  TitleFacts facts{designName(), unsaved(designNow(program)), state.elementCount, state.startCount,
+                   state.iterationCount, {}, place, event_, notice(program), kept_.has_value(),
+                   start_.inPage, !event_.empty() && event_ == wayOut_};
+  if (place == Place::elementEditor || place == Place::menu) facts.dimension = elementDimension(state);
+  return facts;
 }
 
 void DesignSession::show(Program& program) {

@@ -19,6 +19,10 @@ Design designOf(const ProgramState& state) {
 void applyDesign(ProgramState& state, const Design& design) {
   state.elementCount = state.element.assign(design.element);
   state.startCount = state.startContour.assign(design.contour);
+  if (state.startCount == 0) {  // a file's empty contour: the diagonal that start-up installs
+    state.startCount = 1;
+    state.startContour[1] = defaultStartVector;
+  }
   state.iterationCount = design.iterationCount;
 }
 

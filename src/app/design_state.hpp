@@ -9,7 +9,7 @@ namespace fraktalas {
 
 Design designOf(const ProgramState& state);
 // Writes the design's vectors into the slots from 1 and sets the counts; slots past the counts
-// keep what they held, as they always do.
+// keep what they held, as they always do. An empty contour is the default diagonal.
 void applyDesign(ProgramState& state, const Design& design);
 
 }  // namespace fraktalas

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "app/option_reader.hpp"
+#include "app/passes_option.hpp"
 #include "app/screenshot_target.hpp"
 #include "engine/engine.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
@@ -49,10 +51,17 @@ class ExportParser {
       settings.background = background(name, value(name));
     } else if (name == "--frames") {
       once(name, settings.frames.has_value());
-      settings.frames = number<int>(name, value(name), 1, maxGifFrames);
+      settings.frames = wholeNumberIn(name, value(name), 1, maxGifFrames);
     } else if (name == "--seed") {
       once(name, settings.seed.has_value());
-      settings.seed = number<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+      settings.seed = wholeNumberIn<std::uint32_t>(name, value(name), 0, std::numeric_limits<std::uint32_t>::max());
+    } else if (name == "--growth") {
+      reader_.noValue(name);
+      once(name, settings.growth);
+      settings.growth = true;
+    } else if (name == "--passes") {
+      once(name, request_.passes.has_value());
+      request_.passes = passesValue(name, value(name));
     } else if (argument.starts_with("-") && argument != "-") {
       throw OptionError(quotedInput(argument) + " does not go with --export");
     } else {
@@ -81,15 +90,6 @@ class ExportParser {
     throw OptionError(std::string(name) + " is black, white or transparent, not " + quotedInput(text));
   }
 
-  template <class Number>
-  static Number number(std::string_view name, std::string_view text, Number least, Number most) {
-    const auto parsed = wholeNumber<Number>(text);
-    if (!parsed || *parsed < least || *parsed > most)
-      throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
-                        std::to_string(most) + ", not " + quotedInput(text));
-    return *parsed;
-  }
-
   OptionReader reader_;
   std::optional<std::string> output_;
   bool backgroundGiven_ = false;
@@ -113,9 +113,15 @@ std::string wrapped(const std::string& text) {
   return lines + line + "\n";
 }
 
-int fail(int code, const std::string& message) {
-  reportError(message);
-  return code;
+// When the count lies beyond the pass where the vector count stops changing, the growth leaves
+// the passes between out: says so.
+void noteLeftOutPasses(const Design& design) {
+  const FigureNumbers numbers = figureNumbers(design.element, design.contour, design.iterationCount);
+  const PassCount& last = numbers.passes.back();
+  if (design.iterationCount <= last.pass + 1) return;
+  reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +
+              std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) + " on, every pass has " +
+              std::to_string(last.vectors) + (last.vectors == 1 ? " vector" : " vectors"));
 }
 
 }  // namespace
@@ -136,18 +142,18 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
     request = parseExportArguments(arguments);
     checkPictureTarget("--export", request.outputPath, request.designPath, "the design file");
   } catch (const OptionError& error) {
-    return fail(exitUsage, std::string(error.what()) + "\nTry 'fraktalas --help' for the options.");
+    return reportOptionError(error);
   }
   try {
-    const Design design = readDesignFile(request.designPath);
-    exportFigure(drawing, computeFigure(design.element, design.contour, design.iterationCount), request.outputPath,
-                 request.settings);
+    const Design design = withPasses(readDesignFile(request.designPath), request.passes);
+    exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
+    if (request.settings.growth) noteLeftOutPasses(design);
   } catch (const DesignFileError& error) {
-    return fail(exitUsage, error.what());
+    return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {
-    return fail(exitUsage, error.what());
+    return reportFailure(exitUsage, error.what());
   } catch (const std::exception& error) {
-    return fail(exitFailure, error.what());
+    return reportFailure(exitFailure, error.what());
   }
   return exitSuccess;
 }
@@ -155,7 +161,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 std::string exportUsageText() {
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
-         "                 [--frames N] [--seed S] DESIGN\n"
+         "                 [--frames N] [--seed S] [--passes N] [--growth] DESIGN\n"
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
@@ -164,6 +170,9 @@ std::string exportUsageText() {
          "  --background B     black (default), white, or transparent (" + transparentExtensionsText() + ")\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
+         "  --passes N         N passes (0 to 32767) instead of the design's count\n"
+         "  --growth           the passes one by one: a frame a pass (.gif), or side by side\n"
+         "                     in one picture (.svg, .pdf, .png)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
          "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"

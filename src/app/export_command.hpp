@@ -1,7 +1,10 @@
 // The command line that exports a design's figure without opening a window:
-//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S] DESIGN
+//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S]
+//             [--passes N] [--growth] DESIGN
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@ struct ExportRequest {
   std::string outputPath;
   std::string designPath;
   ExportSettings settings;
+  std::optional<std::int16_t> passes;  // instead of the design's iteration count
 };
 
 // True when the arguments ask for an export (one of them is --export): they are then the

@@ -2,12 +2,10 @@
 
 #include <exception>
 #include <filesystem>
-#include <span>
 #include <stdexcept>
-#include <vector>
 
+#include "app/design_state.hpp"
 #include "app/file_messages.hpp"
-#include "engine/engine.hpp"
 #include "files/figure_export.hpp"
 #include "platform/console.hpp"
 
@@ -43,22 +41,14 @@ std::string firstFreeBase(const std::string& wanted, const std::set<std::string>
   }
 }
 
-// What the worker is handed: its own copy of the design.
-struct FigureDesign {
-  std::vector<VectorRec> element, contour;
-  std::int16_t iterationCount = 0;
-};
-
-std::vector<VectorRec> copied(std::span<const VectorRec> vectors) { return {vectors.begin(), vectors.end()}; }
-
 // Both files of BASE, the SVG first, over this run's own or as new files; false when another run
 // took one of the names first. PATH is the file being written.
-bool writePair(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& base,
+bool writePair(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& base,
                std::set<std::string>& own, std::string& path) {
   for (const char* extension : extensions) {
     path = base + extension;
-    if (own.contains(path)) exportFigure(drawing, figure, path, {});
-    else if (!exportNewFigure(drawing, figure, path, {})) return false;
+    if (own.contains(path)) exportFigure(drawing, exported, path, {});
+    else if (!exportNewFigure(drawing, exported, path, {})) return false;
     own.insert(path);
   }
   return true;
@@ -66,12 +56,11 @@ bool writePair(const FigureDrawing& drawing, const ComputedFigure& figure, const
 
 // On the worker: computes the figure and writes both files; when another run takes a name first,
 // the pair's SVG goes and the next free pair is taken.
-FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, const FigureDesign& design,
-                                        FigureExports::Outcome outcome) {
+FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design design, FigureExports::Outcome outcome) {
   std::string path = outcome.base + extensions[0];
   try {
-    const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
-    while (!writePair(drawing, figure, outcome.base, outcome.own, path)) {
+    const ExportedFigure exported = exportedFigure(std::move(design));
+    while (!writePair(drawing, exported, outcome.base, outcome.own, path)) {
       std::error_code ignored;
       if (outcome.own.erase(outcome.base + extensions[0])) fs::remove(outcome.base + extensions[0], ignored);
       outcome.base = firstFreeBase(outcome.wanted, outcome.own);
@@ -102,10 +91,8 @@ std::string FigureExports::start(const ProgramState& state, const std::optional<
   if (busy()) return "still exporting " + running_;
   const std::string wanted = wantedBase(designPath);
   Outcome begun{wanted, baseFor(wanted), written_, {}, {}};
-  FigureDesign design{copied(state.element.first(state.elementCount)),
-                      copied(state.startContour.first(state.startCount)), state.iterationCount};
   running_ = pairNames(begun.base);
-  job_.start([drawing = drawing_, design = std::move(design), begun = std::move(begun)] {
+  job_.start([drawing = drawing_, design = designOf(state), begun = std::move(begun)] {
     return writeFigureFiles(*drawing, design, begun);
   });
   return "exporting " + running_ + "...";

@@ -31,8 +31,9 @@ void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {
   const float fieldRows = elementFieldCells;
   session.beginInputCycle(program);
   inputVector(program, in.buttons, in.key, in.x1, in.y1, in.x2, in.y2, fieldColumns, fieldRows, in.vectorDone);
+  session.endWait(program);
   if (in.vectorDone == 1 && (in.x1 != in.x2 || in.y1 != in.y2)) storeVector(program.state, in);
-  session.takeChord(program, in.key);  // the key goes on as it is: no menu key, not Esc
+  session.takeChord(program, in.key);  // the key goes on as it is: no menu key, not Esc, no hot key
   if (in.key == keys::character(keys::esc)) {
     program.services.mouseHide();
     confirmQuit(program);

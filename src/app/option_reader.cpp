@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/console.hpp"
+#include "platform/exit_codes.hpp"
+
 namespace fraktalas {
 
 std::string_view OptionReader::nextName() {
@@ -28,6 +31,12 @@ void OptionReader::noValue(std::string_view name) const {
 
 void OptionReader::once(std::string_view name, bool alreadyGiven) {
   if (alreadyGiven) throw OptionError(std::string(name) + " is given twice");
+}
+
+int reportOptionError(const OptionError& error) {
+  reportError(error.what());
+  writeToError("Try 'fraktalas --help' for the options.\n");
+  return exitUsage;
 }
 
 }  // namespace fraktalas

@@ -1,5 +1,5 @@
-// Reading a command line one argument at a time, for the run's options (app/options.cpp) and for
-// --export's (app/export_command.cpp): "--name value" and "--name=value", an option given at most
+// Reading a command line one argument at a time, for the run's options (app/options.cpp), for
+// --export's (app/export_command.cpp) and --info's (app/info_command.cpp): "--name value" and "--name=value", an option given at most
 // once, whole numbers. The messages of what is wrong are OptionError.
 #pragma once
 
@@ -8,7 +8,10 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 
@@ -43,6 +46,9 @@ class OptionReader {
   std::optional<std::string_view> inlineValue_;
 };
 
+// The error and where to look for the options, to standard error; gives exitUsage.
+int reportOptionError(const OptionError& error);
+
 // The whole text as a number of the type, or nothing (no sign but '-', no spaces, no rest).
 template <class Number>
 std::optional<Number> wholeNumber(std::string_view text) {
@@ -51,6 +57,17 @@ std::optional<Number> wholeNumber(std::string_view text) {
   const auto [rest, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc{} || rest != end) return std::nullopt;
   return value;
+}
+
+// The option's value as a whole number from least to most. Throws "NAME wants a whole number
+// from LEAST to MOST, not 'TEXT'".
+template <class Number>
+Number wholeNumberIn(std::string_view name, std::string_view text, Number least, Number most) {
+  const auto parsed = wholeNumber<Number>(text);
+  if (!parsed || *parsed < least || *parsed > most)
+    throw OptionError(std::string(name) + " wants a whole number from " + std::to_string(least) + " to " +
+                      std::to_string(most) + ", not " + quotedInput(text));
+  return *parsed;
 }
 
 }  // namespace fraktalas

@@ -103,15 +103,7 @@ class Parser {
     return *seconds;
   }
 
-  int scaleValue(std::string_view name) {
-    std::string_view text = value(name);
-    auto scale = wholeNumber<int>(text);
-    if (!scale || *scale < 1 || *scale > maxScale) {
-      throw OptionError(std::string(name) + " wants a whole number from 1 to " +
-                        std::to_string(maxScale) + ", not " + quotedInput(text));
-    }
-    return *scale;
-  }
+  int scaleValue(std::string_view name) { return wholeNumberIn(name, value(name), 1, maxScale); }
 
   void checkCombination() const {
     if (options_.headless && !options_.scriptPath) {
@@ -191,7 +183,7 @@ std::string usageText() {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
          "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
-         "(without it, to fraktalas-design.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
+         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +

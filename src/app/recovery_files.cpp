@@ -96,14 +96,14 @@ std::optional<fs::path> recoveryFolder() {
   return std::nullopt;
 }
 
-fs::path keepRecoveryFile(const fs::path& folder, const Design& design) {
+fs::path keepRecoveryFile(const fs::path& folder, const RecoveredDesign& recovered) {
   makeFolder(folder);
   auto files = recoveryFiles(folder);
   fs::path kept;
   // A run that ends at the same moment may take the next number first.
   for (long long counter = files.empty() ? 1 : files.back().counter + 1;; ++counter) {
     kept = folder / (prefix + std::to_string(counter) + "-" + utcStamp() + suffix);
-    if (createDesignFile(kept.string(), design)) break;
+    if (createRecoveryFile(kept.string(), recovered)) break;
   }
   files = recoveryFiles(folder);
   std::error_code error;

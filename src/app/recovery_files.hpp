@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/design.hpp"
+#include "files/design_file.hpp"
 
 namespace fraktalas {
 
@@ -18,8 +18,9 @@ std::optional<std::filesystem::path> recoveryFolder();
 // Writes recovery-N-YYYYMMDDTHHMMSSZ.json into the folder (made when missing), N one more than
 // the highest there and the time in UTC, and removes all but the newest keptRecoveryFiles, never
 // the one just written. The order is N's, so that neither the time zone nor a clock set back can
-// make a new file look old. Gives the file's path. Throws FileWriteError.
-std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const Design& design);
+// make a new file look old. The file holds the design and the file it came from, if any
+// (readRecoveryFile). Gives the file's path. Throws FileWriteError.
+std::filesystem::path keepRecoveryFile(const std::filesystem::path& folder, const RecoveredDesign& recovered);
 
 // The newest recovery file in the folder (the highest N), if any.
 std::optional<std::filesystem::path> newestRecoveryFile(const std::filesystem::path& folder);

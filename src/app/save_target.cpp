@@ -1,31 +1,56 @@
 #include "app/save_target.hpp"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "files/design_file.hpp"
 
 namespace fraktalas {
-
 namespace {
 
-std::string designName(const std::filesystem::path& folder, int n) {
-  const std::string name = n == 1 ? defaultDesignName : "fraktalas-design-" + std::to_string(n) + ".json";
+namespace fs = std::filesystem;
+
+std::string designName(const fs::path& folder, int n) {
+  const std::string name = n == 1 ? defaultDesignName : "design-" + std::to_string(n) + ".fraktalas.json";
   return folder == "." ? name : (folder / name).string();
 }
 
+std::string folderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+bool writableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
 }  // namespace
 
-std::string freeDesignName(const std::filesystem::path& folder) {
+std::string freeDesignName(const fs::path& folder) {
   for (int n = 1;; ++n) {
     const std::string path = designName(folder, n);
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
+    if (!fs::exists(fs::symlink_status(path, error))) return path;
   }
 }
 
-std::string createFreeDesignFile(const std::filesystem::path& folder, const Design& design) {
+std::string createFreeDesignFile(const fs::path& folder, const Design& design) {
   for (int n = 1;; ++n) {
     const std::string path = designName(folder, n);
     if (createDesignFile(path, design)) return path;
   }
+}
+
+bool readOnlyPlace(const std::string& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return false;
+  return ::access(path.c_str(), W_OK) != 0 || !writableFolder(folderOf(path));
+}
+
+std::string saveAsFolder(const std::string& designPath) {
+  if (!designPath.empty() && writableFolder(folderOf(designPath))) return fs::path(designPath).parent_path().string();
+  if (writableFolder(".")) return "";
+  const char* home = std::getenv("HOME");
+  return home != nullptr && *home == '/' ? home : "";
 }
 
 }  // namespace fraktalas

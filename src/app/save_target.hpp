@@ -1,4 +1,5 @@
-// Where Ctrl+S writes when the run was given no design file.
+// Where Ctrl+S writes when the run was given no design file, whether it can write where it was
+// given one, and where Save As starts.
 #pragma once
 
 #include <filesystem>
@@ -8,14 +9,23 @@
 
 namespace fraktalas {
 
-inline const std::string defaultDesignName = "fraktalas-design.json";
+inline const std::string defaultDesignName = "design.fraktalas.json";
 
-// The first of fraktalas-design.json, fraktalas-design-2.json, -3, ... in the folder that does not
+// The first of design.fraktalas.json, design-2.fraktalas.json, -3, ... in the folder that does not
 // exist yet: a save never overwrites a file that this run did not write.
 std::string freeDesignName(const std::filesystem::path& folder);
 
 // Writes the design as a new file under the first of those names that is free when it is taken:
 // a name that another run takes first is passed over. Gives the name. Throws FileWriteError.
 std::string createFreeDesignFile(const std::filesystem::path& folder, const Design& design);
+
+// Whether the file exists in a place that this run cannot replace it in: the file or its folder
+// is not writable for it (permissions, a read-only file system). A file that does not exist yet is
+// not; a write there may still fail, and says why.
+bool readOnlyPlace(const std::string& path);
+
+// The folder that Save As starts in: the design's own when it can be written in, else the current
+// folder, else the home folder; "" for the current folder.
+std::string saveAsFolder(const std::string& designPath);
 
 }  // namespace fraktalas

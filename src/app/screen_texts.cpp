@@ -6,7 +6,8 @@ namespace {
 // ASCII only: the strip is drawn with the program's font, and SDL sets no _NET_WM_NAME for other
 // text in the C locale. At scale 1 the strip shows 80 characters a line.
 constexpr ScreenTexts screens[] = {
-    {Place::elementEditor, "", "drag in the field to draw | m menu | Ctrl+S save | Ctrl+Z undo | Esc quit"},
+    {Place::elementEditor, "", "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit",
+     "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit"},
     {Place::menu, "", "i new element | d contour | v grow | a about | y rules | b quit | Esc closes"},
     {Place::growing, "growing the figure", "growing the figure | Ctrl+Break stops the run"},
     {Place::figure, "figure: click to move the colours", "a click or any key moves the colours"},
@@ -35,5 +36,10 @@ static_assert([] {
 }  // namespace
 
 const ScreenTexts& screenTexts(Place place) { return screens[static_cast<int>(place)]; }
+
+std::string_view screenKeys(Place place, bool inPage) {
+  const ScreenTexts& texts = screenTexts(place);
+  return inPage && !texts.pageKeys.empty() ? texts.pageKeys : texts.keys;
+}
 
 }  // namespace fraktalas

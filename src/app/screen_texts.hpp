@@ -1,6 +1,7 @@
 // What the title and the status strip say of each screen, in the words of the command line: the
 // title's words for where the person is (empty: the design's counts stand there) and the keys and
-// clicks that the screen takes.
+// clicks that the screen takes, in the window and in the page (which opens a design dropped on it
+// and downloads the design that Ctrl+S saves, with no file chooser).
 #pragma once
 
 #include <string_view>
@@ -13,7 +14,11 @@ struct ScreenTexts {
   Place place;
   std::string_view title;
   std::string_view keys;
+  std::string_view pageKeys = {};  // where the page takes other keys than the window; "": the same
 };
+
+// The keys of the screen in the window, or in the page.
+std::string_view screenKeys(Place place, bool inPage);
 
 const ScreenTexts& screenTexts(Place place);
 

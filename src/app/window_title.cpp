@@ -1,5 +1,7 @@
 #include "app/window_title.hpp"
 
+#include <cstdio>
+
 #include "app/screen_texts.hpp"
 #include "core/program_state.hpp"
 
@@ -12,9 +14,26 @@ std::string counted(int count, const std::string& one, const std::string& many) 
   return std::to_string(count) + " " + (count == 1 || count == -1 ? one : many);
 }
 
+// ", D 1.262"; ", D unbounded" when a copy does not shrink; nothing without a dimension.
+std::string dimensionText(const SimilarityDimension& dimension) {
+  switch (dimension.kind) {
+    case SimilarityDimension::Kind::value: {
+      char text[32];
+      std::snprintf(text, sizeof text, ", D %.3f", dimension.value);
+      return text;
+    }
+    case SimilarityDimension::Kind::unbounded:
+      return ", D unbounded";
+    case SimilarityDimension::Kind::none:
+      break;
+  }
+  return "";
+}
+
 std::string countsText(const TitleFacts& facts) {
   return "element " + std::to_string(facts.elementCount) + "/" + std::to_string(maxElementVectors) + ", contour " +
-         std::to_string(facts.contourCount) + ", " + counted(facts.passes, "pass", "passes");
+         std::to_string(facts.contourCount) + ", " + counted(facts.passes, "pass", "passes") +
+         dimensionText(facts.dimension);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/figure_numbers.hpp"
 #include "platform/place.hpp"
 
 namespace fraktalas {
@@ -15,17 +16,20 @@ struct TitleFacts {
   int elementCount = 0;
   int contourCount = 0;
   int passes = 0;
+  SimilarityDimension dimension;  // the element's, beside the counts in the element editor; none: not shown
   Place place = Place::elementEditor;
   std::string event;   // the last thing that happened, "" when nothing worth telling
   std::string notice;  // said while it matters ("figure cut at 5094 vectors"); after the event
   bool kept = false;   // the unsaved design has been kept in a recovery file as the run ends
+  bool inPage = false;  // the keys are the page's (screen_texts.hpp)
+  bool eventLeads = false;  // the event tells a way out: in the strip it comes first
 };
 
-// "snowflake.json* - element 5/50, contour 3, 4 passes": the design and its counts.
+// "snowflake.json* - element 5/50, contour 3, 4 passes, D 1.262": the design and its counts.
 std::string designLine(const TitleFacts& facts);
 
-// "fraktalas - snowflake.json* - element 5/50, contour 3, 4 passes - saved snowflake.json"; other
-// screens than the element editor and its menu name themselves in place of the counts.
+// "fraktalas - snowflake.json* - element 5/50, contour 3, 4 passes, D 1.262 - saved snowflake.json";
+// other screens than the element editor and its menu name themselves in place of the counts.
 std::string titleText(const TitleFacts& facts);
 
 }  // namespace fraktalas

@@ -59,4 +59,10 @@ bool createDesignFile(const std::string& path, const Design& design) {
   return createFileWhole(path, designToJson(design));
 }
 
+RecoveredDesign readRecoveryFile(const std::string& path) { return recoveredFromJson(readWhole(path), path); }
+
+bool createRecoveryFile(const std::string& path, const RecoveredDesign& recovered) {
+  return createFileWhole(path, recoveryToJson(recovered));
+}
+
 }  // namespace fraktalas

@@ -3,11 +3,13 @@
 // through writeFileWhole, so a file is replaced whole or not at all.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "files/design.hpp"
+#include "platform/file_stamp.hpp"
 #include "platform/file_writer.hpp"
 
 namespace fraktalas {
@@ -34,5 +36,26 @@ std::string designToJson(const Design& design);
 void writeDesignFile(const std::string& path, const Design& design);
 // Only as a new file: false, with nothing written, when the name is taken. Throws FileWriteError.
 bool createDesignFile(const std::string& path, const Design& design);
+
+// The file a recovered design came from: the one it was last opened from or saved to, as that file
+// was then.
+struct DesignOrigin {
+  std::string path;  // absolute
+  FileStamp stamp;
+  bool operator==(const DesignOrigin&) const = default;
+};
+
+struct RecoveredDesign {
+  Design design;
+  std::optional<DesignOrigin> origin;
+};
+
+// A recovery file is a design file with the design's origin in "origin" (docs/design-format.md).
+// An origin whose path is not UTF-8 is left out. Throw as the design file's functions do.
+std::string recoveryToJson(const RecoveredDesign& recovered);
+RecoveredDesign recoveredFromJson(std::string_view text, const std::string& fileName);
+// Only as a new file, as createDesignFile.
+bool createRecoveryFile(const std::string& path, const RecoveredDesign& recovered);
+RecoveredDesign readRecoveryFile(const std::string& path);
 
 }  // namespace fraktalas

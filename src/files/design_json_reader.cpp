@@ -1,5 +1,6 @@
 // designFromJson: the strict reading of a design file's text.
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "files/design_file.hpp"
@@ -30,17 +31,37 @@ class Reader {
  public:
   explicit Reader(const std::string& fileName) : fileName_(fileName) {}
 
-  Design read(std::string_view text) const {
+  json document(std::string_view text) const {
     checkNoNul(text);
     checkNesting(text);
-    const json document = parse(text);
+    json document = parse(text);
     if (!document.is_object()) fail("top level", "must be an object, not " + article(document));
     checkFormat(document);
+    return document;
+  }
+
+  Design read(const json& document) const {
     Design design;
     design.iterationCount = iterationCount(field(document, "iterationCount"));
     design.element = vectors(field(document, "element"), "element");
     design.contour = vectors(field(document, "contour"), "contour");
     return design;
+  }
+
+  std::optional<DesignOrigin> origin(const json& document) const {
+    auto found = document.find("origin");
+    if (found == document.end()) return std::nullopt;
+    const json& origin = *found;
+    if (!origin.is_object()) fail("origin", "must be an object, not " + article(origin));
+    const json& path = field(origin, "path", "origin.");
+    if (!path.is_string() || path.get<std::string>().empty()) fail("origin.path", "must be a path, not " + shown(path));
+    const json& size = field(origin, "size", "origin.");
+    if (!size.is_number_unsigned()) fail("origin.size", "must be a whole number of bytes, not " + shown(size));
+    const json& modified = field(origin, "modified", "origin.");
+    if (!modified.is_number_integer() || (modified.is_number_unsigned() && modified.get<std::uint64_t>() > INT64_MAX)) {
+      fail("origin.modified", "must be a whole number of nanoseconds, not " + shown(modified));
+    }
+    return DesignOrigin{path.get<std::string>(), {size.get<std::uint64_t>(), modified.get<std::int64_t>()}};
   }
 
  private:
@@ -121,9 +142,9 @@ class Reader {
          "number " + shownLiteral + " is too large");
   }
 
-  const json& field(const json& object, const std::string& name) const {
+  const json& field(const json& object, const std::string& name, const std::string& within = "") const {
     auto found = object.find(name);
-    if (found == object.end()) fail(name, "missing");
+    if (found == object.end()) fail(within + name, "missing");
     return *found;
   }
 
@@ -199,7 +220,14 @@ class Reader {
 }  // namespace
 
 Design designFromJson(std::string_view text, const std::string& fileName) {
-  return Reader(fileName).read(text);
+  const Reader reader(fileName);
+  return reader.read(reader.document(text));
+}
+
+RecoveredDesign recoveredFromJson(std::string_view text, const std::string& fileName) {
+  const Reader reader(fileName);
+  const auto document = reader.document(text);
+  return {reader.read(document), reader.origin(document)};
 }
 
 }  // namespace fraktalas

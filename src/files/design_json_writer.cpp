@@ -1,7 +1,5 @@
 // designToJson: the design file's text, laid out one vector a line.
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <nlohmann/json.hpp>
 
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
@@ -9,26 +7,12 @@
 namespace fraktalas {
 namespace {
 
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// The shortest text that reads back as the same float through a reader that parses to double and
-// then rounds to float. The float's shortest text can, rarely, round twice to a neighbour; the
-// double's exact value cannot.
-std::string numberText(float value) {
-  if (value == 0 && std::signbit(value)) return "-0.0";  // "-0" would read as the integer 0
-  std::string text = shortestText(value);
-  if (!sameBits(static_cast<float>(std::strtod(text.c_str(), nullptr)), value)) {
-    text = shortestText(static_cast<double>(value));
-  }
-  return text;
-}
-
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
 void appendVector(std::string& text, const VectorRec& vector) {
   text += '[';
   for (float value : {vector.x1, vector.y1, vector.x2, vector.y2}) {
     if (text.back() != '[') text += ", ";
-    text += numberText(value);
+    text += readBackText(value);
   }
   text += ']';
 }
@@ -47,7 +31,37 @@ void appendList(std::string& text, const std::vector<VectorRec>& vectors) {
   text += "  ]";
 }
 
+// "origin": the path as a JSON string, or nothing when it is not UTF-8.
+std::optional<std::string> originText(const DesignOrigin& origin) {
+  std::string path;
+  try {
+    path = nlohmann::json(origin.path).dump();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+  std::string text = "{\"path\": ";
+  text += path;
+  text += ", \"size\": ";
+  text += std::to_string(origin.stamp.size);
+  text += ", \"modified\": ";
+  text += std::to_string(origin.stamp.modifiedNanoseconds);
+  text += '}';
+  return text;
+}
+
 }  // namespace
+
+std::string recoveryToJson(const RecoveredDesign& recovered) {
+  std::string text = designToJson(recovered.design);
+  if (!recovered.origin) return text;
+  const auto origin = originText(*recovered.origin);
+  if (!origin) return text;
+  text.erase(text.size() - 3);  // "\n}\n"
+  text += ",\n  \"origin\": ";
+  text += *origin;
+  text += "\n}\n";
+  return text;
+}
 
 std::string designToJson(const Design& design) {
   std::string text = "{\n  \"format\": \"";

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "engine/engine.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/figure_export.hpp"
 #include "files/figure_view.hpp"
+#include "files/growth_layout.hpp"
 
 namespace fraktalas {
 
@@ -27,6 +30,13 @@ class FigureDrawing {
   // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.
   virtual void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
                              ExportBackground background, int frames, std::uint32_t seed) const = 0;
+  // The growth on the 640x480 screen, one frame a step, each the screen "Vykdyk" leaves with its
+  // count, held a second, looping: GIF.
+  virtual void drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
+                                   ExportBackground background) const = 0;
+  // The growth side by side, panel by panel as the layout places them: SVG, PDF or PNG.
+  virtual void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+                                 ExportBackground background) const = 0;
 };
 
 }  // namespace fraktalas

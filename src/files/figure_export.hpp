@@ -1,7 +1,8 @@
-// The figure as a picture to take away: SVG and PDF pages and PNG images drawn from the vectors'
-// own coordinates, and the palette animation as a GIF of the 640x480 screen. Every format is one
-// row of the format table (figure_export.cpp). The figure comes computed from the engine; nothing
-// here computes it, and the drawing itself is the FigureDrawing's (figure_drawing.hpp).
+// The figure to take away: SVG and PDF pages and PNG images drawn from the vectors' own
+// coordinates, the palette animation as a GIF of the 640x480 screen, and the exact vectors as data
+// (figure_vectors.hpp). Every format is one row of the format table (figure_export.cpp). The
+// figure comes computed from the engine, and the drawing itself is the FigureDrawing's
+// (figure_drawing.hpp).
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,14 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "files/design.hpp"
 #include "files/figure_view.hpp"
 
 namespace fraktalas {
 
 class FigureDrawing;
 
-enum class ExportFormat { svg, pdf, png, gif };  // each a row of the format table
+enum class ExportFormat { svg, pdf, png, gif, vectorsJson, csv };  // each a row of the format table
 enum class ExportBackground { black, white, transparent };
 
 struct ExportSettings {
@@ -28,7 +30,18 @@ struct ExportSettings {
   ExportBackground background = ExportBackground::black;
   std::optional<int> frames;  // an animation's only (GIF); nothing: defaultGifFrames
   std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
+  bool growth = false;                // the passes one by one instead of the finished figure
 };
+
+// What is exported: the design, with the iteration count it is grown with, and the figure that
+// computeFigure grows from it. The pictures draw the figure; the exact vectors carry the design
+// beside it.
+struct ExportedFigure {
+  Design design;
+  ComputedFigure figure;
+};
+// The design and its figure.
+ExportedFigure exportedFigure(Design design);
 
 // Settings that the format does not take, in words for the user.
 class ExportError : public std::runtime_error {
@@ -41,7 +54,8 @@ constexpr int maxImageSize = 10000;   // pixels
 constexpr int maxGifFrames = 10000;
 constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
 
-// By the file name's extension, in any case; nothing for another or none.
+// By the end of the file's name, in any case (".svg", ".vectors.json"); nothing for another end,
+// or for a name that is the end alone (".svg" is a hidden file without extension).
 std::optional<ExportFormat> exportFormatFor(std::string_view path);
 
 // Where the figure lands in an SVG, PDF or PNG picture of these settings (checked as for a file):
@@ -56,16 +70,17 @@ std::string exportFormatsText();
 std::string transparentExtensionsText();
 
 // Throws ExportError for an unknown extension or settings that the format does not take: a size
-// or a fit for the screen's format, a size beyond the format's largest, a transparent background
-// where it cannot be, frames or a seed for a single picture.
+// or a fit for the screen's format or the vectors, a size beyond the format's largest, a
+// transparent background where it cannot be, frames or a seed for a single picture or a growth,
+// --growth for the vectors, any picture setting for the vectors.
 void checkExportSettings(const std::string& path, const ExportSettings& settings);
 
-// Writes the picture, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
+// Writes the file, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
 // throws, before anything is written, and FileWriteError when the file cannot be written.
-void exportFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+void exportFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings);
 // The same as a new file only (createFileWhole): false, with nothing written, when the name is taken.
-bool exportNewFigure(const FigureDrawing& drawing, const ComputedFigure& figure, const std::string& path,
+bool exportNewFigure(const FigureDrawing& drawing, const ExportedFigure& exported, const std::string& path,
                      const ExportSettings& settings);
 
 }  // namespace fraktalas

@@ -54,6 +54,11 @@ std::optional<OutputSegment> FigureView::place(const VectorRec& v) const {
 FigureView frameView(int width, int height) { return viewOf(0, 0, Screen::width, Screen::height, width, height); }
 
 FigureView fittedView(const ComputedFigure& figure, int width, int height) {
+  const ComputedFigure* const one[] = {&figure};
+  return fittedView(one, width, height);
+}
+
+FigureView fittedView(std::span<const ComputedFigure* const> figures, int width, int height) {
   double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
   const auto take = [&](float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
@@ -62,10 +67,11 @@ FigureView fittedView(const ComputedFigure& figure, int width, int height) {
     minY = std::min<double>(minY, y);
     maxY = std::max<double>(maxY, y);
   };
-  for (const FigureLine& line : figure.lines) {
-    take(line.vector.x1, line.vector.y1);
-    take(line.vector.x2, line.vector.y2);
-  }
+  for (const ComputedFigure* figure : figures)
+    for (const FigureLine& line : figure->lines) {
+      take(line.vector.x1, line.vector.y1);
+      take(line.vector.x2, line.vector.y2);
+    }
   if (minX > maxX) return frameView(width, height);
   const double margin = std::max(std::max(maxX - minX, maxY - minY) / 20, 2.0);
   FigureView view = viewOf(minX - margin, minY - margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin, width, height);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/engine.hpp"
 
@@ -33,5 +34,7 @@ FigureView frameView(int width, int height);
 // pixels), grown to the output's aspect, as large as fits; the whole frame for a figure without
 // finite points. The line width stays that of the whole frame.
 FigureView fittedView(const ComputedFigure& figure, int width, int height);
+// The same over the box of all the figures.
+FigureView fittedView(std::span<const ComputedFigure* const> figures, int width, int height);
 
 }  // namespace fraktalas

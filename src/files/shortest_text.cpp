@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace fraktalas {
@@ -91,5 +92,15 @@ std::string shortest(Number value) {
 
 std::string shortestText(float value) { return shortest(value); }
 std::string shortestText(double value) { return shortest(value); }
+
+// The float's shortest text can, rarely, round twice to a neighbour (to double, then to float);
+// the double's exact value cannot.
+std::string readBackText(float value) {
+  if (value == 0 && std::signbit(value)) return "-0.0";  // "-0" would read as the integer 0
+  std::string text = shortestText(value);
+  const float back = static_cast<float>(std::strtod(text.c_str(), nullptr));
+  if (std::memcmp(&back, &value, sizeof value) != 0) text = shortestText(static_cast<double>(value));
+  return text;
+}
 
 }  // namespace fraktalas

@@ -10,4 +10,8 @@ namespace fraktalas {
 std::string shortestText(float value);
 std::string shortestText(double value);
 
+// The shortest text that reads back as the same float, bit for bit, through a reader that parses
+// to double and then rounds to float (JSON and CSV readers), with "-0.0" for a negative zero.
+std::string readBackText(float value);
+
 }  // namespace fraktalas

@@ -22,6 +22,16 @@ void UnavailableDrawing::drawAnimation(std::FILE*, ExportFormat format, const Co
   refuse(format);
 }
 
+void UnavailableDrawing::drawGrowthAnimation(std::FILE*, ExportFormat format, std::span<const GrowthStep>,
+                                             ExportBackground) const {
+  refuse(format);
+}
+
+void UnavailableDrawing::drawGrowthPicture(std::FILE*, ExportFormat format, const GrowthLayout&,
+                                           ExportBackground) const {
+  refuse(format);
+}
+
 const UnavailableDrawing& unavailableDrawing() {
   static const UnavailableDrawing drawing;
   return drawing;

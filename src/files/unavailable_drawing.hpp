@@ -13,6 +13,10 @@ class UnavailableDrawing final : public FigureDrawing {
                    ExportBackground background) const override;
   void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure, ExportBackground background,
                      int frames, std::uint32_t seed) const override;
+  void drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
+                           ExportBackground background) const override;
+  void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+                         ExportBackground background) const override;
 };
 
 // The one unavailable drawing, for a default.

@@ -1,12 +1,14 @@
 // The one place where a window and a test differ. A back end only translates: it reports the
-// pointer, the buttons and the keys as our own values, shows the screen, reads the clock and
-// sleeps. Implemented by the SDL2 window (sdl_backend), the web page (web_backend), both over the
+// pointer, the buttons, the keys and dropped files as our own values, shows the screen, reads the
+// clock, sleeps and hands out the desktop's file chooser. Implemented by the SDL2 window (sdl_backend), the web page (web_backend), both over the
 // input core of backends/window/, and the scripted headless run (headless_backend); called only by
 // Services.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/file_chooser.hpp"
 #include "platform/status_text.hpp"
 
 namespace fraktalas {
@@ -47,6 +49,10 @@ class Backend {
   // The window's title, UTF-8: where the person is and what just happened. Shows nothing on the
   // 640x480 screen; a back end without a title ignores it.
   virtual void setTitle(const std::string& text) { (void)text; }
+  // The desktop's file chooser, made on first use; nullptr where there is none (the default).
+  virtual FileChooser* fileChooser() { return nullptr; }
+  // The path of the newest file dropped on the window since the last call, if any.
+  virtual std::optional<std::string> takeDroppedFile() { return std::nullopt; }
   // The status strip's text (platform/status_text.hpp), drawn outside the 640x480 picture; a back
   // end without a strip ignores it.
   virtual void setStatus(const StatusText& status) { (void)status; }

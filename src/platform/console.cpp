@@ -26,4 +26,9 @@ void reportError(std::string_view text) {
   writeLineToError(text);
 }
 
+int reportFailure(int exitCode, std::string_view text) {
+  reportError(text);
+  return exitCode;
+}
+
 }  // namespace fraktalas

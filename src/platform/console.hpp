@@ -16,5 +16,7 @@ void writeLineToError(std::string_view text);
 
 // "fraktalas: TEXT" on a line of its own, to standard error.
 void reportError(std::string_view text);
+// reportError, then gives exitCode back: the end of a command that failed.
+int reportFailure(int exitCode, std::string_view text);
 
 }  // namespace fraktalas

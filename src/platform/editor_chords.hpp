@@ -1,8 +1,9 @@
-// The element editor's Ctrl chords, one row each: the letter, what it does, and whether the page
-// keeps it from the browser (which would otherwise save the page, open its search, ...). The
-// session runs each row's action (DesignSession::takeChord, app/design_session.cpp); the break is
-// the back ends' own, and in the page Ctrl+C stays the browser's copy (the page breaks on Pause).
-// Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ).
+// The element editor's Ctrl chords, one row each: the letter, whether Shift is held with it, what
+// it does, and whether the page keeps it from the browser (which would otherwise save the page,
+// open a file, open its search, ...). The session runs each row's action (DesignSession::takeChord,
+// app/design_session.cpp); the break is the back ends' own, and in the page Ctrl+C stays the
+// browser's copy (the page breaks on Pause). Ctrl+Shift+Z gives the code of Ctrl+Y
+// (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own (keys::ctrlShiftS).
 #pragma once
 
 #include <string_view>
@@ -11,25 +12,38 @@
 
 namespace fraktalas {
 
-enum class ChordAction { save, undo, redo, exportFigure, recover, breakRun };
+enum class ChordAction { save, saveAs, open, undo, redo, exportFigure, recover, breakRun };
 
 struct EditorChord {
   char letter;  // upper case; Ctrl with it in either case
+  bool shift;
   ChordAction action;
   bool pageKeeps;
 };
 
 inline constexpr EditorChord editorChords[] = {
-    {'S', ChordAction::save, true},         {'Z', ChordAction::undo, true},
-    {'Y', ChordAction::redo, true},         {'E', ChordAction::exportFigure, true},
-    {'R', ChordAction::recover, false},     {'C', ChordAction::breakRun, false},
+    {'S', false, ChordAction::save, true},     {'S', true, ChordAction::saveAs, true},
+    {'O', false, ChordAction::open, true},     {'Z', false, ChordAction::undo, true},
+    {'Y', false, ChordAction::redo, true},     {'E', false, ChordAction::exportFigure, true},
+    {'R', false, ChordAction::recover, false}, {'C', false, ChordAction::breakRun, false},
 };
 
-// The row of a key as readKey gives it (a control code), or nullptr.
-constexpr const EditorChord* findChord(std::string_view key) {
-  if (key.size() != 1) return nullptr;
+// Whether the key, as readKey gives it, is the row's: the letter's control code, or Ctrl+Shift+S's
+// own key; the only shifted row is Ctrl+Shift+S.
+constexpr bool isChordKey(const EditorChord& chord, std::string_view key) {
+  if (chord.shift) return key == keys::ctrlShiftS;
+  return key.size() == 1 && key[0] == keys::ctrl(chord.letter);
+}
+static_assert([] {
   for (const EditorChord& chord : editorChords)
-    if (keys::ctrl(chord.letter) == key[0]) return &chord;
+    if (chord.shift && chord.letter != 'S') return false;
+  return true;
+}());
+
+// The row of a key as readKey gives it, or nullptr.
+constexpr const EditorChord* findChord(std::string_view key) {
+  for (const EditorChord& chord : editorChords)
+    if (isChordKey(chord, key)) return &chord;
   return nullptr;
 }
 

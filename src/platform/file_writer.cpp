@@ -115,8 +115,6 @@ bool createFileWhole(const std::string& path, const std::function<void(std::FILE
   return temporary.create(target);
 }
 
-namespace {
-
 std::function<void(std::FILE*)> bytesWriter(const std::string& path, std::string_view bytes) {
   return [&path, bytes](std::FILE* out) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
@@ -124,8 +122,6 @@ std::function<void(std::FILE*)> bytesWriter(const std::string& path, std::string
     }
   };
 }
-
-}  // namespace
 
 void writeFileWhole(const std::string& path, std::string_view bytes) { writeFileWhole(path, bytesWriter(path, bytes)); }
 

@@ -47,4 +47,8 @@ void writeFileWhole(const std::string& path, std::string_view bytes);
 bool createFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce);
 bool createFileWhole(const std::string& path, std::string_view bytes);
 
+// The producer that writes these bytes, for a caller that hands either function a producer. It
+// refers to path and bytes, which must outlive it.
+std::function<void(std::FILE*)> bytesWriter(const std::string& path, std::string_view bytes);
+
 }  // namespace fraktalas

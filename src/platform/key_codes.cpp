@@ -22,9 +22,10 @@ const std::array<std::pair<std::string_view, std::string>, 27>& namedKeys() {
   return table;
 }
 
-// "Ctrl+A" .. "Ctrl+Z" but Ctrl+C, and "Ctrl+Shift+Z".
+// "Ctrl+A" .. "Ctrl+Z" but Ctrl+C, "Ctrl+Shift+Z" and "Ctrl+Shift+S".
 std::optional<std::string> ctrlFromName(std::string_view name) {
   if (name == "Ctrl+Shift+Z") return character(ctrlShiftZ);
+  if (name == "Ctrl+Shift+S") return std::string(ctrlShiftS);
   if (name.size() != 6 || !name.starts_with("Ctrl+")) return std::nullopt;
   const char letter = name[5];
   if (letter < 'A' || letter > 'Z' || letter == 'C') return std::nullopt;

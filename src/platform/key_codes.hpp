@@ -26,6 +26,15 @@ constexpr char ctrl(char upperLetter) { return static_cast<char>(upperLetter - '
 // Ctrl+Shift+Z is the second name of redo, and gives the code of Ctrl+Y.
 constexpr char ctrlShiftZ = ctrl('Y');
 
+// Keys that no PC keyboard gives: code 0 and a code past every scan code. Every screen takes them
+// as a key it does not know (the element editor's wait ends, nothing is drawn); only the element
+// editor's chords act on them.
+// Ctrl+Shift+S, which the PC gives as Ctrl+S.
+inline constexpr std::string_view ctrlShiftS{"\0\xF0", 2};
+// Something from outside the keyboard that the element editor's wait ends for: a file chosen in
+// the desktop's dialog or dropped on the window. No keyboard or script gives it.
+inline constexpr std::string_view outsideEvent{"\0\xF1", 2};
+
 // The key named in a script ("Esc", "F5", "m", "Ctrl+S", ...), or nothing when the name is
 // unknown. "Ctrl+Break" and "Ctrl+C" are the break, not keys, and are not named here.
 std::optional<std::string> fromName(std::string_view name);

@@ -134,7 +134,9 @@ void Services::waitForClick(float& buttons, float& x, float& y, std::string& key
 
 std::string Services::readKey() {
   poll(PollKind::key);
-  return backend_.takeKey();
+  std::string key = backend_.takeKey();
+  if (key.empty() && outsideWatch_ && outsideWatch_()) key = keys::outsideEvent;
+  return key;
 }
 
 float Services::timerSeconds() {

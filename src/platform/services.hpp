@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,14 @@ class Services {
 
   // Never waits: "" if no key, one character, or "\0" + scan code for a special key.
   std::string readKey();
+  // A wait for a key may end for something from outside the keyboard too: while a watch is set,
+  // readKey asks it whenever no key waits, and gives keys::outsideEvent when it answers true. It
+  // is asked without a poll of its own, so the clock and the pacing stay as they are.
+  void watchOutside(std::function<bool()> watch) { outsideWatch_ = std::move(watch); }
+  void stopWatchingOutside() { outsideWatch_ = nullptr; }
+  // The back end's file chooser (nullptr where there is none) and files dropped on the window.
+  FileChooser* fileChooser() { return backend_.fileChooser(); }
+  std::optional<std::string> takeDroppedFile() { return backend_.takeDroppedFile(); }
 
   // Seconds since midnight in hundredths, advancing in clock ticks of 1/18.2065 s (the clock
   // time rounded down to a whole tick).
@@ -118,6 +127,7 @@ class Services {
   bool inBreak_ = false;
   std::function<void()> betweenPolls_;
   bool inBetweenPolls_ = false;
+  std::function<bool()> outsideWatch_;
   Place place_ = Place::elementEditor;
   std::function<void(Place)> placeWatcher_;
 };

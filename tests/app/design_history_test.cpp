@@ -32,6 +32,24 @@ TEST(DesignHistory, UndoesAndRedoesInOrderAndANewChangeClearsTheRedo) {
   EXPECT_EQ(history.undo()->design, withElement({a}));
 }
 
+// An opening is one step back to the design and the file before it, even to the same design.
+TEST(DesignHistory, AnOpeningIsOneStepWithItsFile) {
+  DesignHistory history(withElement({a}), 0);
+  history.record(withElement({a, b}));
+  history.record(withElement({a, b}), 1, "opening b.json");
+  EXPECT_EQ(history.currentFile(), 1);
+  history.record(withElement({b}));
+
+  EXPECT_EQ(history.undo()->change, "vector");
+  EXPECT_EQ(history.currentFile(), 1);
+  const auto opening = history.undo();
+  EXPECT_EQ(opening->change, "opening b.json");
+  EXPECT_EQ(opening->design, withElement({a, b}));
+  EXPECT_EQ(history.currentFile(), 0);
+  EXPECT_EQ(history.redo()->change, "opening b.json");
+  EXPECT_EQ(history.currentFile(), 1);
+}
+
 TEST(DesignHistory, NamesEachKindOfChange) {
   Design counted = withElement({a});
   counted.iterationCount = 7;

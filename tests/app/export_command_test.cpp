@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "files/drawing/in_process_drawing.hpp"
 #include "platform/exit_codes.hpp"
 #include "support/sample_figures.hpp"
+#include "support/scenario_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {
@@ -70,6 +72,21 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
   EXPECT_EQ(folder.fileCount(), 3);
 }
 
+// The vectors carry the design as it was grown: with the count of --passes.
+TEST(ExportCommand, PassesReplaceTheDesignsCount) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  ASSERT_EQ(runExport(folder, {"--export", "{dir}two.vectors.json", "--passes", "2", "{dir}snow.json"}).exitCode,
+            exitSuccess);
+  ASSERT_EQ(runExport(folder, {"--passes=0", "--export", "{dir}none.csv", "{dir}snow.json"}).exitCode, exitSuccess);
+  const std::string two = testing::readTextFile(folder.file("two.vectors.json"));
+  EXPECT_NE(two.find("\"iterationCount\": 2"), std::string::npos);
+  EXPECT_NE(two.find("\"vectorCount\": 48"), std::string::npos);  // 3 x 4 x 4
+  const std::string none = testing::readTextFile(folder.file("none.csv"));
+  EXPECT_EQ(std::count(none.begin(), none.end(), '\n'), 1 + 3);  // the header and the triangle
+  EXPECT_EQ(readDesignFile(folder.file("snow.json")).iterationCount, 4);
+}
+
 TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
   const struct {
     std::vector<std::string> arguments;
@@ -80,7 +97,7 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
       {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
       {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"}, exitUsage, "given twice"},
-      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png or .gif"},
+      {{"--export", "{dir}a.bmp", "{dir}snow.json"}, exitUsage, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exitUsage, "W or WxH"},
       {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exitUsage, "not '640x'"},
       {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exitUsage, "W or WxH"},
@@ -92,6 +109,8 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.gif", "--frames", "0", "{dir}snow.json"}, exitUsage, "from 1 to 10000"},
       {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"}, exitUsage, "from 0 to 4294967295"},
       {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}a.svg", "--passes", "32768", "{dir}snow.json"}, exitUsage, "from 0 to 32767, not '32768'"},
+      {{"--export", "{dir}a.svg", "--passes=1", "--passes=2", "{dir}snow.json"}, exitUsage, "--passes is given twice"},
       {{"--export", "{dir}a.svg", "--frames", "3", "{dir}snow.json"}, exitUsage, "takes no --frames or --seed"},
       {{"--export", "{dir}a.pdf", "--seed=2", "{dir}snow.json"}, exitUsage, "a .pdf file is one picture"},
       {{"--export", "{dir}a.png", "--frames", "1", "--seed", "0", "{dir}snow.json"}, exitUsage, "takes no --frames"},
@@ -142,9 +161,9 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
       {{"--export", "{dir}a.svg", "--verbose=\x1b]0;x\a", "{dir}snow.json"},
        "'--verbose=\\x1b]0;x\\x07' does not go with --export"},
       {{"--export", "{dir}a.svg", "{dir}snow.json", "back\\slash"}, "--export takes one design, not also 'back\\\\slash'"},
-      {{"--export", "a\tb", "{dir}snow.json"}, "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png or .gif"},
+      {{"--export", "a\tb", "{dir}snow.json"}, "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {{"--export", std::string(50, 'z') + ".bmp", "{dir}snow.json"},
-       "cannot tell the format of '" + std::string(40, 'z') + "'... (54 bytes): name it .svg, .pdf, .png or .gif"},
+       "cannot tell the format of '" + std::string(40, 'z') + "'... (54 bytes): name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
   };
   for (const auto& t : cases) {
     TempFolder folder;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "app/design_state.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "support/engine_fixture.hpp"
@@ -105,7 +105,7 @@ TEST(FigureExports, TheDesignAsItWasAtTheStartOneExportAtATime) {
   EXPECT_FALSE(exports.busy());
   EXPECT_FALSE(exports.finished()) << "taken once";
 
-  exportFigure(drawing, computeFigure(*asStarted), folder.file("expected.png"), {});
+  exportFigure(drawing, exportedFigure(designOf(*asStarted)), folder.file("expected.png"), {});
   EXPECT_TRUE(fileContents(folder.file("snow.png")) == fileContents(folder.file("expected.png")));
 }
 

@@ -47,9 +47,9 @@ class RecoveryFiles : public ::testing::Test {
 // Runs far east of UTC, then one in UTC: the last is kept, and it is the one --recover opens.
 TEST_F(RecoveryFiles, TheNewestIsKeptAndOpenedInAnyTimeZone) {
   useZone("XXX-14");
-  for (std::int16_t i = 1; i <= 5; ++i) keepRecoveryFile(folder, designWith(i));
+  for (std::int16_t i = 1; i <= 5; ++i) keepRecoveryFile(folder, {designWith(i), std::nullopt});
   useZone("UTC");
-  const fs::path kept = keepRecoveryFile(folder, designWith(6));
+  const fs::path kept = keepRecoveryFile(folder, {designWith(6), std::nullopt});
   EXPECT_TRUE(fs::exists(kept));
   EXPECT_EQ(newestRecoveryFile(folder), kept);
   EXPECT_EQ(readDesignFile(kept.string()).iterationCount, 6);
@@ -64,7 +64,7 @@ TEST_F(RecoveryFiles, FilesFromAClockThatRanAheadDoNotHideTheNewOne) {
     writeDesignFile((folder / name).string(), designWith(1));
     fs::last_write_time(folder / name, ahead);
   }
-  const fs::path kept = keepRecoveryFile(folder, designWith(2));
+  const fs::path kept = keepRecoveryFile(folder, {designWith(2), std::nullopt});
   EXPECT_EQ(kept.filename().string().substr(0, 12), "recovery-8-2");
   EXPECT_EQ(newestRecoveryFile(folder), kept);
   EXPECT_TRUE(fs::exists(kept));
@@ -74,7 +74,7 @@ TEST_F(RecoveryFiles, FilesFromAClockThatRanAheadDoNotHideTheNewOne) {
 TEST_F(RecoveryFiles, AFolderThatIsADanglingLinkIsNamedAsSuch) {
   fs::create_symlink(folder / "gone", folder / "state");
   try {
-    keepRecoveryFile(folder / "state", designWith(1));
+    keepRecoveryFile(folder / "state", {designWith(1), std::nullopt});
     ADD_FAILURE() << "no exception";
   } catch (const FileWriteError& error) {
     EXPECT_EQ(std::string(error.what()), "cannot write " + (folder / "state").string() + ": it is a link to " +

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Many runs at once in one folder, none given a design name, each saving with Ctrl+S and exporting
-# with Ctrl+E: every run lands on disk under a name of its own (fraktalas-design.json, -2, ...;
+# with Ctrl+E: every run lands on disk under a name of its own (design.fraktalas.json, design-2.fraktalas.json, ...;
 # fraktalas-figure.svg and .png, -2, ...), and each title names the file that holds its design.
 # Usage: parallel_saves_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
@@ -22,12 +22,12 @@ for i in $(seq "$runs"); do
   wait "${pids[$((i - 1))]}" || fail "run $i: exit code $? ($(cat "$work/stderr-$i"))"
 done
 
-saved=$(cat "$work"/stderr-* | grep -o 'saved fraktalas-design[-0-9]*\.json' | sort -u | wc -l)
+saved=$(cat "$work"/stderr-* | grep -o 'saved design[-0-9]*\.fraktalas\.json' | sort -u | wc -l)
 [ "$saved" = "$runs" ] || fail "$saved distinct names saved by $runs runs"
-designs=$(ls "$work/room"/fraktalas-design*.json | wc -l)
+designs=$(ls "$work/room"/design*.fraktalas.json | wc -l)
 [ "$designs" = "$runs" ] || fail "$designs design files for $runs runs"
 for i in $(seq "$runs"); do
-  name=$(grep -o 'saved fraktalas-design[-0-9]*\.json' "$work/stderr-$i" | tail -n1 | sed 's/^saved //')
+  name=$(grep -o 'saved design[-0-9]*\.fraktalas\.json' "$work/stderr-$i" | tail -n1 | sed 's/^saved //')
   grep -q "\[50, 250, $(end_of "$i"), 250\]" "$work/room/$name" || fail "run $i: $name does not hold its design"
 done
 echo "ok: $runs runs saved $runs designs under names of their own"

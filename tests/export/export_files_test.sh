@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's exports of every demo design, read by tools that did not write them: rsvg-convert
-# for the SVG, pdfinfo and pdftoppm for the PDF, ImageMagick for the PNG and the GIF. A target that
+# for the SVG (the growth's too), pdfinfo and pdftoppm for the PDF, ImageMagick for the PNG and the GIF. A target that
 # cannot be written leaves nothing behind and exits 1; a bad request exits 2.
 # Usage: export_files_test.sh PATH_TO_fraktalas DEMO_DIR
 set -euo pipefail
@@ -27,6 +27,18 @@ for design in "$demos"/*.json; do
     awk -v lit="$lit" 'BEGIN { exit !(lit > 0.001 && lit < 0.5) }' || fail "$picture: lit share $lit"
   done
   echo "ok: $name as svg, pdf, png and gif"
+
+  # The growth side by side, read back: a page of the same size with figures and labels lit.
+  "$program" --export "$work/$name-growth.svg" --growth "$design" || fail "$name-growth.svg: exit code $?"
+  "$program" --export "$work/$name-growth.pdf" --growth "$design" || fail "$name-growth.pdf: exit code $?"
+  rsvg-convert "$work/$name-growth.svg" -o "$work/$name-growth-svg.png"
+  [ "$(identify -format '%wx%h' "$work/$name-growth-svg.png")" = "854x640" ] || fail "$name-growth.svg page size"
+  pdftoppm -png -r 72 "$work/$name-growth.pdf" "$work/$name-growth-pdf"
+  for picture in "$work/$name-growth-svg.png" "$work/$name-growth-pdf-1.png"; do
+    lit=$(convert "$picture" -colorspace Gray -threshold 10% -format '%[fx:mean]' info:)
+    awk -v lit="$lit" 'BEGIN { exit !(lit > 0.001 && lit < 0.5) }' || fail "$picture: lit share $lit"
+  done
+  echo "ok: $name's growth as svg and pdf"
 done
 
 set +e

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,20 @@ TEST(DesignJson, EveryFloatReadsBackBitForBit) {
     EXPECT_EQ(back.iterationCount, design.iterationCount);
     for (auto& vector : design.element) vector = {anywhere(random), small(random), anywhere(random), small(random)};
   }
+}
+
+// A design off the editor's grid: the exact Koch snowflake's apex is the float nearest to
+// 250 - 120 sin 60 degrees, and its file holds the text that fraktalas writes for it.
+TEST(DesignJson, TheExactKochDemoHoldsATrueSixtyDegreeApex) {
+  const std::string path = std::string(FRAKTALAS_DEMO_DIR) + "/koch-exact.json";
+  const Design design = readDesignFile(path);
+  const double sin60 = std::sqrt(3.0) / 2;
+  ASSERT_EQ(design.element.size(), 4u);
+  EXPECT_EQ(design.element[1].y2, static_cast<float>(250 - 120 * sin60));
+  EXPECT_EQ(design.contour.at(1).y2, static_cast<float>(135 + 360 * sin60));
+  std::string text = testing::fileContents(path);
+  text.erase(text.find("],\n  \"comment\"") + 1, std::string::npos);
+  EXPECT_EQ(designToJson(design), text + "\n}\n");
 }
 
 std::string withField(const std::string& name, const std::string& value) {
@@ -175,6 +190,39 @@ TEST(DesignJson, TakesAWholeNumberWrittenWithAFraction) {
   EXPECT_EQ(designFromJson(withField("iterationCount", "3.0"), "d.json").iterationCount, 3);
   EXPECT_EQ(designFromJson(withField("iterationCount", "-2e1"), "d.json").iterationCount, -20);
   EXPECT_EQ(designFromJson(withField("version", "1.0"), "d.json").iterationCount, 3);
+}
+
+// A recovery file is a design file that also names where its design came from; a design file reads it.
+TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
+  const DesignOrigin origin{"/home/a/tr\"ee \xc4\x85.json", {1234, 1766656038123456789}};
+  const std::string text = recoveryToJson({sampleDesign(), origin});
+  const RecoveredDesign read = recoveredFromJson(text, "r.json");
+  EXPECT_EQ(read.design, sampleDesign());
+  EXPECT_EQ(read.origin, origin);
+  EXPECT_EQ(designFromJson(text, "r.json"), sampleDesign());
+  EXPECT_FALSE(recoveredFromJson(designToJson(sampleDesign()), "d.json").origin);
+  EXPECT_EQ(recoveryToJson({sampleDesign(), DesignOrigin{"/a/\xff.json", {}}}), designToJson(sampleDesign()))
+      << "a path that JSON cannot hold is left out";
+
+  const std::string design = R"({"format": "fraktalas-design", "version": 1, "iterationCount": 3, "element": [], "contour": [])";
+  const struct {
+    std::string origin, error;
+  } bad[] = {
+      {R"("x")", "r.json: origin: must be an object, not a string"},
+      {R"({"size": 1, "modified": 2})", "r.json: origin.path: missing"},
+      {R"({"path": "", "size": 1, "modified": 2})", "r.json: origin.path: must be a path, not \"\""},
+      {R"({"path": "/a", "size": -1, "modified": 2})", "r.json: origin.size: must be a whole number of bytes, not -1"},
+      {R"({"path": "/a", "size": 1, "modified": 1.5})",
+       "r.json: origin.modified: must be a whole number of nanoseconds, not 1.5"},
+  };
+  for (const auto& c : bad) {
+    try {
+      recoveredFromJson(design + R"(, "origin": )" + c.origin + "}", "r.json");
+      ADD_FAILURE() << c.origin << " was read";
+    } catch (const DesignFileError& error) {
+      EXPECT_EQ(error.what(), c.error);
+    }
+  }
 }
 
 TEST(DesignJson, TakesTheExtremesOfEveryRange) {

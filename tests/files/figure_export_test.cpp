@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/figure_numbers.hpp"
 #include "files/drawing/in_process_drawing.hpp"
+#include "files/growth_layout.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/rgb8.hpp"
 #include "support/sample_figures.hpp"
@@ -84,7 +87,7 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
     ExportSettings settings;
     settings.width = t.width;
     settings.height = t.height;
-    exportFigure(drawing, figure, folder.file("f.svg"), settings);
+    exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
     const std::string svg = fileContents(folder.file("f.svg"));
     EXPECT_NE(svg.find(std::string("width=\"") + t.pageWidth + "\""), std::string::npos) << t.scale;
     EXPECT_NE(svg.find("stroke-linejoin:round"), std::string::npos);
@@ -154,7 +157,7 @@ TEST(PngExport, AtTwiceTheSizeItLiesOnTheScreensFigure) {
   TempFolder folder;
   ExportSettings settings;
   settings.width = 1280;
-  exportFigure(drawing, figure, folder.file("f.png"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
   const Image image = readPng(folder.file("f.png"));
   ASSERT_EQ(cairo_image_surface_get_width(image.get()), 1280);
   ASSERT_EQ(cairo_image_surface_get_height(image.get()), 960);
@@ -186,7 +189,7 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     TempFolder folder;
     ExportSettings settings;
     settings.background = t.background;
-    exportFigure(drawing, figure, folder.file("f.png"), settings);
+    exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
     const Image image = readPng(folder.file("f.png"));
     ASSERT_EQ(cairo_image_surface_get_width(image.get()), 2560);
     ASSERT_EQ(cairo_image_surface_get_height(image.get()), 1920);
@@ -205,7 +208,7 @@ TEST(FitExport, TheFigureFillsThePictureWithAMargin) {
   TempFolder folder;
   ExportSettings settings;
   settings.fit = true;
-  exportFigure(drawing, figure, folder.file("f.svg"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const SvgSegment& s : strokedSegments(fileContents(folder.file("f.svg")))) {
     minX = std::min({minX, s.x1, s.x2});
@@ -234,7 +237,7 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
     ExportSettings settings;
     const char* message;
   } cases[] = {
-      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png or .gif"},
+      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {"no extension", "figure", {}, "cannot tell the format"},
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }), "takes no --size"},
       {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }), "takes no --size or --fit"},
@@ -248,11 +251,27 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"png too wide", "f.png", with([](ExportSettings& s) { s.width = 10001; }), "1 to 10000 on each side, not 10001x7500"},
       {"page too high", "f.svg", with([](ExportSettings& s) { s.width = 100, s.height = 14401; }), "1 to 14400"},
       {"empty size", "f.pdf", with([](ExportSettings& s) { s.width = 0; }), "not 0x1"},
+      {"vectors with a seed", "f.vectors.json", with([](ExportSettings& s) { s.seed = 3; }),
+       "a .vectors.json file holds the vectors alone"},
+      {"csv fitted", "f.csv", with([](ExportSettings& s) { s.fit = true; }), "takes no --size, --fit, --background"},
+      {"growth of the vectors", "f.csv", with([](ExportSettings& s) { s.growth = true; }),
+       "a .csv file has no growth: --growth is for .svg, .pdf, .png or .gif"},
+      {"growth gif with frames", "f.gif", with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
+       "the growth of a .gif file has a frame a pass: it takes no --frames or --seed"},
+      {"growth gif with a size", "f.gif", with([](ExportSettings& s) { s.growth = true, s.width = 640; }),
+       "takes no --size"},
+      {"growth png with a seed", "f.png", with([](ExportSettings& s) { s.growth = true, s.seed = 1; }),
+       "a .png file is one picture"},
+      {"growth png too large", "f.png", with([](ExportSettings& s) { s.growth = true, s.width = 10001; }),
+       "1 to 10000 on each side"},
+      {"transparent growth gif", "f.gif",
+       with([](ExportSettings& s) { s.growth = true, s.background = ExportBackground::transparent; }),
+       "cannot have a transparent background"},
   };
   for (const auto& t : cases) {
     TempFolder folder;
     try {
-      exportFigure(drawing, figure, folder.file(t.file), t.settings);
+      exportFigure(drawing, {{}, figure}, folder.file(t.file), t.settings);
       ADD_FAILURE() << t.name << ": written";
     } catch (const ExportError& error) {
       EXPECT_NE(std::string(error.what()).find(t.message), std::string::npos) << t.name << ": " << error.what();
@@ -265,39 +284,107 @@ TEST(ExportFigure, AFileThatCannotBeWrittenLeavesNothing) {
   const ComputedFigure figure = testing::shortLineFigure();
   for (const char* file : {"f.svg", "f.pdf", "f.png", "f.gif"}) {
     TempFolder folder;
-    EXPECT_THROW(exportFigure(drawing, figure, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(std::string("missing/") + file), {}), FileWriteError) << file;
     std::filesystem::create_directory(folder.file(file));
-    EXPECT_THROW(exportFigure(drawing, figure, folder.file(file), {}), FileWriteError) << file;
+    EXPECT_THROW(exportFigure(drawing, {{}, figure}, folder.file(file), {}), FileWriteError) << file;
     EXPECT_EQ(folder.fileCount(), 1) << file;
   }
 }
 
-// A stream that takes no more (/dev/full) is told as the reason, in every format, not as the
-// drawing library's own words.
+// Every writer of the table, the growth's too, writes through the function it is given: a new file
+// takes only a free name and leaves a taken one as it was.
+TEST(ExportFigure, ANewFileTakesOnlyAFreeNameInEveryWriter) {
+  const ExportedFigure exported = exportedFigure({testing::kochElement, testing::triangleContour, 2});
+  ExportSettings growth;
+  growth.growth = true;
+  const struct {
+    const char* file;
+    ExportSettings settings;
+  } cases[] = {{"f.svg", {}}, {"f.gif", {}}, {"f.csv", {}}, {"f.vectors.json", {}}, {"f.png", growth}, {"f.gif", growth}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.file(c.file);
+    EXPECT_TRUE(exportNewFigure(drawing, exported, path, c.settings)) << c.file;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << c.file;
+    writeFileWhole(path, std::string_view("taken"));
+    EXPECT_FALSE(exportNewFigure(drawing, exported, path, c.settings)) << c.file;
+    EXPECT_EQ(fileContents(path), "taken") << c.file;
+    EXPECT_EQ(folder.fileCount(), 1) << c.file;
+  }
+}
+
+// The page places the figure itself: a view for the pictures that are views of the figure alone.
+TEST(ExportFigure, AViewOnlyOfAPictureOfTheFigure) {
+  const ComputedFigure figure = snowflakeFigure();
+  ExportSettings size;
+  size.width = 800;
+  const FigureView view = exportView(figure, ExportFormat::png, size);
+  EXPECT_EQ(view.width, 800);
+  EXPECT_EQ(view.height, 600);
+  ExportSettings growth;
+  growth.growth = true;
+  ExportSettings frames;
+  frames.frames = 10;
+  for (const auto& [format, settings] : {std::pair{ExportFormat::gif, ExportSettings{}},
+                                         std::pair{ExportFormat::csv, ExportSettings{}},
+                                         std::pair{ExportFormat::svg, growth}, std::pair{ExportFormat::svg, frames}})
+    EXPECT_THROW(exportView(figure, format, settings), ExportError) << static_cast<int>(format);
+}
+
+TEST(ExportFigure, FormatByTheEndOfTheNameInAnyCase) {
+  const struct {
+    const char* path;
+    std::optional<ExportFormat> format;
+  } cases[] = {
+      {"a/b.svg", ExportFormat::svg},
+      {"B.PdF", ExportFormat::pdf},
+      {"x.y.png", ExportFormat::png},
+      {".gif", std::nullopt},  // a hidden file named gif, without extension
+      {"gif", std::nullopt},
+      {"a.svg.txt", std::nullopt},
+      {"a.vectors.json", ExportFormat::vectorsJson},
+      {"out/B.Vectors.JSON", ExportFormat::vectorsJson},
+      {"x.y.csv", ExportFormat::csv},
+      {"T.CSV", ExportFormat::csv},
+      {"a.json", std::nullopt},
+      {"vectors.json", std::nullopt},
+      {"dir/.vectors.json", std::nullopt},
+      {"a.csv/b", std::nullopt},
+      {"a.csv.txt", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(exportFormatFor(c.path), c.format) << c.path;
+}
+
+// A stream that takes no more (/dev/full) is told as the reason, in every format and in the
+// growth's drawings, not as the drawing library's own words.
 TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
   const ComputedFigure figure = snowflakeFigure();
-  for (const ExportFormat format : {ExportFormat::svg, ExportFormat::pdf, ExportFormat::png, ExportFormat::gif}) {
+  const std::vector<GrowthStep> steps = figureGrowth(testing::kochElement, testing::triangleContour, 2);
+  const GrowthLayout layout = growthLayout(steps, 640, 480, false);
+  const struct {
+    const char* name;
+    std::function<void(std::FILE*)> draw;
+  } cases[] = {
+      {"svg", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::svg, figure, frameView(640, 480), {}); }},
+      {"pdf", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::pdf, figure, frameView(640, 480), {}); }},
+      {"png", [&](std::FILE* out) { drawing.drawPicture(out, ExportFormat::png, figure, frameView(640, 480), {}); }},
+      {"gif", [&](std::FILE* out) { drawing.drawAnimation(out, ExportFormat::gif, figure, {}, 2, 1); }},
+      {"growth svg", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::svg, layout, {}); }},
+      {"growth png", [&](std::FILE* out) { drawing.drawGrowthPicture(out, ExportFormat::png, layout, {}); }},
+      {"growth gif", [&](std::FILE* out) { drawing.drawGrowthAnimation(out, ExportFormat::gif, steps, {}); }},
+  };
+  for (const auto& c : cases) {
     std::FILE* full = std::fopen("/dev/full", "wb");
     if (full == nullptr) GTEST_SKIP() << "no /dev/full";
     std::setvbuf(full, nullptr, _IONBF, 0);  // each write goes to the device, and fails there
     try {
-      if (format == ExportFormat::gif) drawing.drawAnimation(full, format, figure, ExportBackground::black, 2, 1);
-      else drawing.drawPicture(full, format, figure, frameView(640, 480), ExportBackground::black);
-      ADD_FAILURE() << static_cast<int>(format) << ": drawn";
+      c.draw(full);
+      ADD_FAILURE() << c.name << ": drawn";
     } catch (const StreamWriteError& error) {
-      EXPECT_EQ(error.error(), ENOSPC) << static_cast<int>(format);
+      EXPECT_EQ(error.error(), ENOSPC) << c.name;
     }
     std::fclose(full);
   }
-}
-
-TEST(ExportFigure, FormatByExtensionInAnyCase) {
-  EXPECT_EQ(exportFormatFor("a/b.svg"), ExportFormat::svg);
-  EXPECT_EQ(exportFormatFor("B.PdF"), ExportFormat::pdf);
-  EXPECT_EQ(exportFormatFor("x.y.png"), ExportFormat::png);
-  EXPECT_EQ(exportFormatFor(".gif"), std::nullopt);  // a hidden file named gif, without extension
-  EXPECT_EQ(exportFormatFor("gif"), std::nullopt);
-  EXPECT_EQ(exportFormatFor("a.svg.txt"), std::nullopt);
 }
 
 }  // namespace

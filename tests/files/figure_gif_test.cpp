@@ -40,7 +40,7 @@ DecodedGif decode(const std::string& path) {
 }
 
 DecodedGif exportGif(const TempFolder& folder, const ComputedFigure& figure, const ExportSettings& settings) {
-  exportFigure(drawing, figure, folder.file("f.gif"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("f.gif"), settings);
   return decode(folder.file("f.gif"));
 }
 
@@ -161,7 +161,7 @@ TEST(GifExport, TheSameBytesAsCompressingEveryFrame) {
     settings.frames = c.frames;
     settings.seed = c.seed;
     settings.background = c.background;
-    exportFigure(drawing, c.figure, folder.file("f.gif"), settings);
+    exportFigure(drawing, {{}, c.figure}, folder.file("f.gif"), settings);
     const std::string exported = fileContents(folder.file("f.gif")), plain = plainGif(folder, c.figure, settings);
     EXPECT_TRUE(exported == plain) << c.name << ": " << exported.size() << " bytes against " << plain.size();
   }
@@ -249,10 +249,10 @@ TEST(GifExport, TheSameSeedMakesTheSameFile) {
   TempFolder folder;
   ExportSettings settings;
   settings.frames = 20;
-  exportFigure(drawing, figure, folder.file("a.gif"), settings);
-  exportFigure(drawing, figure, folder.file("b.gif"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("a.gif"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("b.gif"), settings);
   settings.seed = 2;
-  exportFigure(drawing, figure, folder.file("c.gif"), settings);
+  exportFigure(drawing, {{}, figure}, folder.file("c.gif"), settings);
   EXPECT_EQ(fileContents(folder.file("a.gif")), fileContents(folder.file("b.gif")));
   EXPECT_NE(fileContents(folder.file("a.gif")), fileContents(folder.file("c.gif")));
 }

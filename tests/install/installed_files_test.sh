@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An install into a DESTDIR writes exactly the expected files; from there the program tells its
-# version, plays a demo headless into a picture and opens a demo design; each icon has its size,
-# the MIME package builds a database that tells design files by name and by content, and `make
-# uninstall`'s script removes it all again.
+# version, plays a demo headless into a picture, opens a demo design and saves designs; each icon
+# has its size, the MIME package builds a database that tells the saved designs by name and by
+# content, the menu entry opens them, and `make uninstall`'s script removes it all again.
 # Usage: installed_files_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 app_id=$2 version=$3
@@ -27,7 +27,7 @@ diff -u "$work/expected" "$work/found" || fail "the installed files differ from 
 echo "wait 1" >"$work/wait.txt"
 "$root/bin/fraktalas" --headless --verbose --script "$work/wait.txt" \
   "$root/share/fraktalas/demos/snowflake.json" 2>"$work/titles" || fail "the snowflake's design"
-grep -q "element 4/50, contour 3, 4 passes - opened snowflake.json" "$work/titles" ||
+grep -q "element 4/50, contour 3, 4 passes, D 1.246 - opened snowflake.json" "$work/titles" ||
   fail "the installed program did not open the snowflake's design: $(cat "$work/titles")"
 
 for icon in "$root"/share/icons/hicolor/*/apps/fraktalas.png; do
@@ -42,14 +42,29 @@ grep -qx 'application/x-fraktalas-design+json' "$work/mime/types" || fail "the M
 grep -qx 'application/x-fraktalas-design+json application/json' "$work/mime/subclasses" ||
   fail "a design is not a kind of JSON"
 
-# A design is known by its name, or without one by its "format" field.
-printf '{\n  "format": "fraktalas-design",\n  "version": 1\n}\n' >"$work/spiral.fraktalas.json"
-cp "$work/spiral.fraktalas.json" "$work/spiral"
-for file in spiral.fraktalas.json spiral; do
-  type=$(XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work:/usr/share" gio info -a standard::content-type \
-         "$work/$file" | sed -n 's/^ *standard::content-type: //p')
-  [ "$type" = application/x-fraktalas-design+json ] || fail "$file is taken for $type"
+# The designs that the installed program saves, under its default name and under a name of the
+# person's, are known to GLib and xdg-mime; so is a design without a name, by its "format" field;
+# other JSON stays JSON. The menu entry is the default application for designs.
+mkdir -p "$work/saves" "$work/config" "$work/applications"
+printf 'key Ctrl+S\nwait 1\n' >"$work/save.txt"
+(cd "$work/saves" && "$root/bin/fraktalas" --headless --script "$work/save.txt" &&
+  "$root/bin/fraktalas" --headless --script "$work/save.txt" tree.json) || fail "the installed program did not save"
+cp "$work/saves/design.fraktalas.json" "$work/saves/spiral"
+printf '{"format": "other", "version": 1}\n' >"$work/saves/other.json"
+cp "$root/share/applications/$app_id.desktop" "$work/applications/"
+update-desktop-database "$work/applications" || fail "update-desktop-database failed"
+in_sandbox() { HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work:/usr/share" "$@"; }
+for file in design.fraktalas.json tree.json spiral other.json; do
+  expected=application/x-fraktalas-design+json
+  [ "$file" = other.json ] && expected=application/json
+  type=$(in_sandbox gio info -a standard::content-type "$work/saves/$file" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = "$expected" ] || fail "GLib takes $file for $type"
+  type=$(in_sandbox xdg-mime query filetype "$work/saves/$file")
+  [ "$type" = "$expected" ] || fail "xdg-mime takes $file for $type"
 done
+default=$(in_sandbox xdg-mime query default application/x-fraktalas-design+json)
+[ "$default" = "$app_id.desktop" ] || fail "the default application for designs is '$default'"
+grep -qx 'Exec=fraktalas %f' "$work/applications/$app_id.desktop" || fail "the entry does not open the file it is given"
 
 grep -qx "$prefix/bin/fraktalas" "$build/install_manifest.txt" || fail "no install manifest"
 (cd "$build" && DESTDIR="$work/root" cmake -P "$here/../../cmake/Uninstall.cmake" >/dev/null)

@@ -17,6 +17,7 @@
 #include "files/design_file.hpp"
 #include "support/journey_runner.hpp"
 #include "support/scenario_files.hpp"
+#include "support/temp_folder.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
 #include "support/wrapped_headless_backend.hpp"
@@ -158,10 +159,10 @@ TEST_F(DesignFolder, DemoDesignsGrowTheFiguresOfTheirScripts) {
 }
 
 TEST_F(DesignFolder, WithoutADesignCtrlSPicksANameThatNoOneElseWrote) {
-  std::ofstream(path("fraktalas-design.json")) << "someone's file";
-  EXPECT_EQ(freeDesignName(folder_), path("fraktalas-design-2.json"));
-  std::ofstream(path("fraktalas-design-2.json")) << "another";
-  EXPECT_EQ(freeDesignName(folder_), path("fraktalas-design-3.json"));
+  std::ofstream(path("design.fraktalas.json")) << "someone's file";
+  EXPECT_EQ(freeDesignName(folder_), path("design-2.fraktalas.json"));
+  std::ofstream(path("design-2.fraktalas.json")) << "another";
+  EXPECT_EQ(freeDesignName(folder_), path("design-3.fraktalas.json"));
 }
 
 TEST_F(DesignFolder, ASaveThatFailsSaysWhyAndWritesNothing) {
@@ -169,7 +170,8 @@ TEST_F(DesignFolder, ASaveThatFailsSaysWhyAndWritesNothing) {
   SessionRun run(drawV1 + "key Ctrl+S\nwait 2\n", openDesign(target, false, std::nullopt));
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(run.test.backend.title(),
-            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or directory");
+            "fraktalas - d.json* - element 1/50, contour 1, 3 passes - not saved: no such file or directory; "
+            "Ctrl+Shift+S saves elsewhere");
 }
 
 TEST_F(DesignFolder, ASecondSaveReplacesTheFirstAndUndoMarksTheChange) {
@@ -185,7 +187,21 @@ TEST_F(DesignFolder, TheTitleTellsOfAFigureCutAtTheLimit) {
   design.iterationCount = 9;
   writeDesignFile(path("big.json"), design);
   SessionRun run("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("big.json"), false, std::nullopt));
-  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+  EXPECT_EQ(run.test.backend.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
+}
+
+// A file's empty contour is the default diagonal, as at start-up: the contour editor shows it, and
+// "Vykdyk" growing from it changes nothing in the design.
+TEST_F(DesignFolder, AnEmptyContourOpensAsTheDefaultDiagonal) {
+  testing::writeText(path("bare.json"), "{\"format\": \"fraktalas-design\", \"version\": 1, \"iterationCount\": 2,\n"
+                                        " \"element\": [[50, 250, 170, 250]], \"contour\": []}\n");
+  SessionRun opened("wait 1\n", openDesign(path("bare.json"), false, std::nullopt));
+  EXPECT_EQ(opened.test.state().startCount, 1);
+  EXPECT_EQ(opened.test.state().startContour[1], defaultStartVector);
+  EXPECT_EQ(opened.test.backend.title(), "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
+
+  SessionRun grown("key m\nkey v\nwait 2\nkey x\nwait 2\nkey x\nwait 5\n", openDesign(path("bare.json"), false, std::nullopt));
+  EXPECT_EQ(grown.test.backend.title(), "fraktalas - bare.json - element 1/50, contour 1, 2 passes - opened bare.json");
 }
 
 TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
@@ -198,7 +214,7 @@ TEST_F(DesignFolder, AnUnsavedEndKeepsARecoveryFileThatRecoverOpens) {
 
   SessionRun recovered("wait 2\n", openDesign(std::nullopt, true, folder_));
   EXPECT_EQ(elementOf(recovered.test.state()), (std::vector<VectorRec>{v1, v2}));
-  EXPECT_EQ(recovered.test.backend.title(), "fraktalas - recovered design* - element 2/50, contour 1, 3 passes - "
+  EXPECT_EQ(recovered.test.backend.title(), "fraktalas - recovered design* - element 2/50, contour 1, 3 passes, D 1.652 - "
                                             "recovered from " + kept->filename().string());
 
   const fs::path other = folder_ / "other";
@@ -212,7 +228,7 @@ TEST_F(DesignFolder, RecoveryKeepsTheNewestFew) {
   fs::path last;
   for (int i = 0; i < keptRecoveryFiles + 3; ++i) {
     design.iterationCount = static_cast<std::int16_t>(i);
-    last = keepRecoveryFile(folder_ / "state", design);
+    last = keepRecoveryFile(folder_ / "state", {design, std::nullopt});
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "state"), {}), keptRecoveryFiles);
   EXPECT_EQ(newestRecoveryFile(folder_ / "state"), last);

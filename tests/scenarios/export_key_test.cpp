@@ -62,7 +62,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
 
   EXPECT_EQ(exported.test.screen.pixels(), plain.test.screen.pixels());
   EXPECT_EQ(exported.test.backend.title(),
-            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes - exported snow.svg and snow.png");
+            "fraktalas - snow.json* - element 5/50, contour 3, 4 passes, D 1.332 - exported snow.svg and snow.png");
   // The figure of the design as it is now, with the vector drawn in this run.
   std::vector<VectorRec> element = testing::kochElement;
   element.push_back({50, 110, 50, 50});
@@ -72,7 +72,7 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
     return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
   };
   for (const char* extension : {".svg", ".png"}) {
-    exportFigure(drawing, figure, folder.file(std::string("expected") + extension), {});
+    exportFigure(drawing, {{}, figure}, folder.file(std::string("expected") + extension), {});
     EXPECT_TRUE(withoutSurfaceIds(testing::fileContents(folder.file(std::string("snow") + extension))) ==
                 withoutSurfaceIds(testing::fileContents(folder.file(std::string("expected") + extension))))
         << extension;
@@ -102,9 +102,9 @@ TEST(ExportKey, OnAWorkerTheStripSaysExportingAndThenWhatWasWritten) {
     runProgram(*program, session);
   } catch (const RunEnded&) {
   }
-  const std::string facts = "snow.json - element 4/50, contour 3, 4 passes - ";
+  const std::string facts = "snow.json - element 4/50, contour 3, 4 passes, D 1.246 - ";
   const auto exporting = std::find(backend.lines.begin(), backend.lines.end(), facts + "exporting snow.svg and snow.png...");
-  ASSERT_NE(exporting, backend.lines.end());
+  ASSERT_NE(exporting, backend.lines.end()) << backend.lines.back();
   // The run's polls may end before the worker does: later polls find it.
   for (int i = 0; i < 6000 && backend.lines.back().ends_with("..."); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -4,6 +4,7 @@
 // kept as the run ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +75,24 @@ TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
     expected.emplace_back(screenTexts(place).keys);
   }
   EXPECT_EQ(keysShown(statuses), expected);
-  EXPECT_EQ(statuses.front().line2, "drag in the field to draw | m menu | Ctrl+S save | Ctrl+Z undo | Esc quit");
+  EXPECT_EQ(statuses.front().line2, "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
   EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
+}
+
+// The page has no file chooser: its editor says how a design comes in and goes out there, and so
+// do Ctrl+O and Ctrl+Shift+S; every other screen's words are the window's.
+TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
+  DesignStart page;
+  page.inPage = true;
+  const std::vector<StatusText> statuses =
+      recordedRun("wait 2\nkey Ctrl+O\nwait 5\nkey Ctrl+Shift+S\nwait 5\nkey m\nwait 2\n", page);
+  const std::string editor = "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
+  EXPECT_EQ(keysShown(statuses), (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
+  std::vector<std::string> lines;
+  for (const StatusText& status : statuses) lines.push_back(status.line1);
+  const std::string counts = "new design - element 0/50, contour 1, 3 passes";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "drop a design on the page to open it - " + counts), lines.end());
+  EXPECT_EQ(lines.back(), "Ctrl+S downloads the design - " + counts);
 }
 
 TEST(StatusStrip, TheBreakSaysThatAnyKeyEndsTheRun) {
@@ -90,7 +107,16 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
                  openDesign(design, false, std::nullopt));
   EXPECT_EQ(run.status().line1, "d.json - element 1/50, contour 1, 3 passes - undid vector");
   SessionRun saved(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
-  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes - saved d.json");
+  EXPECT_EQ(saved.status().line1, "d.json - element 2/50, contour 1, 3 passes, D unbounded - saved d.json");
+
+  // The way out of a failed save leads, so that a narrow strip cuts the counts, not it; it goes
+  // with the event.
+  const std::string nowhere = folder.file("missing/d.json");
+  SessionRun failed(drawVector + "key Ctrl+S\nwait 2\n", openDesign(nowhere, false, std::nullopt));
+  EXPECT_EQ(failed.status().line1, "not saved: no such file or directory; Ctrl+Shift+S saves elsewhere - d.json* - "
+                                   "element 1/50, contour 1, 3 passes");
+  SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n", openDesign(nowhere, false, std::nullopt));
+  EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes, D unbounded");
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
@@ -119,11 +145,11 @@ TEST(StatusStrip, ACutFigureIsToldWhileItShowsAndUntilTheRulesPageReportsIt) {
   EXPECT_TRUE(colours.status().line1.starts_with("figure cut at 5094 vectors - ")) << colours.status().line1;
 
   SessionRun editor(grow + back, openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes - figure cut at 5094 vectors");
+  EXPECT_EQ(editor.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977 - figure cut at 5094 vectors");
   SessionRun reported(grow + back + "key m\nkey y\nwait 2\nkey n\nwait 2\n",
                       openDesign(folder.file("big.json"), false, std::nullopt));
-  EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes");
-  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes");
+  EXPECT_EQ(reported.status().line1, "big.json - element 4/50, contour 1, 9 passes, D 1.977");
+  EXPECT_EQ(reported.session.title(), "fraktalas - big.json - element 4/50, contour 1, 9 passes, D 1.977");
 }
 
 TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
@@ -134,14 +160,14 @@ TEST(StatusStrip, AWaitingRecoveryFileIsToldAndCtrlROpensIt) {
   Design kept;
   kept.element = {VectorRec{50, 170, 250, 250}, VectorRec{170, 230, 250, 150}};
   kept.contour = {defaultStartVector};
-  const auto file = keepRecoveryFile(folder.path(), kept);
+  const auto file = keepRecoveryFile(folder.path(), {kept, std::nullopt});
   SessionRun told("wait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(told.status().line1, "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it - new design - "
                                  "element 0/50, contour 1, 3 passes");
   SessionRun opened("wait 2\nkey Ctrl+R\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(opened.test.state().elementCount, 2);
   EXPECT_EQ(opened.status().line1,
-            "new design* - element 2/50, contour 1, 3 passes - recovered from " + file.filename().string());
+            "recovered from " + file.filename().string() + " - recovered design* - element 2/50, contour 1, 3 passes, D 1.652");
   SessionRun undone("wait 2\nkey Ctrl+R\nwait 2\nkey Ctrl+Z\nwait 2\n", openDesign(std::nullopt, false, folder.path()));
   EXPECT_EQ(undone.test.state().elementCount, 0);
   SessionRun drawn(drawVector + "wait 2\n", openDesign(std::nullopt, false, folder.path()));

@@ -37,10 +37,11 @@ async function expectFigure(page, png, what) {
   await expectScreen(page, png, whole, [0, 0], what);
 }
 
-// Waits until the status strip's second line says what the screen takes.
-async function expectStatus(page, wanted, what) {
+// Waits until the status strip's second line says what the screen takes (or its first line, what
+// happened).
+async function expectStatus(page, wanted, what, line = 'status-line2') {
   try {
-    await page.waitForFunction(w => document.getElementById('status-line2').textContent.includes(w), wanted,
+    await page.waitForFunction(([w, id]) => document.getElementById(id).textContent.includes(w), [wanted, line],
                                { timeout: 10000 });
   } catch {
     throw new Error(`${what}: the strip says "${await page.locator('#status').innerText()}"`);
@@ -70,7 +71,7 @@ await check('the page loads and shows the editor at a whole scale where one fill
   if (s.y < r.y + r.height || s.y > r.y + r.height + 2 || s.width !== r.width || s.x !== r.x) {
     throw new Error(`the strip is at ${JSON.stringify(s)}, the canvas at ${JSON.stringify(r)}`);
   }
-  await expectStatus(editor, 'drag in the field to draw', 'the editor\'s strip');
+  await expectStatus(editor, 'drag to draw | m menu | drop a design to open | Ctrl+S download', 'the editor\'s strip');
   const line1 = await editor.locator('#status-line1').textContent();
   if (line1 !== 'new design - element 0/50, contour 1, 3 passes') throw new Error('line 1 is ' + line1);
 });
@@ -123,7 +124,7 @@ await check('a demo named in the address plays to its figure', async () => {
 await check('Ctrl+C stays the browser\'s copy; Pause and the Break button break the run, and the next key ends it', async () => {
   const page = await openPage();
   await page.keyboard.press('Control+c');
-  await expectStatus(page, 'drag in the field to draw', 'the editor after Ctrl+C');
+  await expectStatus(page, 'drag to draw', 'the editor after Ctrl+C');
   for (const breakKey of [() => page.keyboard.press('Pause'), () => page.getByRole('button', { name: 'Break' }).click()]) {
     await breakKey();
     await expectStatus(page, 'any key ends the run', 'the break');
@@ -170,7 +171,7 @@ await check('Ctrl+S downloads the design and puts it into the address, which ope
   await drawArrow(page);
   await page.waitForTimeout(100);
   const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Control+s')]);
-  if (download.suggestedFilename() !== 'fraktalas-design.json') throw new Error('downloaded ' + download.suggestedFilename());
+  if (download.suggestedFilename() !== 'design.fraktalas.json') throw new Error('downloaded ' + download.suggestedFilename());
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
   if (saved.element?.length !== 1) throw new Error('the file holds ' + JSON.stringify(saved));
   await page.waitForFunction(() => location.hash.startsWith('#d='), null, { timeout: 5000 });
@@ -193,6 +194,16 @@ async function dropFile(page, name, text) {
 }
 
 const snowflakeText = readFileSync(join(demos, 'snowflake.json'), 'utf8');
+
+await check('Ctrl+O and Ctrl+Shift+S say how the page opens and keeps a design', async () => {
+  const page = await openPage();
+  await expectStatus(page, 'drop a design to open', 'the editor\'s strip');
+  await page.keyboard.press('Control+o');
+  await expectStatus(page, 'drop a design on the page to open it', 'Ctrl+O', 'status-line1');
+  await page.keyboard.press('Control+Shift+s');
+  await expectStatus(page, 'Ctrl+S downloads the design', 'Ctrl+Shift+S', 'status-line1');
+  await page.close();
+});
 
 await check('a design file dropped on the page opens', async () => {
   const page = await openPage();

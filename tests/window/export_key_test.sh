@@ -7,23 +7,14 @@ source "$(dirname "$0")/xvfb_session.sh" "$1" rsvg-convert
 start_display
 
 cp "$here/../../demos/snowflake.json" "$work/snow.json"
-expect_title() {
-  local wanted=$1 shown=""
-  for _ in $(seq 100); do
-    shown=$(xdotool getwindowname "$window")
-    [ "$shown" = "$wanted" ] && return
-    sleep 0.1
-  done
-  fail "the title is '$shown', expected '$wanted'"
-}
 
 run_export() {
   local base=$1
   start_program "$work/snow.json"
   xdotool mousemove --window "$window" 600 400  # the keyboard goes to the window under the pointer
-  expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - opened snow.json"
+  expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - opened snow.json"
   xdotool key ctrl+e
-  expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes - exported $base.svg and $base.png"
+  expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - exported $base.svg and $base.png"
   end_with_break
   [ "$(rsvg-convert "$work/$base.svg" | identify -format '%wx%h' -)" = 854x640 ] || fail "$base.svg does not render"
   [ "$(identify -format '%wx%h' "$work/$base.png")" = 2560x1920 ] || fail "$base.png is not 2560x1920"

@@ -18,13 +18,26 @@ rightmost() {
   convert "$1" -crop "$(( $(convert "$1" -format %w info:) ))x$(( $3 - $2 + 1 ))+0+$2" +repage \
     -fill black +opaque "rgb($4)" -trim -format '%[fx:page.x + w - 1]' info: 2>/dev/null || echo -1
 }
-# The picture in a screenshot, at $2 times, from ($3, $4): the same as the headless screenshot.
-same_picture() {
+# How many pixels of the picture in a screenshot, at $2 times, from ($3, $4), differ from the
+# headless screenshot.
+picture_difference() {
   convert "$1" -crop "$(( 640 * $2 ))x$(( 480 * $2 ))+$3+$4" +repage -sample "$(( 100 / $2 ))%" picture.png
-  local differ
-  differ=$(compare -metric AE headless.png picture.png null: 2>&1) || true
-  [ "$differ" = 0 ] || fail "$5: $differ picture pixels differ from the headless screenshot"
+  compare -metric AE headless.png picture.png null: 2>&1 || true
 }
+# Shots taken with the command after the five arguments, until the picture is the headless
+# screenshot's: a loaded machine may take a while to play the script to its end.
+same_picture() {
+  local shot=$1 scale=$2 x=$3 y=$4 what=$5 differ=""
+  shift 5
+  for _ in $(seq 20); do
+    "$@" "$shot"
+    differ=$(picture_difference "$shot" "$scale" "$x" "$y")
+    [ "$differ" = 0 ] && return 0
+    sleep 0.5
+  done
+  fail "$what: $differ picture pixels differ from the headless screenshot"
+}
+root_shot() { import -window root "$1"; }
 # Line 2 of the strip with text scale t from row y ends where its n characters end.
 line_ends() {
   local shot=$1 top=$2 t=$3 line=$4 chars=$5 colour=$6 end
@@ -48,8 +61,7 @@ for scale in 1 2; do
   start_program --scale $scale --script figure.txt
   expected="$(( 640 * scale ))x$(( 516 * scale ))"
   [ "$(window_size)" = "$expected" ] || fail "--scale $scale: the window is $(window_size), expected $expected"
-  window_shot "scale-$scale.png"
-  same_picture "scale-$scale.png" $scale 0 0 "--scale $scale"
+  same_picture "scale-$scale.png" $scale 0 0 "--scale $scale" window_shot
   line_ends "scale-$scale.png" $(( 480 * scale )) $scale 2 ${#figure_keys} "$grey" "--scale $scale"
   line_ends "scale-$scale.png" $(( 480 * scale )) $scale 1 47 "$white" "--scale $scale"
   xdotool mousemove --window "$window" 10 10
@@ -57,8 +69,7 @@ for scale in 1 2; do
 done
 start_program --scale 1 --no-status --script figure.txt
 [ "$(window_size)" = 640x480 ] || fail "--no-status: the window is $(window_size)"
-window_shot no-status.png
-same_picture no-status.png 1 0 0 "--no-status"
+same_picture no-status.png 1 0 0 "--no-status" window_shot
 xdotool mousemove --window "$window" 10 10
 end_with_break
 
@@ -68,9 +79,8 @@ background_pids+=($!)
 sleep 1
 start_program --fullscreen --script figure.txt
 sleep 1
-import -window root full.png
+same_picture full.png 2 0 14 "full screen" root_shot
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp full.png "$FRAKTALAS_SCREENSHOT_DIR/strip-full.png"
-same_picture full.png 2 0 14 "full screen"
 line_ends full.png 974 1 2 ${#figure_keys} "$grey" "full screen"
 
 # Back in the editor, a vector and Ctrl+S: the strip says so.
@@ -78,12 +88,12 @@ at() { xdotool mousemove $(( $1 * 2 )) $(( 14 + $2 * 2 )); sleep 0.1; }
 at 300 300; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.5
 at 110 130; xdotool mousedown 1; sleep 0.1; at 190 130; xdotool mouseup 1; sleep 0.3
 xdotool key ctrl+s
-for _ in $(seq 50); do [ -f fraktalas-design.json ] && break; sleep 0.1; done
-[ -f fraktalas-design.json ] || fail "Ctrl+S wrote nothing"
+for _ in $(seq 50); do [ -f design.fraktalas.json ] && break; sleep 0.1; done
+[ -f design.fraktalas.json ] || fail "Ctrl+S wrote nothing"
 sleep 0.5
 import -window root saved.png
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
-saved_line="fraktalas-design.json - element 2/50, contour 1, 3 passes - saved fraktalas-design.json"
+saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json"
 line_ends saved.png 974 1 1 ${#saved_line} "$white" "after Ctrl+S"
 
 # One more vector, unsaved, and the window closed: it stays saying where the work is kept.
@@ -97,7 +107,7 @@ wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "the close gave exit code $exit_code"
 kept=$(ls "$XDG_STATE_HOME"/fraktalas/recovery-*.json 2>/dev/null | tail -n1)
 [ -n "$kept" ] || fail "no recovery file"
-closing_line="kept in $kept - fraktalas-design.json* - element 3/50, contour 1, 3 passes"
+closing_line="kept in $kept - design.fraktalas.json* - element 3/50, contour 1, 3 passes"
 line_ends closing.png 974 1 1 ${#closing_line} "$white" "closing"
 closing_keys="the window closes | fraktalas --recover opens the kept design"
 line_ends closing.png 974 1 2 ${#closing_keys} "$grey" "closing"

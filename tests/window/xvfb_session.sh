@@ -49,6 +49,17 @@ start_program() {
   fail "no window named fraktalas with '$*'"
 }
 
+# Waits up to ten seconds for the window's title to be $1.
+expect_title() {
+  local wanted=$1 shown=""
+  for _ in $(seq 100); do
+    shown=$(xdotool getwindowname "$window")
+    [ "$shown" = "$wanted" ] && return
+    sleep 0.1
+  done
+  fail "the title is '$shown', expected '$wanted'"
+}
+
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 
 # Waits up to $1 seconds for the program to end; sets exit_code to its exit code or "timeout".

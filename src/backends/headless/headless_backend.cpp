@@ -72,4 +72,10 @@ void HeadlessBackend::moveKeysFromScript() {
   for (const std::string& key : player_.takeKeys()) pushKey(key);
 }
 
+std::optional<std::string> HeadlessBackend::takeDroppedFile() {
+  std::optional<std::string> dropped = std::move(dropped_);
+  dropped_.reset();
+  return dropped;
+}
+
 }  // namespace fraktalas

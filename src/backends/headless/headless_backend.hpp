@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.hpp"
@@ -34,11 +36,16 @@ class HeadlessBackend : public Backend {
   void presentNow(bool) override {}
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override { title_ = text; }
+  // None unless a test gives one: a headless run shows no dialog.
+  FileChooser* fileChooser() override { return chooser_.get(); }
+  std::optional<std::string> takeDroppedFile() override;
   void setStatus(const StatusText& status) override { status_ = status; }
 
-  // Test hooks: put keys or move the clock directly.
+  // Test hooks: put keys, move the clock, give a file chooser or drop a file directly.
   void pushKey(const std::string& key);
   void setClock(double seconds);  // wrapped into one day
+  void useFileChooser(std::unique_ptr<FileChooser> chooser) { chooser_ = std::move(chooser); }
+  void dropFile(const std::string& path) { dropped_ = path; }
   std::size_t polls() const { return polls_; }
   // The last title the program set, as a window would show it.
   const std::string& title() const { return title_; }
@@ -57,6 +64,8 @@ class HeadlessBackend : public Backend {
   std::size_t pollsSinceProgress_ = 0;
   std::size_t lastProgress_ = 0;
   std::string title_;
+  std::unique_ptr<FileChooser> chooser_;
+  std::optional<std::string> dropped_;
   StatusText status_;
 };
 

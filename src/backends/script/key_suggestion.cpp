@@ -22,13 +22,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> otherName
     {"spacebar", "Space"},
 }};
 
-// The chords a script names: Ctrl+A..Ctrl+Z but Ctrl+C (the break), and Ctrl+Shift+Z.
+// The chords a script names: Ctrl+A..Ctrl+Z but Ctrl+C (the break), Ctrl+Shift+Z and Ctrl+Shift+S.
 const std::vector<std::string>& chordNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> result;
     for (char letter = 'A'; letter <= 'Z'; ++letter)
       if (letter != 'C') result.push_back(std::string("Ctrl+") + letter);
     result.push_back("Ctrl+Shift+Z");
+    result.push_back("Ctrl+Shift+S");
     return result;
   }();
   return names;

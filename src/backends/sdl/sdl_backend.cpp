@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "backends/chooser/fallback_chooser.hpp"
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
@@ -106,6 +107,7 @@ struct SdlBackend::Impl {
   FirstPicture firstPicture{0};
   SDL_Window* window = nullptr;
   std::optional<SdlPresentation> presentation;
+  std::unique_ptr<FileChooser> chooser;
   bool statusStrip = true;
 };
 
@@ -117,10 +119,12 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   firstPicture = FirstPicture(monotonicMilliseconds());  // nothing is shown before the first picture
 }
 
 SdlBackend::Impl::~Impl() {
+  chooser.reset();  // closes a dialog that is still open
   if (displayLost()) return;  // nothing left to close; the program is ending
   presentation.reset();
   SDL_DestroyWindow(window);
@@ -198,6 +202,13 @@ void SdlBackend::presentNow(bool pointerShown) {
 }
 
 void SdlBackend::setTitle(const std::string& text) { SDL_SetWindowTitle(impl_->window, text.c_str()); }
+
+FileChooser* SdlBackend::fileChooser() {
+  if (!impl_->chooser) impl_->chooser = makeDesktopFileChooser();
+  return impl_->chooser.get();
+}
+
+std::optional<std::string> SdlBackend::takeDroppedFile() { return impl_->input.takeDroppedFile(); }
 
 void SdlBackend::setStatus(const StatusText& status) { impl_->presentation->setStatus(status); }
 

@@ -2,7 +2,8 @@
 // neighbour, the palette applied when shown, the pointer drawn over it while the driver's
 // counter is 0, keys translated into readKey's codes (Ctrl with a letter as its control code),
 // Ctrl+Break and Ctrl+C as the break request, the title as the program sets it, Alt+Enter
-// toggling full screen, the close button ending the run. With a script, the script drives the
+// toggling full screen, the close button ending the run, files dropped on the window handed on,
+// and the desktop's file chooser made when it is first asked for. With a script, the script drives the
 // input at the window's pace until it is used up; then the user takes over (window_input.hpp).
 // Events are translated in sdl_events, the picture drawn in sdl_presentation. No SDL type appears
 // in this header.
@@ -33,6 +34,8 @@ class SdlBackend : public Backend {
   void presentNow(bool pointerShown) override;
   void sleepFor(double seconds) override;
   void setTitle(const std::string& text) override;
+  FileChooser* fileChooser() override;  // the desktop's (backends/chooser/)
+  std::optional<std::string> takeDroppedFile() override;
   void setStatus(const StatusText& status) override;
   bool showsStatus() const override;
 

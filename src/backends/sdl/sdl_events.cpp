@@ -68,11 +68,13 @@ std::optional<std::string> translateKey(const SDL_Keysym& keysym) {
 }
 
 // Ctrl with a letter of the layout (Alt not held, which AltGr is on some layouts): the letter's
-// control code, and Ctrl+Shift+Z the code of Ctrl+Y. Ctrl+C is the break and never comes here.
+// control code, Ctrl+Shift+Z the code of Ctrl+Y and Ctrl+Shift+S its own key. Ctrl+C is the break
+// and never comes here.
 std::optional<std::string> ctrlLetter(const SDL_Keysym& keysym) {
   if (!(keysym.mod & KMOD_CTRL) || (keysym.mod & KMOD_ALT)) return std::nullopt;
   if (keysym.sym < SDLK_a || keysym.sym > SDLK_z) return std::nullopt;
   if (keysym.sym == SDLK_z && (keysym.mod & KMOD_SHIFT)) return keys::character(keys::ctrlShiftZ);
+  if (keysym.sym == SDLK_s && (keysym.mod & KMOD_SHIFT)) return std::string(keys::ctrlShiftS);
   return keys::character(keys::ctrl(static_cast<char>('A' + (keysym.sym - SDLK_a))));
 }
 
@@ -137,6 +139,10 @@ WindowRequest translateEvent(const SDL_Event& event, WindowInput& input, const W
       break;
     case SDL_MOUSEBUTTONUP:
       input.buttonReleased(toPicture(event.button.x, event.button.y), buttonMask(event.button.button));
+      break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) input.fileDropped(event.drop.file);
+      SDL_free(event.drop.file);
       break;
     default:
       break;

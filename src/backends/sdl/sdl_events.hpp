@@ -1,6 +1,6 @@
 // SDL's events in the input core's terms: the pointer and the buttons, keys as readKey gives them
-// (Ctrl with a letter as its control code), Ctrl+Break and Ctrl+C as the break request, the close
-// button as the end of the run; and what an event asks of the window itself.
+// (Ctrl with a letter as its control code), Ctrl+Break and Ctrl+C as the break request, a dropped
+// file's path, the close button as the end of the run; and what an event asks of the window itself.
 #pragma once
 
 #include <SDL.h>

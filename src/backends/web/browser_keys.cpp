@@ -25,6 +25,7 @@ std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key.key[0])));
     if (letter == 'C') return std::nullopt;  // the browser's copy
     if (letter == 'Z' && key.shift) return keys::character(keys::ctrlShiftZ);
+    if (letter == 'S' && key.shift) return std::string(keys::ctrlShiftS);
     return keys::character(keys::ctrl(letter));
   }
   if (key.ctrl || key.alt || key.meta) return std::nullopt;

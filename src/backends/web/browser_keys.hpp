@@ -21,8 +21,8 @@ struct BrowserKey {
 bool isBreakKey(const BrowserKey& key);
 
 // The key as readKey gives it: Ctrl with a letter as the letter's control code (Ctrl+Shift+Z as
-// Ctrl+Y's); nothing for keys the program never sees (modifier keys, Ctrl+C, other chords with
-// Ctrl, Alt or Meta, characters beyond plain ASCII).
+// Ctrl+Y's, Ctrl+Shift+S as keys::ctrlShiftS); nothing for keys the program never sees (modifier
+// keys, Ctrl+C, other chords with Ctrl, Alt or Meta, characters beyond plain ASCII).
 std::optional<std::string> translateBrowserKey(const BrowserKey& key);
 
 }  // namespace fraktalas

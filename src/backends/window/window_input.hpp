@@ -30,6 +30,8 @@ class WindowInput {
   void keyTyped(const std::string& key);
   // Ctrl+Break is taken even while a script plays.
   void breakPressed() { breakRequested_ = true; }
+  // A file dropped on the window; only the newest waits to be taken.
+  void fileDropped(std::string path) { dropped_ = std::move(path); }
 
   // What a poll of this kind reads: the pointer and buttons (mouse), the script's next keys when
   // none is pending (key).
@@ -37,6 +39,11 @@ class WindowInput {
   PointerState pointer() const { return reading_; }
   std::string takeKey() { return keys_.take(); }
   bool takeBreakRequest();
+  std::optional<std::string> takeDroppedFile() {
+    std::optional<std::string> dropped = std::move(dropped_);
+    dropped_.reset();
+    return dropped;
+  }
 
   // Whether the arrow is drawn over the picture, as the last poll or presentation said.
   void showPointer(bool shown) { pointerShown_ = shown; }
@@ -58,6 +65,7 @@ class WindowInput {
   ButtonLatch buttons_;
   PointerState reading_{live_.x, live_.y, 0};  // what the last mouse reading gave the program
   bool pointerShown_ = false;
+  std::optional<std::string> dropped_;
 };
 
 }  // namespace fraktalas

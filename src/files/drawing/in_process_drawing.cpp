@@ -2,6 +2,8 @@
 
 #include "files/drawing/figure_cairo.hpp"
 #include "files/drawing/figure_gif.hpp"
+#include "files/drawing/growth_cairo.hpp"
+#include "files/drawing/growth_gif.hpp"
 
 namespace fraktalas {
 
@@ -14,6 +16,16 @@ void InProcessDrawing::drawPicture(std::FILE* out, ExportFormat format, const Co
 void InProcessDrawing::drawAnimation(std::FILE* out, ExportFormat, const ComputedFigure& figure,
                                      ExportBackground background, int frames, std::uint32_t seed) const {
   writeFigureGif(out, figure, background, frames, seed);
+}
+
+void InProcessDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat, std::span<const GrowthStep> steps,
+                                           ExportBackground background) const {
+  writeGrowthGif(out, steps, background);
+}
+
+void InProcessDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+                                         ExportBackground background) const {
+  writeGrowthPicture(out, format, layout, background);
 }
 
 }  // namespace fraktalas

@@ -19,4 +19,14 @@ void ModuleDrawing::drawAnimation(std::FILE* out, ExportFormat format, const Com
   loaded().drawAnimation(out, format, figure, background, frames, seed);
 }
 
+void ModuleDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
+                                        ExportBackground background) const {
+  loaded().drawGrowthAnimation(out, format, steps, background);
+}
+
+void ModuleDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
+                                      ExportBackground background) const {
+  loaded().drawGrowthPicture(out, format, layout, background);
+}
+
 }  // namespace fraktalas

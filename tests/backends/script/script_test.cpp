@@ -63,6 +63,7 @@ TEST(ScriptReader, NamesTheCtrlChordsByTheirControlCodes) {
   EXPECT_EQ(onlyEvent("key Ctrl+S"), ScriptEvent{keysOf({keys::character(19)})});
   EXPECT_EQ(onlyEvent("key Ctrl+Z"), ScriptEvent{keysOf({keys::character(26)})});
   EXPECT_EQ(onlyEvent("key Ctrl+Shift+Z"), ScriptEvent{keysOf({keys::character(25)})});  // redo, as Ctrl+Y
+  EXPECT_EQ(onlyEvent("key Ctrl+Shift+S"), ScriptEvent{keysOf({std::string(keys::ctrlShiftS)})});  // a key of its own
   EXPECT_EQ(onlyEvent("key Ctrl+C"), ScriptEvent{ScriptBreak{}});
   for (const char* bad : {"key Ctrl+s", "key Ctrl+1", "key Ctrl+", "key Ctrl+AB", "key Ctrl+Shift+A"}) {
     EXPECT_THROW(parseScript(bad, "s"), ScriptError) << bad;

@@ -30,7 +30,9 @@ TEST(BrowserKeys, TranslatesAsReadKeyGivesThem) {
       {{"F1"}, keys::extended(keys::f1)},
       {{"F12"}, keys::extended(keys::f12)},
       {{"s", true}, keys::character(keys::ctrl('S'))},
-      {{"S", true, false, false, true}, keys::character(keys::ctrl('S'))},
+      {{"S", true}, keys::character(keys::ctrl('S'))},
+      {{"S", true, false, false, true}, std::string(keys::ctrlShiftS)},
+      {{"o", true}, keys::character(keys::ctrl('O'))},
       {{"z", true}, keys::character(keys::ctrl('Z'))},
       {{"Z", true, false, false, true}, keys::character(keys::ctrlShiftZ)},
       // Keys the program never sees: modifiers, chords, characters beyond ASCII, unknown names.

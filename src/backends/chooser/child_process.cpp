@@ -1,0 +1,166 @@
+#include "backends/chooser/child_process.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fraktalas {
+namespace {
+
+// Enough for a path; a helper that writes more is not telling us a file name.
+constexpr std::size_t maxCollected = 64 * 1024;
+
+bool isExecutableFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+[[noreturn]] void throwErrno(int error, const std::string& what) {
+  throw std::system_error(error, std::generic_category(), what);
+}
+
+void closeFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+// Reads what the pipe holds now; at its end or on an error the pipe is closed.
+void readAvailable(int& fd, std::string& into) {
+  char buffer[4096];
+  while (fd >= 0) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      if (into.size() < maxCollected) into.append(buffer, std::min<std::size_t>(got, maxCollected - into.size()));
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    closeFd(fd);
+  }
+}
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe makePipe() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) throwErrno(errno, "cannot make a pipe");
+  ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+  return {fds[0], fds[1]};
+}
+
+// Signals at their defaults and none blocked, in a process group of its own: a Ctrl+C at the
+// terminal reaches only the program, which then ends the child.
+struct SpawnSettings {
+  posix_spawnattr_t attributes{};
+  posix_spawn_file_actions_t actions{};
+
+  SpawnSettings(const Pipe& out, const Pipe& err) {
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigset_t none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+  }
+  ~SpawnSettings() {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> findProgram(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string::npos) return isExecutableFile(name) ? std::optional(name) : std::nullopt;
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  std::size_t start = 0;
+  while (start <= folders.size()) {
+    const std::size_t end = std::min(folders.find(':', start), folders.size());
+    const std::string folder = folders.substr(start, end - start);
+    if (!folder.empty() && isExecutableFile(folder + "/" + name)) return folder + "/" + name;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+  Pipe out = makePipe();
+  Pipe err;
+  try {
+    err = makePipe();
+  } catch (...) {
+    closeFd(out.read);
+    closeFd(out.write);
+    throw;
+  }
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  int failed = 0;
+  {
+    SpawnSettings settings(out, err);
+    failed = posix_spawn(&pid_, program.c_str(), &settings.actions, &settings.attributes, argv.data(), environ);
+  }
+  closeFd(out.write);
+  closeFd(err.write);
+  outFd_ = out.read;
+  errFd_ = err.read;
+  if (failed != 0) {
+    closeFd(outFd_);
+    closeFd(errFd_);
+    throwErrno(failed, "cannot run " + program);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (!ended_ && pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  closeFd(outFd_);
+  closeFd(errFd_);
+}
+
+void ChildProcess::drain() {
+  readAvailable(outFd_, output_);
+  readAvailable(errFd_, errors_);
+}
+
+bool ChildProcess::poll() {
+  if (ended_) return true;
+  drain();
+  int status = 0;
+  const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
+  if (reaped != pid_) return false;
+  ended_ = true;
+  exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  drain();  // what it wrote just before it ended
+  closeFd(outFd_);
+  closeFd(errFd_);
+  return true;
+}
+
+}  // namespace fraktalas

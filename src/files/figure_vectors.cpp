@@ -1,0 +1,73 @@
+#include "files/figure_vectors.hpp"
+
+#include <algorithm>
+
+#include "files/design_file.hpp"
+#include "files/shortest_text.hpp"
+
+namespace fraktalas {
+
+namespace {
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
+void appendLine(std::string& text, const FigureLine& line, const char* separator) {
+  for (float value : {line.vector.x1, line.vector.y1, line.vector.x2, line.vector.y2}) {
+    text += readBackText(value);
+    text += separator;
+  }
+  text += std::to_string(line.colour);
+}
+
+// The design's own document, indented to stand as a field.
+std::string nestedDesign(const Design& design) {
+  std::string text;
+  for (char c : designToJson(design)) {
+    if (!text.empty() && text.back() == '\n') text += "  ";
+    text += c;
+  }
+  while (text.back() == '\n' || text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void appendCount(std::string& text, const char* name, std::size_t value) {
+  text += ",\n  \"";
+  text += name;
+  text += "\": ";
+  text += std::to_string(value);
+}
+
+}  // namespace
+
+std::string figureVectorsJson(const Design& design, const ComputedFigure& figure) {
+  const std::size_t contourVectors = std::max<std::size_t>(design.contour.size(), 1);
+  std::string text = "{\n  \"format\": \"";
+  text += vectorsFormatName;
+  text += "\",\n  \"version\": ";
+  text += std::to_string(vectorsFormatVersion);
+  text += ",\n  \"design\": ";
+  text += nestedDesign(design);
+  appendCount(text, "contourVectors", contourVectors);
+  appendCount(text, "vectorsPerContourVector", figure.lines.size() / contourVectors);
+  appendCount(text, "vectorCount", figure.lines.size());
+  text += ",\n  \"cut\": ";
+  text += figure.overflow ? "true" : "false";
+  text += ",\n  \"vectors\": [";
+  for (std::size_t i = 0; i < figure.lines.size(); ++i) {
+    text += i == 0 ? "\n    [" : ",\n    [";
+    appendLine(text, figure.lines[i], ", ");
+    text += ']';
+  }
+  text += figure.lines.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return text;
+}
+
+std::string figureVectorsCsv(const ComputedFigure& figure) {
+  std::string text = "x1,y1,x2,y2,colour\n";
+  for (const FigureLine& line : figure.lines) {
+    appendLine(text, line, ",");
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace fraktalas

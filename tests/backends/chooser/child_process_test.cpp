@@ -1,0 +1,62 @@
+#include "backends/chooser/child_process.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "support/environment_guard.hpp"
+#include "support/temp_folder.hpp"
+
+namespace fraktalas {
+namespace {
+
+void runToEnd(ChildProcess& child) {
+  for (int i = 0; i < 10000 && !child.poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(child.poll()) << "the child did not end";
+}
+
+TEST(ChildProcess, HandsEveryArgumentOverAsItIs) {
+  ChildProcess child("/usr/bin/printf", {"%s|", "a b", "$(touch x)", "; rm -rf .", "*", "-n"});
+  runToEnd(child);
+  EXPECT_EQ(child.exitCode(), 0);
+  EXPECT_EQ(child.output(), "a b|$(touch x)|; rm -rf .|*|-n|");
+}
+
+TEST(ChildProcess, KeepsTheExitCodeAndTheErrors) {
+  ChildProcess child("/bin/ls", {"/no/such/folder/anywhere"});
+  runToEnd(child);
+  EXPECT_EQ(child.exitCode(), 2);
+  EXPECT_EQ(child.output(), "");
+  EXPECT_NE(child.errors().find("/no/such/folder/anywhere"), std::string::npos) << child.errors();
+}
+
+TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
+  EXPECT_THROW(ChildProcess("/no/such/program", {}), std::system_error);
+}
+
+// A child still running when it is dropped is ended, not waited for to its own end.
+TEST(ChildProcess, EndsAChildStillRunning) {
+  { ChildProcess child("/bin/sleep", {"100000"}); }
+  SUCCEED();
+}
+
+TEST(FindProgram, LooksInTheFoldersOfThePath) {
+  testing::TempFolder folder;
+  testing::writeText(folder.file("tool"), "#!/bin/sh\n");
+  ::chmod(folder.file("tool").c_str(), 0755);
+  testing::writeText(folder.file("plain"), "#!/bin/sh\n");
+  std::filesystem::create_directory(folder.file("dir"));
+  testing::EnvironmentGuard environment;
+  environment.set("PATH", "/no/such/folder::" + folder.path().string());
+  EXPECT_EQ(findProgram("tool"), folder.file("tool"));
+  EXPECT_EQ(findProgram(folder.file("tool")), folder.file("tool"));
+  for (const std::string name : {"plain", "dir", "missing", "", "/no/such/program"}) {
+    EXPECT_EQ(findProgram(name), std::nullopt) << name;
+  }
+}
+
+}  // namespace
+}  // namespace fraktalas
