@@ -1,7 +1,4 @@
-// Exporting a full figure: 50 contour vectors, each grown into 5094 vectors by a 50-vector element
-// in 3 passes, 254700 lines in all. Element 0 is the zigzag (its figures shrink to short lines
-// near the contour's starts), element 1 the one that never settles (long lines across the whole
-// picture, the most drawing). The figure is computed once; each export draws it and writes the
+// Exporting the full figure of full_figure.hpp in each format. Each export draws it and writes the
 // file whole (temporary file, sync, rename) in the system's temporary folder. The size of the
 // file written is reported as "bytes".
 #include <benchmark/benchmark.h>
@@ -10,38 +7,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/engine.hpp"
-#include "engine_bench_support.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
+#include "full_figure.hpp"
 
 namespace fraktalas::bench {
 namespace {
 
 const InProcessDrawing drawing;
-
-void setFullDesign(ProgramState& state, std::int64_t element) {
-  if (element == 1)
-    setUnsettledElement(state);
-  else
-    setZigzagElement(state, 50);
-  setFanContour(state, 50);
-  state.iterationCount = 3;
-}
-
-const ComputedFigure& fullFigure(std::int64_t element) {
-  static const ComputedFigure figures[2] = {[] {
-                                              BenchProgram b;
-                                              setFullDesign(b.state(), 0);
-                                              return computeFigure(b.state());
-                                            }(),
-                                            [] {
-                                              BenchProgram b;
-                                              setFullDesign(b.state(), 1);
-                                              return computeFigure(b.state());
-                                            }()};
-  return figures[element];
-}
 
 void BM_ComputeFullFigure(benchmark::State& state) {
   BenchProgram b;

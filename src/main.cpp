@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
       start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
     start.drawing = &drawing;
+    start.exportsInBackground = !options.headless;
     session.emplace(std::move(start));
   } catch (const std::exception& error) {
     printError(error);

@@ -37,14 +37,14 @@ struct PageRun {
   std::optional<DesignSession> session;
 };
 
-PageRun pageRun(int argc, char** argv) {
+// Fills run in place: a session is neither copied nor moved.
+void startPage(int argc, char** argv, PageRun& run) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = parseOptions(arguments);
   if (options.action != Options::Action::run || options.headless || options.screenshotPath ||
       options.clockSeconds || options.scale != 0 || options.fullscreen || options.noStatus) {
     throw OptionError("the page takes only --script, --recover and a design");
   }
-  PageRun run;
   if (options.scriptPath) run.script = loadScript(*options.scriptPath);
   DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
   // The page keeps the unsaved design in the browser's storage, not in files that end with it.
@@ -53,7 +53,6 @@ PageRun pageRun(int argc, char** argv) {
   start.exportPictures = exportPagePictures;  // the browser draws them
   start.inPage = true;
   run.session.emplace(std::move(start));
-  return run;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ PageRun pageRun(int argc, char** argv) {
 int main(int argc, char** argv) {
   PageRun page;
   try {
-    page = pageRun(argc, argv);
+    startPage(argc, argv, page);
   } catch (const std::exception& error) {
     return end(exitUsage, error.what());
   }

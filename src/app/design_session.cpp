@@ -78,7 +78,7 @@ std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
 }  // namespace
 
 DesignSession::DesignSession(DesignStart start)
-    : start_(std::move(start)), exports_(*start_.drawing) {}
+    : start_(std::move(start)), exports_(*start_.drawing, start_.exportsInBackground) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -150,8 +150,7 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
       step(program, history_.redo(), "redid", "nothing to redo");
       break;
     case ChordAction::exportFigure:
-      event_ = start_.exportPictures ? start_.exportPictures()
-                                     : exports_.exportFigure(program.state, file().path);
+      event_ = exportFigure(program);
       break;
     case ChordAction::recover:
       recover(program);
@@ -161,6 +160,21 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
   }
   show(program);
   return true;
+}
+
+// The page's downloads, or the files: on the worker in the window, here otherwise.
+std::string DesignSession::exportFigure(const Program& program) {
+  if (start_.exportPictures) return start_.exportPictures();
+  const std::string started = exports_.start(program.state, file().path);
+  if (start_.exportsInBackground) return started;
+  return exports_.finished().value_or(started);
+}
+
+void DesignSession::betweenPolls(Program& program) {
+  if (std::optional<std::string> done = exports_.finished()) {
+    event_ = *done;
+    show(program);
+  }
 }
 
 // An event that says where a design goes or how else it gets there (a failed save, no file chooser,

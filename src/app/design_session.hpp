@@ -34,6 +34,7 @@ struct DesignStart {
   bool verbose = false;  // every new title also goes to standard error
   bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
+  bool exportsInBackground = false;  // Ctrl+E returns at once (the window); otherwise it waits
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
   // says for the title what it did.
   std::function<std::string()> exportPictures;
@@ -60,6 +61,8 @@ class DesignSession {
   // A chord of platform/editor_chords.hpp but the break, or keys::outsideEvent: acts and returns
   // true; other keys: false.
   bool takeChord(Program& program, const std::string& key);
+  // Between polls: the title and the strip of an export that has finished.
+  void betweenPolls(Program& program);
   // Around a command that the menu chose.
   void beginCommand(Program& program, const std::string& code);
   void endCommand(Program& program, const std::string& code);
@@ -102,6 +105,7 @@ class DesignSession {
   void step(Program& program, const std::optional<DesignHistory::Step>& step,
             const std::string& verb, const std::string& none);
   void recover(Program& program);
+  std::string exportFigure(const Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);
   TitleFacts facts(const Program& program);

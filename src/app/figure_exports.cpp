@@ -1,6 +1,8 @@
 #include "app/figure_exports.hpp"
 
+#include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/design_state.hpp"
 #include "app/file_messages.hpp"
@@ -14,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string defaultFigureBase = "fraktalas-figure";
+const char* const extensions[] = {".svg", ".png"};
 
 // NAME.json gives NAME, beside it.
 std::string wantedBase(const std::optional<std::string>& designPath) {
@@ -28,50 +31,100 @@ bool exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// "cannot write PATH: No such file or directory" gives "NAME: no such file or directory".
-std::string failure(const std::string& path, const std::exception& error) {
-  return shownFileName(path) + ": " + writeFailureReason(error, path);
+bool mayWrite(const std::string& path, const std::set<std::string>& own) {
+  return own.contains(path) || !exists(path);
+}
+
+// The first of WANTED, WANTED-2, WANTED-3, ... whose files are this run's or free.
+std::string firstFreeBase(const std::string& wanted, const std::set<std::string>& own) {
+  for (int n = 1;; ++n) {
+    const std::string base = n == 1 ? wanted : wanted + "-" + std::to_string(n);
+    if (mayWrite(base + extensions[0], own) && mayWrite(base + extensions[1], own)) return base;
+  }
+}
+
+// Both files of BASE, the SVG first, over this run's own or as new files; false when another run
+// took one of the names first. PATH is the file being written.
+bool writePair(const FigureDrawing& drawing, const ExportedFigure& exported,
+               const std::string& base, std::set<std::string>& own, std::string& path) {
+  for (const char* extension : extensions) {
+    path = base + extension;
+    if (own.contains(path))
+      exportFigure(drawing, exported, path, {});
+    else if (!exportNewFigure(drawing, exported, path, {}))
+      return false;
+    own.insert(path);
+  }
+  return true;
+}
+
+// On the worker: computes the figure and writes both files; when another run takes a name first,
+// the pair's SVG goes and the next free pair is taken.
+FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design design,
+                                        FigureExports::Outcome outcome) {
+  std::string path = outcome.base + extensions[0];
+  try {
+    const ExportedFigure exported = exportedFigure(std::move(design));
+    while (!writePair(drawing, exported, outcome.base, outcome.own, path)) {
+      std::error_code ignored;
+      if (outcome.own.erase(outcome.base + extensions[0]))
+        fs::remove(outcome.base + extensions[0], ignored);
+      outcome.base = firstFreeBase(outcome.wanted, outcome.own);
+    }
+  } catch (const std::exception& error) {
+    outcome.failedPath = path;
+    outcome.failure = error.what();
+  }
+  return outcome;
+}
+
+std::string pairNames(const std::string& base) {
+  return shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]);
 }
 
 }  // namespace
 
-bool FigureExports::mayWrite(const std::string& path) const {
-  return written_.contains(path) || !exists(path);
+FigureExports::~FigureExports() {
+  if (busy()) reportError("finishing " + running_ + " before the run ends");
 }
 
 std::string FigureExports::baseFor(const std::string& wanted) {
   if (const auto known = bases_.find(wanted); known != bases_.end()) return known->second;
-  for (int n = 1;; ++n) {
-    const std::string base = n == 1 ? wanted : wanted + "-" + std::to_string(n);
-    if (mayWrite(base + ".svg") && mayWrite(base + ".png")) return bases_[wanted] = base;
-  }
+  return bases_[wanted] = firstFreeBase(wanted, written_);
 }
 
-std::string FigureExports::exportFigure(const ProgramState& state,
-                                        const std::optional<std::string>& designPath) {
-  const ExportedFigure exported = exportedFigure(designOf(state));
-  for (;;) {
-    const std::string base = baseFor(wantedBase(designPath));
-    std::string done;
-    for (const char* extension : {".svg", ".png"}) {
-      const std::string path = base + extension;
-      try {
-        const bool own = written_.contains(path);
-        if (own) fraktalas::exportFigure(*drawing_, exported, path, {});
-        if (!own && !exportNewFigure(*drawing_, exported, path, {}))
-          break;  // another run took the name first
-      } catch (const std::exception& error) {
-        reportError(error.what());
-        return "not exported: " + failure(path, error);
-      }
-      written_.insert(path);
-      done += (done.empty() ? "exported " : " and ") + shownFileName(path);
-    }
-    if (written_.contains(base + ".png")) return done;
-    bases_.erase(wantedBase(designPath));
-    std::error_code ignored;
-    if (written_.erase(base + ".svg")) fs::remove(base + ".svg", ignored);
-  }
+std::string FigureExports::start(const ProgramState& state,
+                                 const std::optional<std::string>& designPath) {
+  if (busy()) return "still exporting " + running_;
+  const std::string wanted = wantedBase(designPath);
+  Outcome begun{wanted, baseFor(wanted), written_, {}, {}};
+  running_ = pairNames(begun.base);
+  job_.start([drawing = drawing_, design = designOf(state), begun = std::move(begun)] {
+    return writeFigureFiles(*drawing, design, begun);
+  });
+  return "exporting " + running_ + "...";
+}
+
+std::string FigureExports::told(Outcome outcome) {
+  written_ = std::move(outcome.own);
+  bases_[outcome.wanted] = outcome.base;
+  if (outcome.failure.empty()) return "exported " + pairNames(outcome.base);
+  reportError(outcome.failure);
+  const std::string reason =
+      writeFailureReason(std::runtime_error(outcome.failure), outcome.failedPath);
+  return "not exported: " + shownFileName(outcome.failedPath) + ": " + reason;
+}
+
+std::optional<std::string> FigureExports::finished() {
+  std::optional<Outcome> outcome = job_.takeIfDone();
+  if (!outcome) return std::nullopt;
+  return told(std::move(*outcome));
+}
+
+std::optional<std::string> FigureExports::wait() {
+  std::optional<Outcome> outcome = job_.waitAndTake();
+  if (!outcome) return std::nullopt;
+  return told(std::move(*outcome));
 }
 
 }  // namespace fraktalas

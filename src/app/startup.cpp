@@ -22,13 +22,16 @@ void startUp(Program& program) {
 void runProgram(Program& program, DesignSession& session) {
   startUp(program);
   session.begin(program);
+  program.services.setBetweenPolls([&] { session.betweenPolls(program); });
   try {
     mainLoop(program, session);
   } catch (const RunEnded& ended) {
+    program.services.setBetweenPolls({});
     // The close button (and SIGTERM, which SDL turns into it) ends with no message.
     session.keepIfUnsaved(program, ended.exitCode == exitSuccess && ended.message.empty());
     throw;
   } catch (...) {
+    program.services.setBetweenPolls({});
     session.keepIfUnsaved(program);
     throw;
   }

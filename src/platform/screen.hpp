@@ -128,6 +128,8 @@ class Screen {
   double currentY() const { return currentY_; }
   // Counts every change of pixels or palette, so that a back end can skip unchanged frames.
   std::uint64_t revision() const { return revision_; }
+  // No pixel changed since the screen was last cleared: every pixel is 0.
+  bool blank() const { return revision_ - paletteChanges_ == blankAt_; }
 
  private:
   void plot(long x, long y, int colour);
@@ -188,7 +190,6 @@ class Screen {
     std::unique_ptr<Pixels, Free> memory_;
   };
 
-  bool blank() const { return revision_ - paletteChanges_ == blankAt_; }
   static constexpr int attribute(int colour) { return colour & 15; }
 
   PixelStore pixels_;

@@ -63,6 +63,11 @@ Services::Services(Screen& screen, Backend& backend) : screen_(screen), backend_
 void Services::poll(PollKind kind) {
   backend_.pump(kind, pointerShown());
   checkBreak();
+  if (betweenPolls_ && !inBetweenPolls_) {
+    inBetweenPolls_ = true;
+    betweenPolls_();
+    inBetweenPolls_ = false;
+  }
 }
 
 void Services::checkBreak() {

@@ -81,6 +81,10 @@ class Services {
   // Shows the screen now and waits: paces drawing that polls nothing, like the closing wipe.
   void paceDrawing(double seconds);
 
+  // Work of the program's own after every poll (none: nothing), never within itself: what does
+  // not wait for input, such as the title and the strip of an export that has finished.
+  void setBetweenPolls(std::function<void()> work) { betweenPolls_ = std::move(work); }
+
   // The window's title and the status strip (see Backend::setTitle and setStatus).
   void setTitle(const std::string& text);
   void setStatus(const StatusText& status) { backend_.setStatus(status); }
@@ -121,6 +125,8 @@ class Services {
   unsigned keepAliveCalls_ = 0;
   double lastKeepAlive_ = 0;
   bool inBreak_ = false;
+  std::function<void()> betweenPolls_;
+  bool inBetweenPolls_ = false;
   std::function<bool()> outsideWatch_;
   Place place_ = Place::elementEditor;
   std::function<void(Place)> placeWatcher_;

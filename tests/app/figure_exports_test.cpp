@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "app/design_state.hpp"
 #include "files/drawing/in_process_drawing.hpp"
+#include "files/figure_export.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
@@ -29,19 +33,27 @@ std::unique_ptr<ProgramState> snowflakeState() {
   return state;
 }
 
+// Ctrl+E's export, waited for: what the title says at the end, or at the start when it did not
+// start.
+std::string exportNow(FigureExports& exports, const ProgramState& state,
+                      const std::optional<std::string>& path) {
+  const std::string started = exports.start(state, path);
+  if (!started.starts_with("exporting ")) return started;
+  EXPECT_TRUE(started.ends_with("..."));
+  return exports.wait().value_or("nothing finished");
+}
+
 TEST(FigureExports, BesideTheDesignAndAgainOverItsOwnFiles) {
   TempFolder folder;
   const auto state = snowflakeState();
   FigureExports exports(drawing);
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
-            "exported snow.svg and snow.png");
+  EXPECT_EQ(exportNow(exports, *state, folder.file("snow.json")), "exported snow.svg and snow.png");
   const std::string first = fileContents(folder.file("snow.svg"));
   EXPECT_NE(first.find("<path"), std::string::npos);
   EXPECT_GT(fs::file_size(folder.file("snow.png")), 1000u);
 
   state->iterationCount = 2;
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
-            "exported snow.svg and snow.png");
+  EXPECT_EQ(exportNow(exports, *state, folder.file("snow.json")), "exported snow.svg and snow.png");
   EXPECT_NE(fileContents(folder.file("snow.svg")), first);
   EXPECT_EQ(folder.fileCount(), 2);
 }
@@ -52,9 +64,9 @@ TEST(FigureExports, AFileThisRunDidNotWriteIsLeftAndTheNextNameTaken) {
   testing::writeText(folder.file("snow-2.svg"), "someone's drawing");
   FigureExports exports(drawing);
   const auto state = snowflakeState();
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+  EXPECT_EQ(exportNow(exports, *state, folder.file("snow.json")),
             "exported snow-3.svg and snow-3.png");
-  EXPECT_EQ(exports.exportFigure(*state, folder.file("snow.json")),
+  EXPECT_EQ(exportNow(exports, *state, folder.file("snow.json")),
             "exported snow-3.svg and snow-3.png");
   EXPECT_EQ(fileContents(folder.file("snow.png")), "someone's picture");
   EXPECT_EQ(fileContents(folder.file("snow-2.svg")), "someone's drawing");
@@ -67,7 +79,7 @@ TEST(FigureExports, WithoutADesignInTheCurrentFolder) {
   const fs::path before = fs::current_path();
   fs::current_path(folder.file(""));
   FigureExports exports(drawing);
-  const std::string event = exports.exportFigure(*snowflakeState(), std::nullopt);
+  const std::string event = exportNow(exports, *snowflakeState(), std::nullopt);
   fs::current_path(before);
   EXPECT_EQ(event, "exported fraktalas-figure.svg and fraktalas-figure.png");
   EXPECT_TRUE(fs::exists(folder.file("fraktalas-figure.svg")));
@@ -77,9 +89,38 @@ TEST(FigureExports, WithoutADesignInTheCurrentFolder) {
 TEST(FigureExports, AFailureSaysWhyAndLeavesNothing) {
   TempFolder folder;
   FigureExports exports(drawing);
-  EXPECT_EQ(exports.exportFigure(*snowflakeState(), folder.file("gone/snow.json")),
+  EXPECT_EQ(exportNow(exports, *snowflakeState(), folder.file("gone/snow.json")),
             "not exported: snow.svg: no such file or directory");
   EXPECT_EQ(folder.fileCount(), 0);
+}
+
+TEST(FigureExports, TheDesignAsItWasAtTheStartOneExportAtATime) {
+  TempFolder folder;
+  const auto state = snowflakeState();
+  FigureExports exports(drawing);
+  EXPECT_FALSE(exports.finished());
+  EXPECT_EQ(exports.start(*state, folder.file("snow.json")), "exporting snow.svg and snow.png...");
+  EXPECT_TRUE(exports.busy());
+  const auto asStarted = std::make_unique<ProgramState>(*state);
+  state->iterationCount = 1;
+  state->elementCount = 2;
+  EXPECT_EQ(exports.start(*state, folder.file("snow.json")),
+            "still exporting snow.svg and snow.png");
+  EXPECT_EQ(exports.wait(), "exported snow.svg and snow.png");
+  EXPECT_FALSE(exports.busy());
+  EXPECT_FALSE(exports.finished()) << "taken once";
+
+  exportFigure(drawing, exportedFigure(designOf(*asStarted)), folder.file("expected.png"), {});
+  EXPECT_TRUE(fileContents(folder.file("snow.png")) == fileContents(folder.file("expected.png")));
+}
+
+TEST(FigureExports, WithoutAWorkerItIsFinishedWhenStarted) {
+  TempFolder folder;
+  FigureExports exports(drawing, false);
+  EXPECT_EQ(exports.start(*snowflakeState(), folder.file("snow.json")),
+            "exporting snow.svg and snow.png...");
+  EXPECT_EQ(exports.finished(), "exported snow.svg and snow.png");
+  EXPECT_EQ(folder.fileCount(), 2);
 }
 
 }  // namespace

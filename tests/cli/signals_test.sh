@@ -43,11 +43,12 @@ grep -q "title: fraktalas" "$work/first" || fail "the reader did not get the fir
 is_png "$work/shot.png" || fail "standard error into a closed pipe: no screenshot"
 echo "ok: standard error into a closed pipe: the run goes on to its end, exit code 0 and the screenshot"
 
-# An export that a signal ends leaves neither the picture nor a temporary file beside it.
+# An export that a signal ends leaves neither the picture nor a temporary file beside it. The
+# largest PNG takes seconds to draw and compress (the longest GIF is written in a fraction of one).
 cp "$here/../../demos/snowflake.json" "$work/snow.json"
 for signal in TERM INT KILL; do
   mkdir "$work/out"
-  "$program" --export "$work/out/long.gif" --frames 10000 "$work/snow.json" 2>"$work/stderr" &
+  "$program" --export "$work/out/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr" &
   pid=$!
   cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
   sleep 1

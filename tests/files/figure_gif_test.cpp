@@ -6,9 +6,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
+#include "files/drawing/figure_gif.hpp"
+#include "platform/rgb8.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 
@@ -70,6 +73,108 @@ class PaletteModel {
  private:
   float phases_[3] = {};
 };
+
+// The animation written the plain way, every frame's pixels compressed by giflib on their own:
+// the whole screen first, then the smallest box around the lit pixels (one pixel when none is).
+std::string plainGif(const TempFolder& folder, const ComputedFigure& figure,
+                     const ExportSettings& settings) {
+  Screen screen;
+  testing::drawOnScreen(screen, figure);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool lit = false;
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x)
+      if (screen.at(x, y) != 0) {
+        left = lit ? std::min(left, x) : x;
+        right = lit ? std::max(right, x) : x;
+        top = lit ? top : y;
+        bottom = y;
+        lit = true;
+      }
+  const int background = settings.background == ExportBackground::white ? 255 : 0;
+  GifColorType colours[16];
+  for (int k = 0; k < 16; ++k) {
+    const Rgb8 c = k == 0 ? Rgb8{} : expand(Screen::defaultPalette()[k]);
+    colours[k] = {c.red, c.green, c.blue};
+  }
+  colours[0] = {GifByteType(background), GifByteType(background), GifByteType(background)};
+
+  const std::string path = folder.file("plain.gif");
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  EGifSetGifVersion(gif, true);
+  ColorMapObject* map = GifMakeMapObject(16, colours);
+  EXPECT_EQ(EGifPutScreenDesc(gif, 640, 480, 8, 0, map), GIF_OK);
+  const GifByteType loops[] = {1, 0, 0};
+  EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+  EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
+  EGifPutExtensionBlock(gif, 3, loops);
+  EGifPutExtensionTrailer(gif);
+  PaletteModel model(settings.seed.value_or(1));
+  std::vector<GifPixelType> row;
+  for (int n = 0; n < settings.frames.value_or(defaultGifFrames); ++n) {
+    for (int k = 1; k < 16; ++k)
+      map->Colors[k] = {GifByteType(model.component(2, k)), GifByteType(model.component(1, k)),
+                        GifByteType(model.component(0, k))};
+    model.step();
+    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, gifFrameDelay(n),
+                                       NO_TRANSPARENT_COLOR};
+    GifByteType extension[4];
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(EGifGCBToExtension(&control, extension)),
+                     extension);
+    const int x0 = n == 0 ? 0 : left, y0 = n == 0 ? 0 : top;
+    const int width = n == 0 ? 640 : right - left + 1, height = n == 0 ? 480 : bottom - top + 1;
+    EXPECT_EQ(EGifPutImageDesc(gif, x0, y0, width, height, false, map), GIF_OK);
+    for (int y = y0; y < y0 + height; ++y) {
+      row.assign(&screen.pixels()[y * 640 + x0], &screen.pixels()[y * 640 + x0 + width]);
+      EXPECT_EQ(EGifPutLine(gif, row.data(), width), GIF_OK);
+    }
+  }
+  GifFreeMapObject(map);
+  EXPECT_EQ(EGifCloseFile(gif, &error), GIF_OK);
+  return fileContents(path);
+}
+
+ComputedFigure linesFigure(std::vector<VectorRec> vectors) {
+  ComputedFigure figure;
+  int colour = 15;
+  for (const VectorRec& v : vectors) figure.lines.push_back({v, colour--});
+  return figure;
+}
+
+// Every frame after the first repeats the first box's compressed data: the file is the same as
+// the one that compresses every frame again, for figures that are empty, a single pixel in a
+// corner, lit to all four edges (the box is the whole screen), and of many colours.
+TEST(GifExport, TheSameBytesAsCompressingEveryFrame) {
+  struct Case {
+    const char* name;
+    ComputedFigure figure;
+    int frames;
+    std::uint32_t seed;
+    ExportBackground background;
+  };
+  const Case cases[] = {
+      {"empty", {}, 4, 1, ExportBackground::black},
+      {"pixel", linesFigure({{0, 0, 0, 0}}), 3, 5, ExportBackground::white},
+      {"far pixel", linesFigure({{639, 639, 479, 479}}), 2, 1, ExportBackground::black},
+      {"edges", linesFigure({{0, 639, 479, 0}, {0, 0, 0, 479}, {639, 639, 0, 479}}), 5, 3,
+       ExportBackground::black},
+      {"one frame", testing::snowflakeFigure(), 1, 1, ExportBackground::black},
+      {"snowflake", testing::snowflakeFigure(), 40, 4000000000u, ExportBackground::white},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ExportSettings settings;
+    settings.frames = c.frames;
+    settings.seed = c.seed;
+    settings.background = c.background;
+    exportFigure(drawing, {{}, c.figure}, folder.file("f.gif"), settings);
+    const std::string exported = fileContents(folder.file("f.gif")),
+                      plain = plainGif(folder, c.figure, settings);
+    EXPECT_TRUE(exported == plain)
+        << c.name << ": " << exported.size() << " bytes against " << plain.size();
+  }
+}
 
 TEST(GifExport, TheScreensPixelsOnceAndOnePaletteAFrame) {
   const ComputedFigure figure = testing::snowflakeFigure();

@@ -11,6 +11,7 @@
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
+#include "backends/window/first_picture.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/status_strip.hpp"
 #include "backends/window/system_clock.hpp"
@@ -102,8 +103,10 @@ struct SdlBackend::Impl {
   void sleepUntil(double until);
 
   StopSignals stopSignals;  // before SDL starts, which then leaves SIGINT and SIGTERM to it
+  const Screen& screen;
   WindowInput input;
   PollPacer pacer;
+  FirstPicture firstPicture{0};
   SDL_Window* window = nullptr;
   std::optional<SdlPresentation> presentation;
   std::unique_ptr<FileChooser> chooser;
@@ -111,7 +114,7 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
-    : input(std::move(options.script)), statusStrip(options.statusStrip) {
+    : screen(screen), input(std::move(options.script)), statusStrip(options.statusStrip) {
   startVideo();
   window = openWindow(options);
   presentation.emplace(screen, window, statusStrip);
@@ -119,8 +122,8 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-  present();
-  pacer.frameSlotFreed();  // the blank first frame does not hold back the program's first picture
+  firstPicture =
+      FirstPicture(monotonicMilliseconds());  // nothing is shown before the first picture
 }
 
 SdlBackend::Impl::~Impl() {
@@ -164,7 +167,14 @@ void SdlBackend::Impl::presentIfDue() {
 
 void SdlBackend::Impl::present() {
   if (displayLost()) return;
-  if (presentation->present(input.shownPointer())) pacer.framePresented(monotonicMilliseconds());
+  if (!firstPicture.shows(screen, input.shownPointer().has_value(), monotonicMilliseconds()))
+    return;
+  if (!presentation->present(input.shownPointer())) return;
+  // A frame of a blank screen holds back no picture.
+  if (presentation->showsBlank())
+    pacer.frameSlotFreed();
+  else
+    pacer.framePresented(monotonicMilliseconds());
 }
 
 void SdlBackend::Impl::sleepUntil(double until) {

@@ -35,6 +35,8 @@ class SdlPresentation {
   // window: nothing had changed, or there was no surface to draw in (as while it is resized).
   // Throws std::runtime_error when no staging surface can be made.
   bool present(std::optional<view::Point> pointer);
+  // Whether the window shows a blank screen (shown_picture.hpp).
+  bool showsBlank() const { return shownPicture_.blank(); }
   // The picture pixel under a point of the window.
   view::Point windowToPicture(int x, int y) const;
 

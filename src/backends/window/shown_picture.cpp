@@ -53,6 +53,11 @@ std::vector<view::Rect> ShownPicture::update(const Screen& screen,
   return changes;
 }
 
+bool ShownPicture::blank() const {
+  return valid_ && !pointer_ &&
+         std::all_of(pixels_.begin(), pixels_.end(), [](std::uint8_t p) { return p == 0; });
+}
+
 void ShownPicture::addPointer(std::array<Span, Screen::height>& rows,
                               std::optional<view::Point> at) const {
   if (!at) return;

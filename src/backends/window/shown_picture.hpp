@@ -22,6 +22,8 @@ class ShownPicture {
   // everything: the whole picture (a new, resized or uncovered window).
   std::vector<view::Rect> update(const Screen& screen, std::optional<view::Point> pointer,
                                  bool everything);
+  // Whether what counts as shown is a blank screen: every pixel of colour 0 and no pointer.
+  bool blank() const;
 
  private:
   struct Span {

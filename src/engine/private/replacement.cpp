@@ -42,13 +42,6 @@ bool beginReplacement(const VectorArray<maxElementVectors>& element, float& over
   return result.elementWidth > 0;
 }
 
-std::vector<int> figureColours(int count, float elementWidth) {
-  std::vector<int> colours(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 1; i <= count; ++i)
-    colours[static_cast<std::size_t>(i) - 1] = figureColour(i, elementWidth);
-  return colours;
-}
-
 void drawFigure(Screen& screen, const ReplacementResult& result, const VectorRec& contourVector,
                 std::span<const VectorRec> figure, std::span<const int> colours) {
   if (result.drawAsContour) {

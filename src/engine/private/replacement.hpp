@@ -55,7 +55,8 @@ ReplacementResult computeReplacement(Program& program, std::int16_t elementCount
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element,
                                      ContourArrays arrays, std::int16_t elementCount,
                                      std::int16_t iterationCount, const std::atomic<bool>& stop);
-// The colours of figure slots 1..count, slot i at index i - 1.
+// The colours of figure slots 1..count, slot i at index i - 1: figureColour of every slot, worked
+// out once for each run of one colour (figure_colours.cpp).
 std::vector<int> figureColours(int count, float elementWidth);
 // The colour of a contour vector that no pass replaced, drawn as it stands.
 constexpr int unreplacedColour = 15;

@@ -6,11 +6,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include <new>
 
-#include "files/drawing/stream_sink.hpp"
+#include "files/drawing/gif_writer.hpp"
 #include "platform/random_units.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
@@ -22,49 +20,17 @@ namespace {
 
 constexpr int colourCount = 16;
 
+constexpr int codeSize = 4;  // the bits of a pixel under a map of 16 colours
+
 struct Box {
   int left = 0, top = 0, width = 1, height = 1;
+  bool operator==(const Box&) const = default;
 };
 
-int writeToStream(GifFileType* gif, const GifByteType* data, int length) {
-  return static_cast<StreamSink*>(gif->UserData)->write(data, static_cast<std::size_t>(length))
-             ? length
-             : 0;
-}
-
-[[noreturn]] void fail(const StreamSink& sink, int error) {
-  sink.throwIfFailed();
-  throw std::runtime_error(std::string("giflib: ") + GifErrorString(error));
-}
-
-// The encoder, closed (and freed) exactly once.
-class GifWriter {
- public:
-  explicit GifWriter(std::FILE* out) : sink_(out) {
-    int error = 0;
-    gif_ = EGifOpen(&sink_, writeToStream, &error);
-    if (gif_ == nullptr) fail(sink_, error);
-  }
-  GifWriter(const GifWriter&) = delete;
-  GifWriter& operator=(const GifWriter&) = delete;
-  ~GifWriter() {
-    if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
-  }
-
-  GifFileType* get() { return gif_; }
-  void check(int result) {
-    if (result == GIF_ERROR) fail(sink_, gif_->Error);
-  }
-  void close() {
-    int error = 0;
-    const int result = EGifCloseFile(gif_, &error);
-    gif_ = nullptr;
-    if (result == GIF_ERROR) fail(sink_, error);
-  }
-
- private:
-  StreamSink sink_;
-  GifFileType* gif_ = nullptr;
+// The compressed data of the last box written: every frame holds the same pixels.
+struct KeptImage {
+  Box box;
+  CompressedImage data;
 };
 
 struct MapRelease {
@@ -118,9 +84,10 @@ void putLoopForever(GifWriter& gif) {
   gif.check(EGifPutExtensionTrailer(gif.get()));
 }
 
-// One frame over the previous ones: the pixels of the box under the frame's own colour map.
+// One frame over the previous ones: the pixels of the box under the frame's own colour map, their
+// compressed data written again when the kept data is of the same box.
 void putFrame(GifWriter& gif, const Screen& screen, const Box& box, int delay,
-              const ColorMapObject* map) {
+              const ColorMapObject* map, KeptImage& kept) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.DelayTime = delay;
@@ -130,12 +97,14 @@ void putFrame(GifWriter& gif, const Screen& screen, const Box& box, int delay,
   gif.check(
       EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
   gif.check(EGifPutImageDesc(gif.get(), box.left, box.top, box.width, box.height, false, map));
-  std::vector<GifPixelType> row(static_cast<std::size_t>(box.width));
-  for (int y = box.top; y < box.top + box.height; ++y) {
-    for (int x = 0; x < box.width; ++x)
-      row[static_cast<std::size_t>(x)] = screen.at(box.left + x, y);
-    gif.check(EGifPutLine(gif.get(), row.data(), box.width));
+  if (!kept.data.empty() && kept.box == box) {
+    gif.putCompressed(kept.data, codeSize);
+    return;
   }
+  kept.box = box;
+  const GifPixelType* first =
+      &screen.pixels()[static_cast<std::size_t>(box.top) * Screen::width + box.left];
+  gif.putRowsKeeping(first, Screen::width, box.width, box.height, kept.data);
 }
 
 }  // namespace
@@ -171,9 +140,10 @@ void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackgrou
   gif.check(EGifPutScreenDesc(gif.get(), Screen::width, Screen::height, 8, 0, screenMap.get()));
   putLoopForever(gif);
   PalettePhases phases = gifStartingPhases(seed);
+  KeptImage kept;
   for (int n = 0; n < frames; ++n) {
     const ColourMap map = makeMap(framePalette(phases, shown[0]));
-    putFrame(gif, *screen, n == 0 ? whole : lit, gifFrameDelay(n), map.get());
+    putFrame(gif, *screen, n == 0 ? whole : lit, gifFrameDelay(n), map.get(), kept);
     phases = nextPalettePhases(phases);
   }
   gif.close();

@@ -5,7 +5,7 @@
 namespace fraktalas {
 
 const FigureDrawing& ModuleDrawing::loaded() const {
-  if (!loaded_) loaded_.reset(loadModuleEntry(figureDrawingModule)());
+  std::call_once(loading_, [this] { loaded_.reset(loadModuleEntry(figureDrawingModule)()); });
   return *loaded_;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "files/figure_drawing.hpp"
 
@@ -23,6 +24,8 @@ class ModuleDrawing final : public FigureDrawing {
  private:
   const FigureDrawing& loaded() const;
 
+  // Loaded once, on whichever thread draws first (Ctrl+E draws on a worker).
+  mutable std::once_flag loading_;
   mutable std::unique_ptr<FigureDrawing> loaded_;  // made by the module; the module stays loaded
 };
 

@@ -63,5 +63,24 @@ TEST_F(ShownPictureTest, APaletteChangeRedrawsEverything) {
   EXPECT_TRUE(shown.update(screen, std::nullopt, false).empty());
 }
 
+TEST(ShownPicture, IsBlankWhileItShowsOnlyColourZeroAndNoPointer) {
+  Screen screen;
+  screen.setGraphicsMode();
+  ShownPicture shown;
+  EXPECT_FALSE(shown.blank()) << "nothing shown yet";
+  shown.update(screen, std::nullopt, true);
+  EXPECT_TRUE(shown.blank());
+  shown.update(screen, Point{0, 0}, false);
+  EXPECT_FALSE(shown.blank()) << "the pointer";
+  shown.update(screen, std::nullopt, false);
+  screen.setPixel(639, 479, 1);
+  EXPECT_TRUE(shown.blank()) << "not shown yet";
+  shown.update(screen, std::nullopt, false);
+  EXPECT_FALSE(shown.blank());
+  screen.setPixel(639, 479, 0);
+  shown.update(screen, std::nullopt, false);
+  EXPECT_TRUE(shown.blank()) << "cleared again";
+}
+
 }  // namespace
 }  // namespace fraktalas
