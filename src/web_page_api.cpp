@@ -1,3 +1,4 @@
+// clang-format off: it would lay out the JavaScript inside EM_JS and EM_ASM as C++ ("= >").
 #include "web_page_api.hpp"
 
 #include <emscripten.h>
@@ -37,25 +38,20 @@ int packed(Rgb8 c) { return c.red << 16 | c.green << 8 | c.blue; }
 
 // The picture's header, then x1, y1, x2, y2 and the colour (0xRRGGBB) of every segment in drawing
 // order, in output units.
-std::vector<double> placedFigure(const Design& design, ExportFormat format,
-                                 const ExportSettings& settings) {
-  const ComputedFigure figure =
-      computeFigure(design.element, design.contour, design.iterationCount);
+std::vector<double> placedFigure(const Design& design, ExportFormat format, const ExportSettings& settings) {
+  const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
   const FigureView view = exportView(figure, format, settings);
   const int background = settings.background == ExportBackground::transparent ? -1
                          : settings.background == ExportBackground::white
                              ? 0xffffff
                              : packed(expand(Screen::defaultPalette()[0]));
-  std::vector<double> out{double(view.width), double(view.height), view.lineWidth,
-                          double(background), 0};
+  std::vector<double> out{double(view.width), double(view.height), view.lineWidth, double(background), 0};
   out.reserve(out.size() + figure.lines.size() * 5);
   for (const FigureLine& line : figure.lines) {
     const auto segment = view.place(line.vector);
     if (!segment) continue;
-    const Rgb8 colour =
-        expand(Screen::defaultPalette()[static_cast<std::size_t>(line.colour & 15)]);
-    out.insert(out.end(),
-               {segment->x1, segment->y1, segment->x2, segment->y2, double(packed(colour))});
+    const Rgb8 colour = expand(Screen::defaultPalette()[static_cast<std::size_t>(line.colour & 15)]);
+    out.insert(out.end(), {segment->x1, segment->y1, segment->x2, segment->y2, double(packed(colour))});
   }
   out[4] = double((out.size() - 5) / 5);
   return out;
@@ -65,8 +61,7 @@ std::string text;
 std::vector<double> figureOut;
 
 EM_ASYNC_JS(void, askPageForPictures, (char* said, int size), {
-  const text = Module.onExportChord ? await Module.onExportChord()
-                                    : 'not exported: the page has no pictures';
+  const text = Module.onExportChord ? await Module.onExportChord() : 'not exported: the page has no pictures';
   stringToUTF8(text, said, size);
 });
 
@@ -112,8 +107,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_design_unsaved() {
 // black, 1 white, 2 transparent. Gives the address of [width, height, line width, background
 // colour or -1, segments, then five numbers a segment], or 0 with the reason in
 // Module._fraktalas_export_error().
-extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height,
-                                                               int fit, int background) {
+extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height, int fit, int background) {
   try {
     const auto now = designNow();
     if (!now) throw ExportError("the program has not started");
@@ -139,3 +133,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_export_error() { return te
 extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_menu_open() {
   return servedProgram != nullptr && servedProgram->services.place() == Place::menu ? 1 : 0;
 }
+// clang-format on

@@ -1,3 +1,4 @@
+// clang-format off: it would lay out the JavaScript inside EM_JS and EM_ASM as C++ ("= >").
 #include "backends/web/web_backend.hpp"
 
 #include <emscripten.h>
@@ -28,13 +29,13 @@ constexpr double idleTurnMs = 1000.0 / 30;
 // does not slow down as it does short timers), within a frame at the next animation frame (when
 // the browser paints anyway), a longer time or while the page is hidden by a timer.
 EM_ASYNC_JS(void, giveBrowserTurn, (double ms), {
-  await new Promise(resolve = > {
+  await new Promise(resolve => {
     if (ms <= 0) {
       const channel = new MessageChannel();
-      channel.port1.onmessage = () = > resolve();
+      channel.port1.onmessage = () => resolve();
       channel.port2.postMessage(0);
     } else if (ms <= 1000 / 60 + 1 && !document.hidden) {
-      requestAnimationFrame(() = > resolve());
+      requestAnimationFrame(() => resolve());
     } else {
       setTimeout(resolve, ms);
     }
@@ -57,36 +58,33 @@ EM_JS(void, canvasBounds, (double* bounds), {
 // for the program starts nothing of the browser's (selection, focus, compatibility mouse events).
 EM_JS(void, listenToPointers, (int on), {
   const listening = Module.fraktalasPointerListeners || [];
-  for (let i = 0; i < listening.length; ++i)
-    listening[i].target.removeEventListener(listening[i].type, listening[i].listener);
+  for (let i = 0; i < listening.length; ++i) listening[i].target.removeEventListener(listening[i].type, listening[i].listener);
   Module.fraktalasPointerListeners = [];
   if (!on) return;
   const canvas = document.getElementById('canvas');
   let pressed = false;
-  const send = event = > {
+  const send = event => {
     if (!event.isPrimary) return;
-    if (event.buttons == = 0) pressed = false;
+    if (event.buttons === 0) pressed = false;
     Module._fraktalas_pointer(event.clientX, event.clientY, pressed ? event.buttons : 0);
   };
-  const listen = (target, type, listener) = > {
+  const listen = (target, type, listener) => {
     target.addEventListener(type, listener);
-    Module.fraktalasPointerListeners.push({target : target, type : type, listener : listener});
+    Module.fraktalasPointerListeners.push({target: target, type: type, listener: listener});
   };
-  listen(
-      canvas, 'pointerdown', event = > {
-        if (!event.isPrimary) return;
-        event.preventDefault();
-        if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
-        pressed = true;
-        send(event);
-      });
+  listen(canvas, 'pointerdown', event => {
+    if (!event.isPrimary) return;
+    event.preventDefault();
+    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    pressed = true;
+    send(event);
+  });
   listen(document, 'pointermove', send);
   listen(document, 'pointerup', send);
-  listen(
-      document, 'pointercancel', event = > {
-        pressed = false;
-        send(event);
-      });
+  listen(document, 'pointercancel', event => {
+    pressed = false;
+    send(event);
+  });
 });
 
 EM_JS(double, localSecondsSinceMidnight, (), {
@@ -94,7 +92,9 @@ EM_JS(double, localSecondsSinceMidnight, (), {
   return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-EM_JS(void, showTitle, (const char* text), { document.title = UTF8ToString(text); });
+EM_JS(void, showTitle, (const char* text), {
+  document.title = UTF8ToString(text);
+});
 
 EM_JS(void, showStatusLines, (const char* line1, const char* line2), {
   document.getElementById('status-line1').textContent = UTF8ToString(line1);
@@ -146,8 +146,7 @@ namespace {
 WebBackend::Impl* listening = nullptr;  // the run's back end, which the page's events go to
 
 EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
-  const BrowserKey key{event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0,
-                       event->shiftKey != 0};
+  const BrowserKey key{event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
   static_cast<WebBackend::Impl*>(data)->onKey(key, event->repeat != 0);
   return !browserKeepsKey(*event) && !(event->altKey && std::string_view(event->key) == "Enter");
 }
@@ -251,17 +250,13 @@ void WebBackend::presentNow(bool pointerShown) {
 
 void WebBackend::setTitle(const std::string& text) { showTitle(text.c_str()); }
 
-void WebBackend::setStatus(const StatusText& status) {
-  showStatusLines(status.line1.c_str(), status.line2.c_str());
-}
+void WebBackend::setStatus(const StatusText& status) { showStatusLines(status.line1.c_str(), status.line2.c_str()); }
 
 void WebBackend::sleepFor(double seconds) {
   impl_->waitUntil(emscripten_get_now() + sleepMilliseconds(seconds));
 }
 
-void announceRunEnded(int exitCode, const std::string& message) {
-  announceEnd(exitCode, message.c_str());
-}
+void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }
 
 }  // namespace fraktalas
 
@@ -271,6 +266,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fraktalas_pointer(double x, double y, int b
 }
 
 // Module._fraktalas_mouse_readings() in the page, for bench/web-page.
-extern "C" EMSCRIPTEN_KEEPALIVE unsigned long fraktalas_mouse_readings() {
-  return fraktalas::mouseReadings;
-}
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned long fraktalas_mouse_readings() { return fraktalas::mouseReadings; }
+// clang-format on

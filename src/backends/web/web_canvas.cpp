@@ -1,3 +1,4 @@
+// clang-format off: it would lay out the JavaScript inside EM_JS and EM_ASM as C++ ("= >").
 #include "backends/web/web_canvas.hpp"
 
 #include <emscripten.h>
@@ -12,9 +13,9 @@ namespace {
 // ImageData cannot look at shared memory (the threaded build's): there the rectangle is copied out.
 EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
   if (!Module.fraktalasContext) {
-    Module.fraktalasContext = document.getElementById('canvas').getContext('2d', {alpha : false});
+    Module.fraktalasContext = document.getElementById('canvas').getContext('2d', {alpha: false});
   }
-  if (typeof SharedArrayBuffer != = 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
+  if (typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
     const part = new ImageData(w, h);
     for (let row = 0; row < h; ++row) {
       const from = pixels + ((y + row) * 640 + x) * 4;
@@ -22,10 +23,9 @@ EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
     }
     Module.fraktalasContext.putImageData(part, x, y);
   } else {
-    if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !=
-        = HEAPU8.buffer || Module.fraktalasImage.pixels != = pixels) {
-      Module.fraktalasImage =
-          new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+    if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
+        Module.fraktalasImage.pixels !== pixels) {
+      Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
       Module.fraktalasImage.pixels = pixels;
     }
     Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
@@ -40,8 +40,7 @@ EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
 // The palette and the arrow's colours as the canvas's RGBA bytes in one word.
 view::Colours shownColours(const Screen& screen) {
   const auto rgba = [](view::Rgb8 c) {
-    return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16 |
-           0xff000000u;
+    return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16 | 0xff000000u;
   };
   view::Colours colours{};
   for (std::size_t i = 0; i < 16; ++i) colours[i] = rgba(view::expand(screen.palette()[i]));
@@ -76,14 +75,13 @@ void WebCanvas::show(std::optional<view::Point> pointer) {
   const view::Colours colours = shownColours(screen_);
   for (const view::Rect& change : changes) {
     for (int y = change.y; y < change.y + change.h; ++y) {
-      std::span<std::uint32_t> row(
-          pixels_.data() + static_cast<std::size_t>(y) * Screen::width + change.x,
-          static_cast<std::size_t>(change.w));
+      std::span<std::uint32_t> row(pixels_.data() + static_cast<std::size_t>(y) * Screen::width + change.x,
+                                   static_cast<std::size_t>(change.w));
       view::composeRow(screen_, colours, y, change.x, row, pointer);
     }
   }
-  for (const view::Rect& put : canvasPuts(changes))
-    putCanvasRect(pixels_.data(), put.x, put.y, put.w, put.h);
+  for (const view::Rect& put : canvasPuts(changes)) putCanvasRect(pixels_.data(), put.x, put.y, put.w, put.h);
 }
 
 }  // namespace fraktalas
+// clang-format on
