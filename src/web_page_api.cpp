@@ -1,4 +1,5 @@
-// clang-format off: it would lay out the JavaScript inside EM_JS and EM_ASM as C++ ("= >").
+// The JavaScript inside EM_JS and EM_ASM is no C++: clang-format would lay its arrows out as "= >".
+// clang-format off
 #include "web_page_api.hpp"
 
 #include <emscripten.h>
