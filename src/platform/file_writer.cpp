@@ -24,10 +24,6 @@ namespace {
   throw FileWriteError(message);
 }
 
-[[noreturn]] void failWithErrno(const std::string& path, int error) {
-  fail(path, std::strerror(error));
-}
-
 void produceInto(std::FILE* out, const std::string& path,
                  const std::function<void(std::FILE*)>& produce) {
   try {
@@ -136,6 +132,10 @@ void writeFileWhole(const std::string& path, std::string_view bytes) {
 
 bool createFileWhole(const std::string& path, std::string_view bytes) {
   return createFileWhole(path, bytesWriter(path, bytes));
+}
+
+[[noreturn]] void failWithErrno(const std::string& path, int error) {
+  fail(path, std::strerror(error));
 }
 
 }  // namespace fraktalas

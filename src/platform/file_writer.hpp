@@ -24,6 +24,9 @@ class FileWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Throws the FileWriteError of `path` with the reason of the errno `error`.
+[[noreturn]] void failWithErrno(const std::string& path, int error);
+
 // What a producer throws when the stream it was given takes no more, with the errno of the write
 // that failed: the writer reports it as its own failure, "cannot write PATH: REASON".
 class StreamWriteError : public std::runtime_error {

@@ -12,20 +12,11 @@
 #include <random>
 
 #include "platform/file_writer.hpp"
-#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
 
 bool namedFilesOnly = false;
-
-[[noreturn]] void failWithErrno(const std::string& path, int error) {
-  std::string message = "cannot write ";
-  message += escapedText(path);
-  message += ": ";
-  message += std::strerror(error);
-  throw FileWriteError(message);
-}
 
 // The hidden file's name, for a handler of a signal that would end the process while it exists.
 constexpr std::array<int, 5> endingSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
