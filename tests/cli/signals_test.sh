@@ -16,18 +16,25 @@ await() {
   done
 }
 
+# The runs side by side, one per signal, each with its own screenshot and standard error.
 printf 'move 100 100\nwait 1000000000\n' >"$work/long.txt"
-for signal in HUP INT QUIT TERM PIPE; do
-  rm -f "$work/shot.png"
-  "$program" --headless --script "$work/long.txt" --screenshot "$work/shot.png" 2>"$work/stderr" &
-  pid=$!
-  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
-  kill -s "$signal" "$pid"
-  await "$pid"
+signals=(HUP INT QUIT TERM PIPE)
+declare -A pids
+for signal in "${signals[@]}"; do
+  "$program" --headless --script "$work/long.txt" --screenshot "$work/shot-$signal.png" 2>"$work/stderr-$signal" &
+  pids[$signal]=$!
+  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+done
+sleep 1
+for signal in "${signals[@]}"; do
+  kill -0 "${pids[$signal]}" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
+  kill -s "$signal" "${pids[$signal]}"
+done
+for signal in "${signals[@]}"; do
+  await "${pids[$signal]}"
+  cp "$work/stderr-$signal" "$work/stderr"
   expect_code 0 "SIG$signal"
-  is_png "$work/shot.png" || fail "SIG$signal: no screenshot"
+  is_png "$work/shot-$signal.png" || fail "SIG$signal: no screenshot"
   echo "ok: SIG$signal ends the run with exit code 0 and the screenshot"
 done
 
@@ -46,17 +53,22 @@ echo "ok: standard error into a closed pipe: the run goes on to its end, exit co
 # An export that a signal ends leaves neither the picture nor a temporary file beside it. The
 # largest PNG takes seconds to draw and compress (the longest GIF is written in a fraction of one).
 cp "$here/../../demos/snowflake.json" "$work/snow.json"
-for signal in TERM INT KILL; do
-  mkdir "$work/out"
-  "$program" --export "$work/out/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr" &
-  pid=$!
-  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
-  kill -s "$signal" "$pid"
-  await "$pid"
+signals=(TERM INT KILL)
+for signal in "${signals[@]}"; do
+  mkdir "$work/out-$signal"
+  "$program" --export "$work/out-$signal/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr-$signal" &
+  pids[$signal]=$!
+  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+done
+sleep 1
+for signal in "${signals[@]}"; do
+  kill -0 "${pids[$signal]}" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
+  kill -s "$signal" "${pids[$signal]}"
+done
+for signal in "${signals[@]}"; do
+  await "${pids[$signal]}"
+  cp "$work/stderr-$signal" "$work/stderr"
   [ "$code" != timeout ] || fail "--export and SIG$signal: it did not end"
-  [ -z "$(ls -A "$work/out")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out")"
-  rmdir "$work/out"
+  [ -z "$(ls -A "$work/out-$signal")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out-$signal")"
   echo "ok: --export ended by SIG$signal leaves nothing"
 done
