@@ -3,7 +3,7 @@
 // growing, the colours, the end, the break, the demos and Ctrl+E.
 // Usage: node page_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
 import { join } from 'node:path';
-import { arrowDrag as drag, checks, expectFigure, expectScreen, expectStatus, key, launchBrowser, moveTo,
+import { arrow, arrowDrag as drag, checks, expectFigure, expectScreen, expectStatus, key, launchBrowser, moveTo,
          nativeScreen as nativeRun, openPage as open } from './support.mjs';
 
 const [url, native, work, demos] = process.argv.slice(2);
