@@ -27,8 +27,8 @@ run: release
 # without sanitizers: the optimiser has changed floating-point results before where the
 # sanitizers' instrumentation hid the change. The three builds start together and each build's
 # tests start as soon as it is built (the page's tests wait in ctest until the page is built). The
-# optimised build and the page compile at a lower priority: the sanitized build and its tests are
-# the longest chain. Each recipe's output is shown whole when it ends.
+# optimised build compiles at a lower priority: the sanitized build with its tests and the page
+# with its browser tests are the longest chains. Each recipe's output is shown whole when it ends.
 test:
 	@$(DEPS) run test web package
 	rm -rf build/canary
@@ -61,7 +61,7 @@ release-test-build:
 	cmake --build --preset release-test -j $(JOBS)
 
 # The three builds side by side, each with JOBS jobs (Ninja takes none from make's jobserver), the
-# sanitized one first in the processor's queue.
+# optimised one last in the processor's queue.
 parallel-builds: build-test build-release-test build-web
 build-test:
 	cmake --preset test >/dev/null
@@ -70,7 +70,7 @@ build-release-test:
 	cmake --preset release-test >/dev/null
 	nice -n 10 cmake --build --preset release-test -j $(JOBS)
 build-web:
-	JOBS=$(JOBS) nice -n 10 web/build.sh $(CURDIR)
+	JOBS=$(JOBS) web/build.sh $(CURDIR)
 
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release
