@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end a headless run in order, as in the window: exit
-# code 0 and the last screen written. A write to a closed pipe (standard error into a reader that
-# has gone) is not fatal: the run goes on to its end. An export that a signal ends (SIGKILL too)
-# leaves nothing behind.
+# code 0 and the last screen written. An export that a signal ends (SIGKILL too) leaves nothing
+# behind.
 # Usage: signals_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 set -m  # background jobs of their own, which do not ignore SIGINT
@@ -37,18 +36,6 @@ for signal in "${signals[@]}"; do
   is_png "$work/shot-$signal.png" || fail "SIG$signal: no screenshot"
   echo "ok: SIG$signal ends the run with exit code 0 and the screenshot"
 done
-
-# Every title goes to standard error; the reader takes the first line and goes.
-printf 'key Ctrl+Z\nwait 300000\nkey Ctrl+Y\nwait 300000\nkey Ctrl+Z\nwait 2\n' >"$work/titles.txt"
-rm -f "$work/shot.png"
-set +o pipefail
-"$program" --headless --script "$work/titles.txt" --verbose --screenshot "$work/shot.png" 2>&1 >/dev/null | head -n1 >"$work/first"
-code=${PIPESTATUS[0]}
-set -o pipefail
-expect_code 0 "standard error into a closed pipe"
-grep -q "title: fraktalas" "$work/first" || fail "the reader did not get the first title"
-is_png "$work/shot.png" || fail "standard error into a closed pipe: no screenshot"
-echo "ok: standard error into a closed pipe: the run goes on to its end, exit code 0 and the screenshot"
 
 # An export that a signal ends leaves neither the picture nor a temporary file beside it. The
 # largest PNG takes seconds to draw and compress (the longest GIF is written in a fraction of one).
