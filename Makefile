@@ -16,20 +16,26 @@ CANARY = HOME=$(CURDIR)/build/canary/home XDG_STATE_HOME=$(CURDIR)/build/canary/
   XDG_CONFIG_HOME=$(CURDIR)/build/canary/config XDG_DATA_HOME=$(CURDIR)/build/canary/data \
   XDG_CACHE_HOME=$(CURDIR)/build/canary/cache
 
-.PHONY: run test check deps release test-build release-test-build parallel-builds build-test build-release-test \
+.PHONY: run test test-sanitized test-optimised check deps release test-build release-test-build parallel-builds \
+  build-test build-release-test \
   build-web bench screenshot pictures install install-build uninstall deb clean fuzz fuzz-run web serve-web
 
 run: release
 	tools/run-in.sh "$(RUN_DIR)" "$(CURDIR)" "$(CURDIR)/build/release/fraktalas" $(ARGS)
 
-# Every test on the sanitized build, then the unit and scenario tests again on an optimised build
+# Every test on the sanitized build, and the unit and scenario tests again on an optimised build
 # without sanitizers: the optimiser has changed floating-point results before where the
-# sanitizers' instrumentation hid the change. The three builds (and the page) share JOBS jobs.
+# sanitizers' instrumentation hid the change. The three builds start together and each build's
+# tests start as soon as it is built (the page's tests wait in ctest until the page is built). The
+# optimised build compiles at a lower priority: the sanitized build with its tests and the page
+# with its browser tests are the longest chains. Each recipe's output is shown whole when it ends.
 test:
 	@$(DEPS) run test web package
-	$(MAKE) -j$(JOBS) parallel-builds
 	rm -rf build/canary
+	$(MAKE) -j3 --output-sync=target test-sanitized test-optimised build-web
+test-sanitized: build-test
 	env $(CANARY) ctest --preset test -j $(JOBS)
+test-optimised: build-release-test
 	env $(CANARY) ctest --preset check -j $(JOBS)
 
 # The quick loop: the unit and scenario tests of the optimised build.
@@ -54,18 +60,17 @@ release-test-build:
 	cmake --preset release-test
 	cmake --build --preset release-test -j $(JOBS)
 
-# The three builds side by side under one jobserver: the recipes run cmake --build without -j, so
-# that its make takes its jobs from this one (hence the +).
+# The three builds side by side, each with JOBS jobs (Ninja takes none from make's jobserver), the
+# optimised one last in the processor's queue.
 parallel-builds: build-test build-release-test build-web
 build-test:
 	cmake --preset test >/dev/null
-	+cmake --build --preset test
+	cmake --build --preset test -j $(JOBS)
 build-release-test:
 	cmake --preset release-test >/dev/null
-	+cmake --build --preset release-test
+	nice -n 10 cmake --build --preset release-test -j $(JOBS)
 build-web:
-	[ -f build/web-build/CMakeCache.txt ] || cmake --preset web >/dev/null
-	+cmake --build --preset web
+	JOBS=$(JOBS) web/build.sh $(CURDIR)
 
 # The README's picture: the tree demo, played by the release build without a window.
 screenshot: release

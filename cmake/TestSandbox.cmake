@@ -24,14 +24,20 @@ function(fraktalas_sandbox_tests)
   endforeach()
 endfunction()
 
-# The cases of a GoogleTest program as tests labelled LABEL, sharing the sandbox LABEL. The program
-# runs through the sandbox's launcher, given as its emulator: gtest_discover_tests passes a list of
-# properties on flattened, so an ENVIRONMENT of several variables would not survive it.
+# The cases of a GoogleTest program as tests labelled LABEL, sharing the sandbox LABEL; ctest
+# starts them before tests of a lower COST (the optional third argument) while it has no timings
+# of its own. The program runs through the sandbox's launcher, given as its emulator:
+# gtest_discover_tests passes a list of properties on flattened, so an ENVIRONMENT of several
+# variables would not survive it.
 function(fraktalas_discover_gtests target label)
+  set(cost 0)
+  if(ARGC GREATER 2)
+    set(cost ${ARGV2})
+  endif()
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
                         "${FRAKTALAS_SANDBOX_RUN};${FRAKTALAS_SANDBOX_DIR}/${label}")
   gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
-                       PROPERTIES TIMEOUT 600 LABELS ${label} FIXTURES_REQUIRED sandbox)
+                       PROPERTIES TIMEOUT 600 LABELS ${label} FIXTURES_REQUIRED sandbox COST ${cost})
 endfunction()
 
 # The fixture's two ends; they run in ctest's own environment, which they check.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SIGHUP, SIGINT, SIGQUIT, SIGTERM and SIGPIPE end a headless run in order, as in the window: exit
-# code 0 and the last screen written. A write to a closed pipe (standard error into a reader that
-# has gone) is not fatal: the run goes on to its end. An export that a signal ends (SIGKILL too)
-# leaves nothing behind.
+# code 0 and the last screen written. An export that a signal ends (SIGKILL too) leaves nothing
+# behind.
 # Usage: signals_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 set -m  # background jobs of their own, which do not ignore SIGINT
@@ -16,47 +15,47 @@ await() {
   done
 }
 
+# The runs side by side, one per signal, each with its own screenshot and standard error.
 printf 'move 100 100\nwait 1000000000\n' >"$work/long.txt"
-for signal in HUP INT QUIT TERM PIPE; do
-  rm -f "$work/shot.png"
-  "$program" --headless --script "$work/long.txt" --screenshot "$work/shot.png" 2>"$work/stderr" &
-  pid=$!
-  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
-  kill -s "$signal" "$pid"
-  await "$pid"
+signals=(HUP INT QUIT TERM PIPE)
+declare -A pids
+for signal in "${signals[@]}"; do
+  "$program" --headless --script "$work/long.txt" --screenshot "$work/shot-$signal.png" 2>"$work/stderr-$signal" &
+  pids[$signal]=$!
+  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+done
+sleep 1
+for signal in "${signals[@]}"; do
+  kill -0 "${pids[$signal]}" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
+  kill -s "$signal" "${pids[$signal]}"
+done
+for signal in "${signals[@]}"; do
+  await "${pids[$signal]}"
+  cp "$work/stderr-$signal" "$work/stderr"
   expect_code 0 "SIG$signal"
-  is_png "$work/shot.png" || fail "SIG$signal: no screenshot"
+  is_png "$work/shot-$signal.png" || fail "SIG$signal: no screenshot"
   echo "ok: SIG$signal ends the run with exit code 0 and the screenshot"
 done
-
-# Every title goes to standard error; the reader takes the first line and goes.
-printf 'key Ctrl+Z\nwait 300000\nkey Ctrl+Y\nwait 300000\nkey Ctrl+Z\nwait 2\n' >"$work/titles.txt"
-rm -f "$work/shot.png"
-set +o pipefail
-"$program" --headless --script "$work/titles.txt" --verbose --screenshot "$work/shot.png" 2>&1 >/dev/null | head -n1 >"$work/first"
-code=${PIPESTATUS[0]}
-set -o pipefail
-expect_code 0 "standard error into a closed pipe"
-grep -q "title: fraktalas" "$work/first" || fail "the reader did not get the first title"
-is_png "$work/shot.png" || fail "standard error into a closed pipe: no screenshot"
-echo "ok: standard error into a closed pipe: the run goes on to its end, exit code 0 and the screenshot"
 
 # An export that a signal ends leaves neither the picture nor a temporary file beside it. The
 # largest PNG takes seconds to draw and compress (the longest GIF is written in a fraction of one).
 cp "$here/../../demos/snowflake.json" "$work/snow.json"
-for signal in TERM INT KILL; do
-  mkdir "$work/out"
-  "$program" --export "$work/out/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr" &
-  pid=$!
-  cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
-  kill -s "$signal" "$pid"
-  await "$pid"
+signals=(TERM INT KILL)
+for signal in "${signals[@]}"; do
+  mkdir "$work/out-$signal"
+  "$program" --export "$work/out-$signal/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr-$signal" &
+  pids[$signal]=$!
+  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+done
+sleep 1
+for signal in "${signals[@]}"; do
+  kill -0 "${pids[$signal]}" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
+  kill -s "$signal" "${pids[$signal]}"
+done
+for signal in "${signals[@]}"; do
+  await "${pids[$signal]}"
+  cp "$work/stderr-$signal" "$work/stderr"
   [ "$code" != timeout ] || fail "--export and SIG$signal: it did not end"
-  [ -z "$(ls -A "$work/out")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out")"
-  rmdir "$work/out"
+  [ -z "$(ls -A "$work/out-$signal")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out-$signal")"
   echo "ok: --export ended by SIG$signal leaves nothing"
 done

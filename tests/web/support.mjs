@@ -113,6 +113,29 @@ export async function key(page, name) {
   await page.waitForTimeout(120);
 }
 
+// The arrow that the page tests draw, and the lines of a native script that draw it.
+export const arrow = { from: [110, 130], to: [270, 210] };
+export const arrowDrag = [`move ${arrow.from[0]} ${arrow.from[1]}`, 'down', `move ${arrow.to[0]} ${arrow.to[1]}`, 'up',
+                          'wait 5'];
+
+// "Vykdyk" by its keys, and the figure compared with the native one on the whole screen.
+export async function expectFigure(page, png, what) {
+  await key(page, 'm');
+  await key(page, 'v');
+  await expectScreen(page, png, { x: 0, y: 0, w: 640, h: 480 }, [0, 0], what);
+}
+
+// Waits until the status strip's second line says what the screen takes (or its first line, what
+// happened).
+export async function expectStatus(page, wanted, what, line = 'status-line2') {
+  try {
+    await page.waitForFunction(([w, id]) => document.getElementById(id).textContent.includes(w), [wanted, line],
+                               { timeout: 10000 });
+  } catch {
+    throw new Error(`${what}: the strip says "${await page.locator('#status').innerText()}"`);
+  }
+}
+
 // Named checks: each prints ok or FAIL with the first line of its error; finish() exits with the
 // tally.
 export function checks() {
