@@ -135,9 +135,9 @@ async function pageFigureMs() {
   const page = await openPage(1000, 800, '?script=bench-scripts/session.txt');
   await page.waitForFunction(() => document.body.dataset.script === 'done', null, { timeout: 120000 });
   await page.evaluate(() => {
-    const context = document.getElementById('canvas').getContext('2d');
+    const canvas = document.getElementById('canvas'), context = canvas.getContext('2d');
     const hash = () => {
-      const d = context.getImageData(0, 0, 640, 480).data;
+      const d = context.getImageData(0, 0, canvas.width, canvas.height).data;
       let h = 0;
       for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
       return h;
