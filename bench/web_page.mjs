@@ -1,6 +1,6 @@
 // Measures the page in headless Chromium: load to first frame, the size of what is downloaded,
 // the CPU that Chromium's processes use together while the element editor waits (beside a bare
-// page that paints one small rectangle a frame), "Vykdyk" on a 50-vector contour (beside the
+// page that paints one small rectangle a frame, in paired rounds), "Vykdyk" on a 50-vector contour (beside the
 // native headless program), and "Vykdyk" of the long walks in paired rounds, the threaded and the
 // one-thread page each beside the native program in the same round.
 // Usage: node bench/web_page.mjs URL PAGE_DIR NATIVE_FRAKTALAS   (run by bench/web-page)
@@ -110,22 +110,35 @@ for (const file of ['fraktalas.wasm', 'fraktalas.js', 'index.html']) {
 const nativeBytes = readFileSync(native);
 console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(nativeBytes, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
-for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
-  const page = await openPage(width, height);
-  const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
-  if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
-  const { share, rate } = await idleShare(page, idleSeconds);
-  console.log(`idle element editor, scale ${scale}: ${share.toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ${rate.toFixed(0)} mouse readings a second`);
-  await page.close();
-}
-for (const scale of [1, 2]) {
+// The idle element editor beside the bare page, in paired rounds at each scale.
+async function bareShare(scale) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
   await page.setContent(`<canvas id="c" width="640" height="480" style="width: ${640 * scale}px; image-rendering: pixelated"></canvas><script>
     const c = document.getElementById('c').getContext('2d'); let n = 0;
     (function frame() { c.fillStyle = n++ % 2 ? '#0f0' : '#f00'; c.fillRect(10, 10, 4, 4); requestAnimationFrame(frame); })();
   </script>`);
-  console.log(`bare page painting one small rectangle a frame, scale ${scale}: ${(await idleShare(page, idleSeconds)).share.toFixed(1)}% of one core`);
+  const { share } = await idleShare(page, idleSeconds);
   await page.close();
+  return share;
+}
+const idleRounds = 3;
+for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
+  const shares = [], bares = [], ratios = [];
+  let rate = 0;
+  for (let i = 0; i < idleRounds; ++i) {
+    const page = await openPage(width, height);
+    const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
+    if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
+    const idle = await idleShare(page, idleSeconds);
+    await page.close();
+    shares.push(idle.share);
+    rate = idle.rate;
+    bares.push(await bareShare(scale));
+    ratios.push(shares.at(-1) / bares.at(-1));
+  }
+  console.log(`idle element editor, scale ${scale}: ${median(shares).toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ` +
+              `${rate.toFixed(0)} mouse readings a second; bare page painting one small rectangle a frame ${median(bares).toFixed(1)}%; ` +
+              `page / bare ${median(ratios).toFixed(2)} (median of ${idleRounds} paired rounds; target within 1.2 at scale 2)`);
 }
 
 // In the page: from the key v (the event's time) to the first frame whose canvas no longer
