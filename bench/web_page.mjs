@@ -195,19 +195,36 @@ function nativeVykdykMs(design) {
   });
 }
 
-// In the page: from the key v (the event's time) to the canvas's last change, the figure drawn
-// whole; then back to the editor.
+// In the page: to the canvas's last change, the figure drawn whole, from the title that "Vykdyk"
+// shows while the figure grows (as natively) and from the key v (the event's time, a frame or so
+// earlier: the run takes the key at its next turn); then back to the editor.
 async function pageVykdykMs(page) {
   await page.keyboard.press('m');
   await page.waitForTimeout(200);
-  await page.evaluate(() => document.addEventListener('keydown', e => { window.pressed = e.timeStamp; }, { once: true, capture: true }));
+  await page.evaluate(() => {
+    window.growingAt = null;
+    document.addEventListener('keydown', e => { window.pressed = e.timeStamp; }, { once: true, capture: true });
+    // Taken as the run sets it: an observer would hear of it only when the run next yields.
+    if (!window.titleSetter) {
+      window.titleSetter = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
+      Object.defineProperty(document, 'title', {
+        get() { return window.titleSetter.get.call(this); },
+        set(text) {
+          if (window.growingAt === null && text.includes(' - growing the figure')) window.growingAt = performance.now();
+          window.titleSetter.set.call(this, text);
+        },
+      });
+    }
+  });
   await page.keyboard.press('v');
   await page.waitForFunction(() => {
     const at = Module.fraktalasPutAt;
     if (at !== window.lastPut) { window.lastPut = at; window.quietSince = performance.now(); }
-    return at > window.pressed && performance.now() - window.quietSince > 500;
+    return at > window.pressed && window.growingAt !== null && performance.now() - window.quietSince > 500;
   }, null, { timeout: 120000, polling: 50 });
-  const ms = await page.evaluate(() => Module.fraktalasPutAt - window.pressed);
+  const ms = await page.evaluate(() => {
+    return { fromTitle: Module.fraktalasPutAt - window.growingAt, fromKey: Module.fraktalasPutAt - window.pressed };
+  });
   for (let i = 0; i < 2; ++i) {
     await page.keyboard.press('x');
     await page.waitForTimeout(150);
@@ -238,16 +255,18 @@ try {
   const rounds = 7;
   for (const isolated of [true, false]) {
     const { context, page, threads } = await longWalksPage(isolated);
-    const pageMs = [], nativeMs = [], ratios = [];
+    const pageMs = [], keyMs = [], nativeMs = [], ratios = [];
     for (let i = 0; i < rounds; ++i) {
-      pageMs.push(await pageVykdykMs(page));
+      const { fromTitle, fromKey } = await pageVykdykMs(page);
+      pageMs.push(fromTitle);
+      keyMs.push(fromKey);
       nativeMs.push(await nativeVykdykMs(design));
       ratios.push(pageMs.at(-1) / nativeMs.at(-1));
     }
     await context.close();
     console.log(`"Vykdyk" of the long walks (50 contour vectors, 32767 passes), ${threads === 'all' ? `threaded page (${await coresText()})` : 'one-thread page'}: ` +
-                `page ${median(pageMs).toFixed(1)} ms, native ${median(nativeMs).toFixed(1)} ms, ` +
-                `page / native ${median(ratios).toFixed(2)} (median of ${rounds} paired rounds; target within 2 for the threaded page)`);
+                `page ${median(pageMs).toFixed(1)} ms (${median(keyMs).toFixed(1)} ms from the key), native ${median(nativeMs).toFixed(1)} ms, ` +
+                `page / native ${median(ratios).toFixed(2)} (from the growing title on both sides, median of ${rounds} paired rounds; target within 2 for the threaded page)`);
   }
 } finally {
   rmSync(join(pageDir, 'bench-scripts'), { recursive: true, force: true });
