@@ -1,6 +1,6 @@
 // Measures the page in headless Chromium: load to first frame, the size of what is downloaded,
 // the CPU that Chromium's processes use together while the element editor waits (beside a bare
-// page that paints one small rectangle a frame), "Vykdyk" on a 50-vector contour (beside the
+// page that paints one small rectangle a frame, in paired rounds), "Vykdyk" on a 50-vector contour (beside the
 // native headless program), and "Vykdyk" of the long walks in paired rounds, the threaded and the
 // one-thread page each beside the native program in the same round.
 // Usage: node bench/web_page.mjs URL PAGE_DIR NATIVE_FRAKTALAS   (run by bench/web-page)
@@ -110,22 +110,35 @@ for (const file of ['fraktalas.wasm', 'fraktalas.js', 'index.html']) {
 const nativeBytes = readFileSync(native);
 console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(nativeBytes, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
-for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
-  const page = await openPage(width, height);
-  const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
-  if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
-  const { share, rate } = await idleShare(page, idleSeconds);
-  console.log(`idle element editor, scale ${scale}: ${share.toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ${rate.toFixed(0)} mouse readings a second`);
-  await page.close();
-}
-for (const scale of [1, 2]) {
+// The idle element editor beside the bare page, in paired rounds at each scale.
+async function bareShare(scale) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
   await page.setContent(`<canvas id="c" width="640" height="480" style="width: ${640 * scale}px; image-rendering: pixelated"></canvas><script>
     const c = document.getElementById('c').getContext('2d'); let n = 0;
     (function frame() { c.fillStyle = n++ % 2 ? '#0f0' : '#f00'; c.fillRect(10, 10, 4, 4); requestAnimationFrame(frame); })();
   </script>`);
-  console.log(`bare page painting one small rectangle a frame, scale ${scale}: ${(await idleShare(page, idleSeconds)).share.toFixed(1)}% of one core`);
+  const { share } = await idleShare(page, idleSeconds);
   await page.close();
+  return share;
+}
+const idleRounds = 3;
+for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
+  const shares = [], bares = [], ratios = [];
+  let rate = 0;
+  for (let i = 0; i < idleRounds; ++i) {
+    const page = await openPage(width, height);
+    const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
+    if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
+    const idle = await idleShare(page, idleSeconds);
+    await page.close();
+    shares.push(idle.share);
+    rate = idle.rate;
+    bares.push(await bareShare(scale));
+    ratios.push(shares.at(-1) / bares.at(-1));
+  }
+  console.log(`idle element editor, scale ${scale}: ${median(shares).toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ` +
+              `${rate.toFixed(0)} mouse readings a second; bare page painting one small rectangle a frame ${median(bares).toFixed(1)}%; ` +
+              `page / bare ${median(ratios).toFixed(2)} (median of ${idleRounds} paired rounds; target within 1.2 at scale 2)`);
 }
 
 // In the page: from the key v (the event's time) to the first frame whose canvas no longer
@@ -135,9 +148,9 @@ async function pageFigureMs() {
   const page = await openPage(1000, 800, '?script=bench-scripts/session.txt');
   await page.waitForFunction(() => document.body.dataset.script === 'done', null, { timeout: 120000 });
   await page.evaluate(() => {
-    const context = document.getElementById('canvas').getContext('2d');
+    const canvas = document.getElementById('canvas'), context = canvas.getContext('2d');
     const hash = () => {
-      const d = context.getImageData(0, 0, 640, 480).data;
+      const d = context.getImageData(0, 0, canvas.width, canvas.height).data;
       let h = 0;
       for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
       return h;
@@ -182,19 +195,36 @@ function nativeVykdykMs(design) {
   });
 }
 
-// In the page: from the key v (the event's time) to the canvas's last change, the figure drawn
-// whole; then back to the editor.
+// In the page: to the canvas's last change, the figure drawn whole, from the title that "Vykdyk"
+// shows while the figure grows (as natively) and from the key v (the event's time, a frame or so
+// earlier: the run takes the key at its next turn); then back to the editor.
 async function pageVykdykMs(page) {
   await page.keyboard.press('m');
   await page.waitForTimeout(200);
-  await page.evaluate(() => document.addEventListener('keydown', e => { window.pressed = e.timeStamp; }, { once: true, capture: true }));
+  await page.evaluate(() => {
+    window.growingAt = null;
+    document.addEventListener('keydown', e => { window.pressed = e.timeStamp; }, { once: true, capture: true });
+    // Taken as the run sets it: an observer would hear of it only when the run next yields.
+    if (!window.titleSetter) {
+      window.titleSetter = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
+      Object.defineProperty(document, 'title', {
+        get() { return window.titleSetter.get.call(this); },
+        set(text) {
+          if (window.growingAt === null && text.includes(' - growing the figure')) window.growingAt = performance.now();
+          window.titleSetter.set.call(this, text);
+        },
+      });
+    }
+  });
   await page.keyboard.press('v');
   await page.waitForFunction(() => {
     const at = Module.fraktalasPutAt;
     if (at !== window.lastPut) { window.lastPut = at; window.quietSince = performance.now(); }
-    return at > window.pressed && performance.now() - window.quietSince > 500;
+    return at > window.pressed && window.growingAt !== null && performance.now() - window.quietSince > 500;
   }, null, { timeout: 120000, polling: 50 });
-  const ms = await page.evaluate(() => Module.fraktalasPutAt - window.pressed);
+  const ms = await page.evaluate(() => {
+    return { fromTitle: Module.fraktalasPutAt - window.growingAt, fromKey: Module.fraktalasPutAt - window.pressed };
+  });
   for (let i = 0; i < 2; ++i) {
     await page.keyboard.press('x');
     await page.waitForTimeout(150);
@@ -225,16 +255,18 @@ try {
   const rounds = 7;
   for (const isolated of [true, false]) {
     const { context, page, threads } = await longWalksPage(isolated);
-    const pageMs = [], nativeMs = [], ratios = [];
+    const pageMs = [], keyMs = [], nativeMs = [], ratios = [];
     for (let i = 0; i < rounds; ++i) {
-      pageMs.push(await pageVykdykMs(page));
+      const { fromTitle, fromKey } = await pageVykdykMs(page);
+      pageMs.push(fromTitle);
+      keyMs.push(fromKey);
       nativeMs.push(await nativeVykdykMs(design));
       ratios.push(pageMs.at(-1) / nativeMs.at(-1));
     }
     await context.close();
     console.log(`"Vykdyk" of the long walks (50 contour vectors, 32767 passes), ${threads === 'all' ? `threaded page (${await coresText()})` : 'one-thread page'}: ` +
-                `page ${median(pageMs).toFixed(1)} ms, native ${median(nativeMs).toFixed(1)} ms, ` +
-                `page / native ${median(ratios).toFixed(2)} (median of ${rounds} paired rounds; target within 2 for the threaded page)`);
+                `page ${median(pageMs).toFixed(1)} ms (${median(keyMs).toFixed(1)} ms from the key), native ${median(nativeMs).toFixed(1)} ms, ` +
+                `page / native ${median(ratios).toFixed(2)} (from the growing title on both sides, median of ${rounds} paired rounds; target within 2 for the threaded page)`);
   }
 } finally {
   rmSync(join(pageDir, 'bench-scripts'), { recursive: true, force: true });

@@ -22,4 +22,22 @@ function layOutCanvas(canvas, stage) {
   if (status) status.style.width = width + 'px';
   canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
   canvas.classList.toggle('smooth', scale < 1);
+  setBacking(canvas, backingFactor(scale, window.devicePixelRatio || 1));
+}
+
+// A picture pixel as a square of whole device pixels, up to maxBacking, has as many canvas pixels:
+// the browser then shows the canvas without scaling it, which costs it far less at every frame.
+// Other sizes keep one canvas pixel per picture pixel, scaled by the browser.
+const maxBacking = 4;
+function backingFactor(scale, pixelRatio) {
+  const device = scale * pixelRatio;
+  return Number.isInteger(device) && device >= 1 && device <= maxBacking ? device : 1;
+}
+
+// A new factor clears the canvas: the program's picture is put back whole.
+function setBacking(canvas, factor) {
+  if (canvas.width === 640 * factor) return;
+  canvas.width = 640 * factor;
+  canvas.height = 480 * factor;
+  if (typeof Module !== 'undefined' && Module.fraktalasRepaint) Module.fraktalasRepaint();
 }

@@ -1,7 +1,7 @@
 // The canvas fills the window: at a desktop's, a laptop's and a phone's landscape viewport it
 // takes the largest size that fits above the status strip (a whole factor where one fills well),
 // the whole picture in view, its pixels crisp from a factor of one up; a drag at that size draws
-// the native arrow.
+// the native arrow; a resize keeps the picture.
 // The screenshots go to SHOTS_DIR when it is given, to be looked at.
 // Usage: node fit_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR [SHOTS_DIR]
 import { mkdirSync } from 'node:fs';
@@ -42,6 +42,22 @@ for (const [[width, height], least] of [[[1920, 969], 0.85], [[1366, 768], 0.8],
     await context.close();
   });
 }
+
+// Whole factors give the canvas as many pixels per picture pixel (one canvas pixel each
+// otherwise); the picture is put back whole when a resize changes that.
+await check('a resize between a whole and a fractional factor keeps the picture on a canvas of its pixels', async () => {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1180 } });
+  const page = await openPage(context, url);
+  await dragVector(page, arrow.from, arrow.to);
+  await page.mouse.move(1, 1);
+  for (const [[width, height], backing] of [[[1400, 1180], 1280], [[1100, 900], 640], [[1400, 1180], 1280], [[740, 700], 640]]) {
+    await page.setViewportSize({ width, height });
+    const canvasWidth = await page.locator('#canvas').evaluate(c => c.width);
+    if (canvasWidth !== backing) throw new Error(`at ${width}x${height} the canvas has ${canvasWidth} pixels a row, expected ${backing}`);
+    await expectScreen(page, drawn, { x: 0, y: 0, w: 460, h: 460 }, [0, 0], `the arrow at ${width}x${height}`, still);
+  }
+  await context.close();
+});
 
 await browser.close();
 finish();

@@ -29,7 +29,8 @@ async function click(page) {
 
 async function canvasHash(page) {
   return page.evaluate(() => {
-    const d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    const canvas = document.getElementById('canvas');
+    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let h = 0;
     for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] + d[i + 1] * 7 + d[i + 2] * 13) | 0;
     return h;

@@ -58,7 +58,19 @@ export async function compareCanvas(page, png, region, except, base = null) {
     };
     const want = await decode(png);
     const from = base ? await decode(base) : null;
-    const have = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    // The canvas may hold each picture pixel as a k x k square: every one of its pixels must match.
+    const canvas = document.getElementById('canvas'), k = canvas.width / 640;
+    const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const shown = (x, y) => {
+      const at = ((y * k) * canvas.width + x * k) * 4;
+      for (let dy = 0; dy < k; ++dy) {
+        for (let dx = 0; dx < k; ++dx) {
+          const j = ((y * k + dy) * canvas.width + x * k + dx) * 4;
+          if (have[j] !== have[at] || have[j + 1] !== have[at + 1] || have[j + 2] !== have[at + 2]) return null;
+        }
+      }
+      return have.slice(at, at + 3);
+    };
     let differing = 0, compared = 0, first = null;
     for (let y = region.y; y < region.y + region.h; ++y) {
       for (let x = region.x; x < region.x + region.w; ++x) {
@@ -66,9 +78,10 @@ export async function compareCanvas(page, png, region, except, base = null) {
         const i = (y * 640 + x) * 4;
         if (from && from[i] === want[i] && from[i + 1] === want[i + 1] && from[i + 2] === want[i + 2]) continue;
         ++compared;
-        if (have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) {
+        const pixel = shown(x, y);
+        if (!pixel || pixel[0] !== want[i] || pixel[1] !== want[i + 1] || pixel[2] !== want[i + 2]) {
           ++differing;
-          first ??= `(${x}, ${y}) is ${have.slice(i, i + 3)}, expected ${want.slice(i, i + 3)}`;
+          first ??= `(${x}, ${y}) is ${pixel ?? `not one colour over its ${k}x${k} square`}, expected ${want.slice(i, i + 3)}`;
         }
       }
     }

@@ -21,10 +21,11 @@ namespace {
 // The page may have the browser's turn for a frame or longer: readings that fell due meanwhile
 // are made on return, up to a quarter of a second of them.
 constexpr double maxLagMs = 250;
-// With no input for a second, a busy wait gives the browser its turn for a timer's 30th of a
-// second instead of an animation frame: half the frames to paint, the same readings.
+// With no input for a second, a busy wait gives the browser its turn for a timer's 24th of a
+// second instead of an animation frame: two frames in five to paint (the wandering dots change the
+// picture at every one), the same readings.
 constexpr double idleAfterMs = 1000;
-constexpr double idleTurnMs = 1000.0 / 30;
+constexpr double idleTurnMs = 1000.0 / 24;
 
 // Gives the browser its turn: after ms <= 0 at once (a message to ourselves, which the browser
 // does not slow down as it does short timers), within a frame at the next animation frame (when

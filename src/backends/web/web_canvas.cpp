@@ -10,27 +10,51 @@
 namespace fraktalas {
 namespace {
 
-// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas. An
-// ImageData cannot look at shared memory (the threaded build's): there the rectangle is copied out.
+// Copies the rectangle (x, y, w, h) of the 640x480 RGBA picture at pixels onto the canvas, each
+// pixel as a square of the canvas's backing factor (its width over 640, which the page's layout
+// sets to the device pixels of a picture pixel where that is a whole number): the browser then
+// composites the canvas unscaled, which at scale 2 costs it a third of a scaled one. One for one,
+// an ImageData looks at the picture in place, except in shared memory (the threaded build's), where
+// it cannot: there, as for a larger factor, the rectangle is copied out.
+// Module.fraktalasRepaint() puts the whole picture again, after the layout has changed the factor.
 EM_JS(void, putCanvasRect, (const void* pixels, int x, int y, int w, int h), {
-  if (!Module.fraktalasContext) {
-    Module.fraktalasContext = document.getElementById('canvas').getContext('2d', {alpha: false});
+  if (!Module.fraktalasPut) {
+    const canvas = document.getElementById('canvas');
+    const context = canvas.getContext('2d', {alpha: false});
+    const shared = typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer;
+    let whole = null;  // the picture in the module's memory, where an ImageData can look at it
+    Module.fraktalasPut = (pixels, x, y, w, h) => {
+      const k = Math.max(1, Math.round(canvas.width / 640));
+      if (k === 1 && !shared) {
+        if (!whole || whole.data.buffer !== HEAPU8.buffer || whole.pixels !== pixels) {
+          whole = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+          whole.pixels = pixels;
+        }
+        context.putImageData(whole, 0, 0, x, y, w, h);
+        return;
+      }
+      const part = new ImageData(w * k, h * k);
+      if (k === 1) {
+        for (let row = 0; row < h; ++row) {
+          const from = pixels + ((y + row) * 640 + x) * 4;
+          part.data.set(HEAPU8.subarray(from, from + w * 4), row * w * 4);
+        }
+      } else {
+        const to = new Uint32Array(part.data.buffer);
+        const from = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + 640 * 480);
+        const line = w * k;
+        for (let row = 0; row < h; ++row) {
+          const start = (y + row) * 640 + x, at = row * k * line;
+          for (let column = 0; column < w; ++column) to.fill(from[start + column], at + column * k, at + column * k + k);
+          for (let copy = 1; copy < k; ++copy) to.copyWithin(at + copy * line, at, at + line);
+        }
+      }
+      context.putImageData(part, x * k, y * k);
+    };
+    Module.fraktalasRepaint = () => Module.fraktalasPut(Module.fraktalasPixels, 0, 0, 640, 480);
   }
-  if (typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
-    const part = new ImageData(w, h);
-    for (let row = 0; row < h; ++row) {
-      const from = pixels + ((y + row) * 640 + x) * 4;
-      part.data.set(HEAPU8.subarray(from, from + w * 4), row * w * 4);
-    }
-    Module.fraktalasContext.putImageData(part, x, y);
-  } else {
-    if (!Module.fraktalasImage || Module.fraktalasImage.data.buffer !== HEAPU8.buffer ||
-        Module.fraktalasImage.pixels !== pixels) {
-      Module.fraktalasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
-      Module.fraktalasImage.pixels = pixels;
-    }
-    Module.fraktalasContext.putImageData(Module.fraktalasImage, 0, 0, x, y, w, h);
-  }
+  Module.fraktalasPixels = pixels;
+  Module.fraktalasPut(pixels, x, y, w, h);
   Module.fraktalasPutAt = performance.now();  // for bench/web-page: when the picture last changed
   if (!Module.fraktalasShown) {
     Module.fraktalasShown = true;
