@@ -64,8 +64,9 @@ struct Case {
   int contourCount;
 };
 
-TEST(ReplacementFast, MatchesTheFullPassesBitForBit) {
-  const std::vector<Case> cases = {
+std::vector<Case> fastCases() {
+  return {
+
       {"base", {{0, 20, 0, 0}}, {0, 1, 3, 7, 1000, 32767}, 6},
       {"shrinking", {{0, 13, 0, -4}}, {1, 7, 1000, 32767}, 6},
       {"turning a quarter", {{0, 0, 0, -20}, {0, 20, -20, -20}}, {1, 3, 7, 13, 14}, 6},
@@ -89,13 +90,22 @@ TEST(ReplacementFast, MatchesTheFullPassesBitForBit) {
       {"all alike", {{0, 40, 0, -10}, {0, 40, 0, -10}, {0, 40, 0, -10}}, {2, 8, 9, 30}, 3},
       {"runaway", {{0, 20, 0, -440}, {20, 20, -440, 0}}, {60}, 1},
       {"no width", {{0, 0, 0, -20}, {0, 0, -20, -40}}, {3, 32767}, 2},
-      {"negative passes", zigzagElement(3), {-1, -32768}, 1},
-  };
-  for (const Case& t : cases)
-    for (int c = 0; c < t.contourCount; ++c)
-      for (std::int16_t passes : t.passes)
-        expectSameAsReference(t.element, contours[c], passes, t.name);
+      {"negative passes", zigzagElement(3), {-1, -32768}, 1}};
 }
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// Each case a test of its own, so that they run side by side.
+class ReplacementFastCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReplacementFastCases, MatchesTheFullPassesBitForBit) {
+  const Case& t = GetParam();
+  for (int c = 0; c < t.contourCount; ++c)
+    for (std::int16_t passes : t.passes)
+      expectSameAsReference(t.element, contours[c], passes, t.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacementFast, ReplacementFastCases, ::testing::ValuesIn(fastCases()));
 
 TEST(ReplacementFast, EmptyElementMatchesTheFullPasses) {
   for (int passes : {0, 1, 3, 32767}) {
