@@ -16,7 +16,7 @@ CANARY = HOME=$(CURDIR)/build/canary/home XDG_STATE_HOME=$(CURDIR)/build/canary/
   XDG_CONFIG_HOME=$(CURDIR)/build/canary/config XDG_DATA_HOME=$(CURDIR)/build/canary/data \
   XDG_CACHE_HOME=$(CURDIR)/build/canary/cache
 
-.PHONY: run test test-sanitized test-optimised check deps release test-build release-test-build parallel-builds \
+.PHONY: run test test-sanitized test-optimised check deps release release-test-build \
   build-test build-release-test \
   build-web bench screenshot pictures install install-build uninstall deb clean fuzz fuzz-run web serve-web
 
@@ -50,19 +50,13 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-test-build:
-	@$(DEPS) run test package
-	cmake --preset test
-	cmake --build --preset test -j $(JOBS)
-
 release-test-build:
 	@$(DEPS) run test
 	cmake --preset release-test
 	cmake --build --preset release-test -j $(JOBS)
 
-# The three builds side by side, each with JOBS jobs (Ninja takes none from make's jobserver), the
-# optimised one last in the processor's queue.
-parallel-builds: build-test build-release-test build-web
+# The three builds of `make test`, side by side, each with JOBS jobs (Ninja takes none from make's
+# jobserver), the optimised one last in the processor's queue.
 build-test:
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)

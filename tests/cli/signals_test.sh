@@ -15,23 +15,35 @@ await() {
   done
 }
 
-# The runs side by side, one per signal, each with its own screenshot and standard error.
+# The runs side by side, one per signal in signals, each with its own standard error: started
+# records the one just started, signal_all sends each its signal a second later (failing with
+# "WHAT SIGNAL: the NOUN ended before the signal" when it has ended already), awaited waits for one.
+declare -A pids
+started() {
+  pids[$1]=$!
+  cleanup_hooks+=("kill -KILL ${pids[$1]} 2>/dev/null")
+}
+signal_all() {
+  sleep 1
+  for signal in "${signals[@]}"; do
+    kill -0 "${pids[$signal]}" 2>/dev/null || fail "$1SIG$signal: the $2 ended before the signal"
+    kill -s "$signal" "${pids[$signal]}"
+  done
+}
+awaited() {
+  await "${pids[$1]}"
+  cp "$work/stderr-$1" "$work/stderr"
+}
+
 printf 'move 100 100\nwait 1000000000\n' >"$work/long.txt"
 signals=(HUP INT QUIT TERM PIPE)
-declare -A pids
 for signal in "${signals[@]}"; do
   "$program" --headless --script "$work/long.txt" --screenshot "$work/shot-$signal.png" 2>"$work/stderr-$signal" &
-  pids[$signal]=$!
-  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+  started "$signal"
 done
-sleep 1
+signal_all "" run
 for signal in "${signals[@]}"; do
-  kill -0 "${pids[$signal]}" 2>/dev/null || fail "SIG$signal: the run ended before the signal"
-  kill -s "$signal" "${pids[$signal]}"
-done
-for signal in "${signals[@]}"; do
-  await "${pids[$signal]}"
-  cp "$work/stderr-$signal" "$work/stderr"
+  awaited "$signal"
   expect_code 0 "SIG$signal"
   is_png "$work/shot-$signal.png" || fail "SIG$signal: no screenshot"
   echo "ok: SIG$signal ends the run with exit code 0 and the screenshot"
@@ -44,17 +56,11 @@ signals=(TERM INT KILL)
 for signal in "${signals[@]}"; do
   mkdir "$work/out-$signal"
   "$program" --export "$work/out-$signal/large.png" --size 10000 "$work/snow.json" 2>"$work/stderr-$signal" &
-  pids[$signal]=$!
-  cleanup_hooks+=("kill -KILL ${pids[$signal]} 2>/dev/null")
+  started "$signal"
 done
-sleep 1
+signal_all "--export and " export
 for signal in "${signals[@]}"; do
-  kill -0 "${pids[$signal]}" 2>/dev/null || fail "--export and SIG$signal: the export ended before the signal"
-  kill -s "$signal" "${pids[$signal]}"
-done
-for signal in "${signals[@]}"; do
-  await "${pids[$signal]}"
-  cp "$work/stderr-$signal" "$work/stderr"
+  awaited "$signal"
   [ "$code" != timeout ] || fail "--export and SIG$signal: it did not end"
   [ -z "$(ls -A "$work/out-$signal")" ] || fail "--export and SIG$signal: left $(ls -A "$work/out-$signal")"
   echo "ok: --export ended by SIG$signal leaves nothing"

@@ -20,7 +20,7 @@
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
-#include "support/wrapped_headless_backend.hpp"
+#include "support/status_recorder.hpp"
 
 namespace fraktalas {
 namespace {
@@ -84,13 +84,6 @@ TEST(ExportKey, WritesBesideTheDesignAndLeavesTheScreen) {
   }
 }
 
-class StatusRecorder : public testing::WrappedHeadlessBackend {
- public:
-  using WrappedHeadlessBackend::WrappedHeadlessBackend;
-  void setStatus(const StatusText& status) override { lines.push_back(status.line1); }
-  std::vector<std::string> lines;
-};
-
 // As in the window: Ctrl+E returns at once, and the strip's first line, like the title, says that
 // the files are being written and then, after a poll that finds the worker done, what was written.
 TEST(ExportKey, OnAWorkerTheStripSaysExportingAndThenWhatWasWritten) {
@@ -98,26 +91,21 @@ TEST(ExportKey, OnAWorkerTheStripSaysExportingAndThenWhatWasWritten) {
   writeSnowflake(folder.file("snow.json"));
   DesignStart start = drawnInProcess(openDesign(folder.file("snow.json"), false, std::nullopt));
   start.exportsInBackground = true;
-  Screen screen;
-  StatusRecorder backend(parseScript("wait 2\nkey Ctrl+E\nwait 2\n", "export"));
-  Services services(screen, backend);
-  auto program = std::make_unique<Program>(screen, services);
-  DesignSession session(std::move(start));
-  try {
-    runProgram(*program, session);
-  } catch (const RunEnded&) {
-  }
+  testing::RecordedSession run("wait 2\nkey Ctrl+E\nwait 2\n", std::move(start));
+  const auto& statuses = run.backend.statuses;
+  const auto lastLine = [&] { return statuses.back().line1; };
   const std::string facts = "snow.json - element 4/50, contour 3, 4 passes, D 1.246 - ";
-  const auto exporting = std::find(backend.lines.begin(), backend.lines.end(),
-                                   facts + "exporting snow.svg and snow.png...");
-  ASSERT_NE(exporting, backend.lines.end()) << backend.lines.back();
+  const auto exporting = std::find_if(statuses.begin(), statuses.end(), [&](const StatusText& s) {
+    return s.line1 == facts + "exporting snow.svg and snow.png...";
+  });
+  ASSERT_NE(exporting, statuses.end()) << lastLine();
   // The run's polls may end before the worker does: later polls find it.
-  for (int i = 0; i < 6000 && backend.lines.back().ends_with("..."); ++i) {
+  for (int i = 0; i < 6000 && lastLine().ends_with("..."); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    session.betweenPolls(*program);
+    run.session.betweenPolls(*run.program);
   }
-  EXPECT_EQ(backend.lines.back(), facts + "exported snow.svg and snow.png");
-  EXPECT_EQ(session.title(), "fraktalas - " + facts + "exported snow.svg and snow.png");
+  EXPECT_EQ(lastLine(), facts + "exported snow.svg and snow.png");
+  EXPECT_EQ(run.session.title(), "fraktalas - " + facts + "exported snow.svg and snow.png");
   EXPECT_TRUE(fs::exists(folder.file("snow.png")));
 }
 

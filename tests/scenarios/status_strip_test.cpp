@@ -16,19 +16,12 @@
 #include "files/design_file.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
-#include "support/wrapped_headless_backend.hpp"
+#include "support/status_recorder.hpp"
 
 namespace fraktalas {
 namespace {
 
 const std::string drawVector = "move 50 250\ndown\nmove 170 250\nup\n";
-
-class StatusRecorder : public testing::WrappedHeadlessBackend {
- public:
-  using WrappedHeadlessBackend::WrappedHeadlessBackend;
-  void setStatus(const StatusText& status) override { statuses.push_back(status); }
-  std::vector<StatusText> statuses;
-};
 
 // The second lines in order, each once while it lasts.
 std::vector<std::string> keysShown(const std::vector<StatusText>& statuses) {
@@ -39,16 +32,8 @@ std::vector<std::string> keysShown(const std::vector<StatusText>& statuses) {
 }
 
 std::vector<StatusText> recordedRun(const std::string& script, DesignStart start = {}) {
-  Screen screen;
-  StatusRecorder backend(parseScript(script, "strip"));
-  Services services(screen, backend);
-  auto program = std::make_unique<Program>(screen, services);
-  DesignSession session(std::move(start));
-  try {
-    runProgram(*program, session);
-  } catch (const RunEnded&) {
-  }
-  return backend.statuses;
+  testing::RecordedSession run(script, std::move(start));
+  return run.backend.statuses;
 }
 
 struct SessionRun {
@@ -208,19 +193,12 @@ TEST(StatusStrip, AnEndWithUnsavedWorkSaysWhereItIsKeptWhileTheEndShows) {
        {"key Esc\nwait 2\nkey t\nwait 2\n", "key Ctrl+Break\nwait 2\n"}) {
     SCOPED_TRACE(ending);
     testing::TempFolder folder;
-    Screen screen;
-    StatusRecorder backend(parseScript(drawVector + "wait 2\n" + ending, "strip"));
-    Services services(screen, backend);
-    auto program = std::make_unique<Program>(screen, services);
-    DesignSession session(openDesign(std::nullopt, false, folder.path()));
-    try {
-      runProgram(*program, session);
-    } catch (const RunEnded&) {
-    }
+    const std::vector<StatusText> statuses = recordedRun(
+        drawVector + "wait 2\n" + ending, openDesign(std::nullopt, false, folder.path()));
     const auto file = newestRecoveryFile(folder.path());
     ASSERT_TRUE(file);
     EXPECT_EQ(folder.fileCount(), 1) << "kept once";
-    const StatusText& last = backend.statuses.back();
+    const StatusText& last = statuses.back();
     EXPECT_TRUE(last.line1.starts_with("kept in " + file->string() + " - new design*"))
         << last.line1;
     EXPECT_TRUE(last.line2.ends_with(" | fraktalas --recover opens the kept design")) << last.line2;

@@ -54,6 +54,10 @@ void GifWriter::putRowsKeeping(const GifPixelType* pixels, int stride, int width
     GifWriter& writer;
     ~StopKeeping() { writer.kept_ = nullptr; }
   } stop{*this};
+  putRows(pixels, stride, width, height);
+}
+
+void GifWriter::putRows(const GifPixelType* pixels, int stride, int width, int height) {
   std::vector<GifPixelType> row(static_cast<std::size_t>(width));  // giflib masks the row in place
   for (int y = 0; y < height; ++y) {
     const GifPixelType* from = pixels + static_cast<std::ptrdiff_t>(y) * stride;

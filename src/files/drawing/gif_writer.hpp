@@ -29,8 +29,10 @@ class GifWriter {
   void check(int result);
   void close();
 
-  // The rows of the image whose descriptor was just put, compressed by giflib; the data that it
-  // writes for them is kept in kept.
+  // The rows of the image whose descriptor was just put (stride pixels apart), compressed by
+  // giflib.
+  void putRows(const GifPixelType* pixels, int stride, int width, int height);
+  // The same, the data that giflib writes for them kept in kept.
   void putRowsKeeping(const GifPixelType* pixels, int stride, int width, int height,
                       CompressedImage& kept);
   // Data kept from an image of the same size and the same number of colours, written as it is as
