@@ -30,6 +30,7 @@ struct DesignStart {
   std::optional<FileStamp> stamp;   // the file at path as it was read
   std::string openedEvent;          // the first title's event
   bool savedOnDisk = true;          // false for a recovered design: it is only in the recovery file
+  std::optional<std::filesystem::path> recoveredFrom;   // the recovery file --recover read
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;  // every new title also goes to standard error
   bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
