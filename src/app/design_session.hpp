@@ -100,6 +100,9 @@ class DesignSession {
   void tellWayOut(std::string event);
   void save(Program& program);
   void saveTo(const Program& program, const std::optional<std::string>& target);
+  void saveAs(const Program& program, const std::string& chosen);
+  void write(const Program& program, const std::string& path,
+             const std::function<std::string(const Design&)>& writer, const std::string& note);
   void ask(Program& program, ChooserPurpose purpose, const std::string& asking);
   void takeArrival(Program& program, const FileArrival& arrival);
   void openFile(Program& program, const std::string& path);

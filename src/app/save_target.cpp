@@ -43,6 +43,13 @@ std::string createFreeDesignFile(const fs::path& folder, const Design& design) {
   }
 }
 
+std::string createDesignFileAfter(const std::string& chosen, const Design& design) {
+  for (int n = 1;; ++n) {
+    const std::string path = chosen + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+    if (createDesignFile(path, design)) return path;
+  }
+}
+
 bool readOnlyPlace(const std::string& path) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) return false;
