@@ -38,9 +38,9 @@ if(EXISTS "${note}")
         # Only the database that the refresh made is left: it describes nothing.
         message(STATUS "Removing ${full}")
         file(REMOVE_RECURSE "${full}")
-      elseif(path MATCHES "/mime/mime\\.cache$")
-        # The prefix held MIME packages but no database: the one the refreshes made goes, all of
-        # the folder but the packages.
+      elseif(path MATCHES "/mime/mime\\.cache$" AND "$ENV{DESTDIR}" STREQUAL "")
+        # The prefix held MIME packages but no database: the one the refreshes made (never into a
+        # DESTDIR) goes, all of the folder but the packages.
         get_filename_component(mime "${full}" DIRECTORY)
         file(GLOB database LIST_DIRECTORIES true "${mime}/*")
         list(FILTER database EXCLUDE REGEX "/packages$")
