@@ -45,7 +45,10 @@ std::string createFreeDesignFile(const fs::path& folder, const Design& design) {
 
 std::string createDesignFileAfter(const std::string& chosen, const Design& design) {
   for (int n = 1;; ++n) {
-    const std::string path = chosen + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string path = chosen;
+    if (n > 1) path += '-' + std::to_string(n);
+    path += ".json";
     if (createDesignFile(path, design)) return path;
   }
 }
