@@ -90,9 +90,11 @@ fuzz-run: fuzz
 
 # A build of its own (build/install) for PREFIX, so that the release build stays as it is.
 # DESTDIR, when set, is honoured by cmake --install (and by uninstall, which reads its manifest).
+# PREFIX reaches cmake through the environment, whole, whatever spaces or quotes it holds.
+install-build: export FRAKTALAS_PREFIX = $(PREFIX)
 install-build:
 	@$(DEPS) run package
-	cmake --preset install -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --preset install -DCMAKE_INSTALL_PREFIX="$$FRAKTALAS_PREFIX"
 	cmake --build --preset install -j $(JOBS)
 
 install: install-build

@@ -23,7 +23,8 @@ configure_file(data/fraktalas-mime.xml "${data}/${FRAKTALAS_APP_ID}.xml" COPYONL
 set(FRAKTALAS_PREFIX_PATHS "${CMAKE_INSTALL_BINDIR}" lib "${FRAKTALAS_MODULE_DIR}" "${CMAKE_INSTALL_DATADIR}"
     "${CMAKE_INSTALL_MANDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DATADIR}/applications"
     "${CMAKE_INSTALL_DATADIR}/applications/mimeinfo.cache" "${CMAKE_INSTALL_DATADIR}/metainfo"
-    "${CMAKE_INSTALL_DATADIR}/mime" "${CMAKE_INSTALL_DATADIR}/mime/packages" "${CMAKE_INSTALL_DATADIR}/icons"
+    "${CMAKE_INSTALL_DATADIR}/mime" "${CMAKE_INSTALL_DATADIR}/mime/packages"
+    "${CMAKE_INSTALL_DATADIR}/mime/mime.cache" "${CMAKE_INSTALL_DATADIR}/icons"
     "${CMAKE_INSTALL_DATADIR}/icons/hicolor" "${CMAKE_INSTALL_DATADIR}/icons/hicolor/icon-theme.cache"
     "${CMAKE_INSTALL_DATADIR}/fraktalas" "${CMAKE_INSTALL_DATADIR}/fraktalas/demos")
 foreach(size ${FRAKTALAS_ICON_SIZES})

@@ -2,7 +2,8 @@
 # them, under the same DESTDIR as the install, and then the manifest; the desktop's caches under
 # CMAKE_INSTALL_PREFIX (given with -D) are made again. Then what the install's note
 # (cmake/InstallPrefixNote.cmake) says was not there before goes too: the folders, once empty, and
-# the caches, so that the prefix is as the install found it.
+# the caches (the MIME database too, where the prefix held other packages' MIME files but no
+# database), so that the prefix is as the install found it.
 set(manifest "${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt")
 set(note "${CMAKE_CURRENT_BINARY_DIR}/install_prefix_note.txt")
 if(NOT EXISTS "${manifest}")
@@ -37,6 +38,16 @@ if(EXISTS "${note}")
         # Only the database that the refresh made is left: it describes nothing.
         message(STATUS "Removing ${full}")
         file(REMOVE_RECURSE "${full}")
+      elseif(path MATCHES "/mime/mime\\.cache$" AND "$ENV{DESTDIR}" STREQUAL "")
+        # The prefix held MIME packages but no database: the one the refreshes made (never into a
+        # DESTDIR) goes, all of the folder but the packages.
+        get_filename_component(mime "${full}" DIRECTORY)
+        file(GLOB database LIST_DIRECTORIES true "${mime}/*")
+        list(FILTER database EXCLUDE REGEX "/packages$")
+        foreach(made ${database})
+          message(STATUS "Removing ${made}")
+          file(REMOVE_RECURSE "${made}")
+        endforeach()
       elseif(path MATCHES "\\.cache$" AND EXISTS "${full}")
         message(STATUS "Removing ${full}")
         file(REMOVE "${full}")

@@ -128,12 +128,16 @@ int main(int argc, char** argv) {
   std::optional<DesignSession> session;
   try {
     DesignStart start = openDesign(options.designPath, options.recover, recoveryFolder());
+    if (start.recoveredFrom)
+      checkRecoveredScreenshotTarget(options, start.recoveredFrom->string(), start.path);
     if (options.headless)
       start.recoveryFolder.reset();  // a headless run is repeatable from its script
     start.verbose = options.verbose;
     start.drawing = &drawing;
     start.exportsInBackground = !options.headless;
     session.emplace(std::move(start));
+  } catch (const OptionError& error) {
+    return reportOptionError(error);
   } catch (const std::exception& error) {
     printError(error);
     return exitUsage;

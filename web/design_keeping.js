@@ -7,13 +7,28 @@
 const keptKey = 'fraktalas.kept', recoverKey = 'fraktalas.recover', keptDesigns = 5;
 const thisVisit = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
 
+// A kept design as this page writes it: its visit, a time that is a date, the name of its file if
+// any, and the design's text.
+function wellKept(k) {
+  return typeof k?.visit === 'string' && typeof k.design === 'string' && Number.isFinite(k.time) &&
+         !Number.isNaN(new Date(k.time).getTime()) && (k.name === undefined || k.name === null || typeof k.name === 'string');
+}
+
+let toldLeftOut = false;
+// The kept designs; what the page did not write there is left out, and the page says so once.
 function readKept() {
+  let list = [];
   try {
-    const list = JSON.parse(localStorage.getItem(keptKey) ?? '[]');
-    return Array.isArray(list) ? list.filter(k => typeof k?.design === 'string' && typeof k.time === 'number') : [];
+    list = JSON.parse(localStorage.getItem(keptKey) ?? '[]');
   } catch {
-    return [];
+    list = null;
   }
+  const kept = Array.isArray(list) ? list.filter(wellKept) : [];
+  if (!toldLeftOut && (!Array.isArray(list) || kept.length < list.length)) {
+    toldLeftOut = true;
+    designLink.say('What the browser kept of an earlier visit is not readable: it is left out.');
+  }
+  return kept;
 }
 
 function writeKept(list) {
@@ -77,13 +92,16 @@ function takeRecoveredDesign() {
   return kept ?? null;
 }
 
-// The file that --recover opens: the program looks for the newest recovery-*.json in its
-// recovery folder, named by the time the design was kept.
+// The file that --recover opens, named as the program names its own: recovery-N-YYYYMMDDTHHMMSSZ.json
+// with the time in UTC, or recovery-N.json where the year is not of four digits; it is the only one.
 function recoveryFile(kept) {
   const t = new Date(kept.time), two = n => String(n).padStart(2, '0');
-  const stamp = `${t.getFullYear()}${two(t.getMonth() + 1)}${two(t.getDate())}-` +
-                `${two(t.getHours())}${two(t.getMinutes())}${two(t.getSeconds())}.${String(t.getMilliseconds()).padStart(3, '0')}`;
-  return `/home/web_user/.local/state/fraktalas/recovery-${stamp}-1.json`;
+  const year = t.getUTCFullYear();
+  const stamp = year >= 1000 && year <= 9999
+    ? `-${year}${two(t.getUTCMonth() + 1)}${two(t.getUTCDate())}T` +
+      `${two(t.getUTCHours())}${two(t.getUTCMinutes())}${two(t.getUTCSeconds())}Z`
+    : '';
+  return `/home/web_user/.local/state/fraktalas/recovery-1${stamp}.json`;
 }
 
 function watchDesign() {

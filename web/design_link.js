@@ -135,14 +135,18 @@ const designLink = (() => {
       return null;  // no storage in this tab
     }
     if (kept === null) return null;
-    say('The design is open without a link: it is too large for the page\'s address.');
+    let handed = null;
     try {
-      const { text, name } = JSON.parse(kept);
-      return typeof text === 'string' ? { text, name: plainFileName(name) } : null;
+      handed = JSON.parse(kept);
     } catch {
+    }
+    if (typeof handed?.text !== 'string') {
+      say('The design handed over the reload is not readable: it is left out.');
       return null;
     }
+    say('The design is open without a link: it is too large for the page\'s address.');
+    return { text: handed.text, name: plainFileName(handed.name) };
   }
 
-  return { inflated, plainFileName, putInAddress, openDropped, addressChanged, takeHandedOver };
+  return { inflated, plainFileName, putInAddress, openDropped, addressChanged, takeHandedOver, say };
 })();

@@ -31,6 +31,7 @@ DesignStart recoverDesign(DesignStart start, const std::optional<fs::path>& reco
   const RecoveredDesign recovered = readRecoveryFile(newest->string());
   start.design = recovered.design;
   start.savedOnDisk = false;
+  start.recoveredFrom = *newest;
   start.openedEvent = "recovered from " + newest->filename().string();
   if (!start.path && recovered.origin) takeOrigin(start, *recovered.origin);
   return start;

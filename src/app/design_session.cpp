@@ -213,16 +213,45 @@ void DesignSession::save(Program& program) {
 
 // Writes the file at target, or a new file under a free name in the current folder.
 void DesignSession::saveTo(const Program& program, const std::optional<std::string>& target) {
+  if (target) {
+    write(
+        program, *target,
+        [&](const Design& design) {
+          writeDesignFile(*target, design);
+          return *target;
+        },
+        "");
+  } else {
+    write(
+        program, freeDesignName("."),
+        [](const Design& design) { return createFreeDesignFile(".", design); }, "");
+  }
+}
+
+// The name chosen in the dialog; one without .json is given it, as a new file, and the title says
+// so.
+void DesignSession::saveAs(const Program& program, const std::string& chosen) {
+  if (isDesignFileName(chosen)) {
+    saveTo(program, chosen);
+  } else {
+    write(
+        program, chosen + ".json",
+        [&](const Design& design) { return createDesignFileAfter(chosen, design); },
+        " (.json added)");
+  }
+}
+
+// Writes the design by writer, which gives the name it wrote (path, or another when path was
+// taken).
+void DesignSession::write(const Program& program, const std::string& path,
+                          const std::function<std::string(const Design&)>& writer,
+                          const std::string& note) {
   const Design design = designOf(program.state);
   DesignFile& current = file();
-  std::string path = target.value_or(freeDesignName("."));
   try {
-    if (target)
-      writeDesignFile(path, design);
-    else
-      path = createFreeDesignFile(".", design);
-    current = DesignFile{path, design, fileStamp(path), false, current.unnamed};
-    event_ = "saved " + shownFileName(path);
+    const std::string written = writer(design);
+    current = DesignFile{written, design, fileStamp(written), false, current.unnamed};
+    event_ = "saved " + shownFileName(written) + note;
   } catch (const FileWriteError& error) {
     reportError(error.what());
     if (current.path == path) current.saveFailed = true;
@@ -253,7 +282,7 @@ void DesignSession::takeArrival(Program& program, const FileArrival& arrival) {
       if (opening)
         openFile(program, arrival.outcome.text);
       else
-        saveTo(program, arrival.outcome.text);
+        saveAs(program, arrival.outcome.text);
       break;
     case State::cancelled:
       event_ = opening ? "nothing opened" : "not saved";

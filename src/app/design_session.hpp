@@ -30,6 +30,7 @@ struct DesignStart {
   std::optional<FileStamp> stamp;   // the file at path as it was read
   std::string openedEvent;          // the first title's event
   bool savedOnDisk = true;          // false for a recovered design: it is only in the recovery file
+  std::optional<std::filesystem::path> recoveredFrom;   // the recovery file --recover read
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;  // every new title also goes to standard error
   bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
@@ -99,6 +100,9 @@ class DesignSession {
   void tellWayOut(std::string event);
   void save(Program& program);
   void saveTo(const Program& program, const std::optional<std::string>& target);
+  void saveAs(const Program& program, const std::string& chosen);
+  void write(const Program& program, const std::string& path,
+             const std::function<std::string(const Design&)>& writer, const std::string& note);
   void ask(Program& program, ChooserPurpose purpose, const std::string& asking);
   void takeArrival(Program& program, const FileArrival& arrival);
   void openFile(Program& program, const std::string& path);

@@ -4,6 +4,7 @@
 
 #include "app/option_reader.hpp"
 #include "core/command_table.hpp"
+#include "files/design_file.hpp"
 #include "fraktalas_version.hpp"
 #include "platform/message_text.hpp"
 
@@ -75,18 +76,11 @@ class Parser {
 
   // A design is a .json file: a script or a picture named by mistake is refused, not overwritten.
   void takeDesign(std::string_view argument) {
-    if (options_.designPath || !isDesignName(argument)) {
+    if (options_.designPath || !isDesignFileName(argument)) {
       throw OptionError("unexpected argument " + quotedInput(argument) +
                         (options_.designPath ? "" : "; a design file ends in .json"));
     }
     options_.designPath = std::string(argument);
-  }
-
-  static bool isDesignName(std::string_view name) {
-    if (name.size() <= 5) return false;
-    std::string ending(name.substr(name.size() - 5));
-    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return ending == ".json";
   }
 
   void noValue(std::string_view name) const { reader_.noValue(name); }

@@ -1,7 +1,6 @@
 #include "app/recovery_files.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -17,15 +16,9 @@ namespace fs = std::filesystem;
 const std::string prefix = "recovery-";
 const std::string suffix = ".json";
 
-// The time in UTC, for people; the order comes from the counter, whatever the clock or the zone.
-std::string utcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
+// The longest counter that naming makes and reading takes: 18 digits fit a long long.
+constexpr long long lastCounter = 999'999'999'999'999'999;
+constexpr std::size_t counterDigits = 18;
 
 struct RecoveryFile {
   long long counter = 0;  // 0 for a name of another form, older than any counted one
@@ -40,18 +33,24 @@ bool digits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// recovery-N-YYYYMMDDTHHMMSSZ.json gives N.
+bool isStamp(std::string_view stamp) {
+  return stamp.size() == 16 && digits(stamp.substr(0, 8)) && stamp[8] == 'T' &&
+         digits(stamp.substr(9, 6)) && stamp[15] == 'Z';
+}
+
+// recovery-N-YYYYMMDDTHHMMSSZ.json, or recovery-N.json from a clock past year 9999, gives N.
 long long counterOf(std::string_view name) {
   name.remove_prefix(prefix.size());
   name.remove_suffix(suffix.size());
   const auto dash = name.find('-');
-  if (dash == std::string_view::npos || dash > 15) return 0;
-  const std::string_view counter = name.substr(0, dash), stamp = name.substr(dash + 1);
-  if (!digits(counter) || stamp.size() != 16 || !digits(stamp.substr(0, 8)) || stamp[8] != 'T' ||
-      !digits(stamp.substr(9, 6)) || stamp[15] != 'Z') {
-    return 0;
-  }
+  const std::string_view counter = name.substr(0, dash);
+  if (!digits(counter) || counter.size() > counterDigits) return 0;
+  if (dash != std::string_view::npos && !isStamp(name.substr(dash + 1))) return 0;
   return std::stoll(std::string(counter));
+}
+
+std::string recoveryName(long long counter, const std::string& stamp) {
+  return prefix + std::to_string(counter) + (stamp.empty() ? "" : "-" + stamp) + suffix;
 }
 
 // Recovery files in the folder, oldest first.
@@ -67,6 +66,22 @@ std::vector<RecoveryFile> recoveryFiles(const fs::path& folder) {
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// At the last counter the counted files are numbered again from 1, in their order and with their
+// stamps, so that the next one still comes after them. A name that is taken keeps its file as it
+// is.
+void renumber(const fs::path& folder, const std::vector<RecoveryFile>& files) {
+  long long counter = 0;
+  for (const RecoveryFile& file : files) {
+    if (file.counter == 0) continue;
+    const std::string name = file.path.filename().string();
+    const auto dash = name.find('-', prefix.size());
+    const std::string rest = dash == std::string::npos ? suffix : name.substr(dash);
+    const fs::path renamed = folder / (prefix + std::to_string(++counter) + rest);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(renamed, error))) fs::rename(file.path, renamed, error);
+  }
 }
 
 [[noreturn]] void failFolder(const fs::path& folder, const std::string& reason) {
@@ -91,6 +106,14 @@ void makeFolder(const fs::path& folder) {
 
 }  // namespace
 
+// Seconds, not std::chrono::system_clock, whose nanoseconds overflow after the year 2262.
+std::string recoveryStamp(std::time_t seconds) {
+  std::tm utc{};
+  char text[40] = "";
+  if (gmtime_r(&seconds, &utc) != nullptr) std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return isStamp(text) ? text : "";
+}
+
 std::optional<fs::path> recoveryFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state != nullptr && *state == '/') return fs::path(state) / "fraktalas";
@@ -101,14 +124,25 @@ std::optional<fs::path> recoveryFolder() {
 
 fs::path keepRecoveryFile(const fs::path& folder, const RecoveredDesign& recovered) {
   makeFolder(folder);
-  auto files = recoveryFiles(folder);
   fs::path kept;
-  // A run that ends at the same moment may take the next number first.
-  for (long long counter = files.empty() ? 1 : files.back().counter + 1;; ++counter) {
-    kept = folder / (prefix + std::to_string(counter) + "-" + utcStamp() + suffix);
+  bool renumbered = false;
+  // A run that ends at the same moment may take the next number first (or a name may be held by
+  // something that is no recovery file): the next is tried.
+  for (long long taken = 0;;) {
+    auto files = recoveryFiles(folder);
+    const long long highest = std::max(taken, files.empty() ? 0 : files.back().counter);
+    if (highest == lastCounter) {
+      if (renumbered) failFolder(folder, "its recovery files cannot be numbered again from 1");
+      renumber(folder, files);
+      renumbered = true;
+      taken = 0;
+      continue;
+    }
+    kept = folder / recoveryName(highest + 1, recoveryStamp(std::time(nullptr)));
     if (createRecoveryFile(kept.string(), recovered)) break;
+    taken = highest + 1;
   }
-  files = recoveryFiles(folder);
+  auto files = recoveryFiles(folder);
   std::error_code error;
   for (std::size_t i = 0; i + keptRecoveryFiles < files.size(); ++i)
     if (files[i].path != kept) fs::remove(files[i].path, error);

@@ -43,6 +43,16 @@ std::string createFreeDesignFile(const fs::path& folder, const Design& design) {
   }
 }
 
+std::string createDesignFileAfter(const std::string& chosen, const Design& design) {
+  for (int n = 1;; ++n) {
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string path = chosen;
+    if (n > 1) path += '-' + std::to_string(n);
+    path += ".json";
+    if (createDesignFile(path, design)) return path;
+  }
+}
+
 bool readOnlyPlace(const std::string& path) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) return false;

@@ -19,6 +19,11 @@ std::string freeDesignName(const std::filesystem::path& folder);
 // a name that another run takes first is passed over. Gives the name. Throws FileWriteError.
 std::string createFreeDesignFile(const std::filesystem::path& folder, const Design& design);
 
+// Writes the design as a new file for a chosen name that lacks .json: NAME.json, else the first
+// of NAME-2.json, -3, ... that is free when it is taken (the dialog asked only about NAME). Gives
+// the name. Throws FileWriteError.
+std::string createDesignFileAfter(const std::string& chosen, const Design& design);
+
 // Whether the file exists in a place that this run cannot replace it in: the file or its folder
 // is not writable for it (permissions, a read-only file system). A file that does not exist yet is
 // not; a write there may still fail, and says why.

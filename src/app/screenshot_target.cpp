@@ -48,4 +48,12 @@ void checkScreenshotTarget(const Options& options) {
     checkPictureTarget("--screenshot", shot, *options.scriptPath, "the script");
 }
 
+void checkRecoveredScreenshotTarget(const Options& options, const std::string& recoveryFile,
+                                    const std::optional<std::string>& savesTo) {
+  if (!options.screenshotPath) return;
+  const std::string& shot = *options.screenshotPath;
+  checkPictureTarget("--screenshot", shot, recoveryFile, "the recovery file that --recover opens");
+  if (savesTo) checkPictureTarget("--screenshot", shot, *savesTo, "the design file");
+}
+
 }  // namespace fraktalas

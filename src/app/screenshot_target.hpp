@@ -2,6 +2,7 @@
 // its design.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ void checkPictureTarget(std::string_view option, const std::string& target, cons
 
 // --screenshot against the design and the script. Throws OptionError.
 void checkScreenshotTarget(const Options& options);
+
+// --screenshot against what --recover opened: the recovery file, which is the run's design until
+// it is saved, and the file it saves to. Throws OptionError.
+void checkRecoveredScreenshotTarget(const Options& options, const std::string& recoveryFile,
+                                    const std::optional<std::string>& savesTo);
 
 }  // namespace fraktalas

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -48,6 +49,14 @@ std::string readWhole(const std::string& path) {
 }
 
 }  // namespace
+
+bool isDesignFileName(std::string_view name) {
+  constexpr std::string_view extension = ".json";
+  if (name.size() <= extension.size()) return false;
+  const std::string_view ending = name.substr(name.size() - extension.size());
+  return std::equal(ending.begin(), ending.end(), extension.begin(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
 
 Design readDesignFile(const std::string& path) { return designFromJson(readWhole(path), path); }
 

@@ -25,6 +25,10 @@ inline constexpr std::string_view designFormatName = "fraktalas-design";
 inline constexpr int designFormatVersion = 1;
 inline constexpr float maxDesignCoordinate = 32767;
 
+// A design file's name ends in .json (in any case): the command line opens no other, and Save As
+// gives the extension to a name without it.
+bool isDesignFileName(std::string_view name);
+
 // Throws DesignFileError.
 Design readDesignFile(const std::string& path);
 // fileName is used only in error messages. Throws DesignFileError.

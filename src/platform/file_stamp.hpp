@@ -10,7 +10,7 @@ namespace fraktalas {
 
 struct FileStamp {
   std::uint64_t size = 0;
-  std::int64_t modifiedNanoseconds = 0;  // since 1970, UTC
+  std::int64_t modifiedNanoseconds = 0;  // since 1970, UTC (modulo 2^64 past the year 2262)
   bool operator==(const FileStamp&) const = default;
 };
 

@@ -74,6 +74,50 @@ TEST_F(RecoveryFiles, FilesFromAClockThatRanAheadDoNotHideTheNewOne) {
   EXPECT_EQ(files(), keptRecoveryFiles);
 }
 
+// A counter as long as naming makes it is read as the number it is, so the newest stays the newest
+// and the oldest go first; at the longest counter the files are numbered again from 1. A longer
+// counter than naming makes is no counter: the name is of another form, older than any.
+TEST_F(RecoveryFiles, LongCountersKeepTheirOrder) {
+  struct Case {
+    const char* planted;
+    std::string next;  // the counter of the first file kept after it
+  } cases[] = {
+      {"recovery-999999999999999-20270101T000000Z.json", "1000000000000000"},
+      {"recovery-99999999999999999-20270101T000000Z.json", "100000000000000000"},
+      {"recovery-999999999999999999-20270101T000000Z.json", "2"},
+      {"recovery-1000000000000000000-20270101T000000Z.json", "1"},
+      {"recovery-41.json", "42"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    const fs::path planted = folder / std::to_string(++run);
+    fs::create_directory(planted);
+    writeDesignFile((planted / c.planted).string(), designWith(1));
+    const fs::path first = keepRecoveryFile(planted, {designWith(2), std::nullopt});
+    EXPECT_EQ(first.filename().string().substr(0, 10 + c.next.size()), "recovery-" + c.next + "-");
+    EXPECT_EQ(newestRecoveryFile(planted), first);
+    for (std::int16_t i = 3; i <= 7; ++i) keepRecoveryFile(planted, {designWith(i), std::nullopt});
+    EXPECT_EQ(readDesignFile(newestRecoveryFile(planted)->string()).iterationCount, 7);
+    EXPECT_FALSE(fs::exists(planted / c.planted)) << "the oldest goes first";
+    EXPECT_EQ(std::distance(fs::directory_iterator(planted), {}), keptRecoveryFiles);
+  }
+}
+
+// The stamp is the time in UTC while its year has four digits, and none beyond.
+TEST_F(RecoveryFiles, TheStampIsRightOrNone) {
+  EXPECT_EQ(recoveryStamp(0), "19700101T000000Z");
+  EXPECT_EQ(recoveryStamp(253402300799), "99991231T235959Z");
+  EXPECT_EQ(recoveryStamp(253402300800), "");
+  EXPECT_EQ(recoveryStamp(-1), "19691231T235959Z");
+  EXPECT_EQ(recoveryStamp(-62167219200), "") << "the year 0";
+  const std::string before = recoveryStamp(std::time(nullptr));
+  const std::string name = keepRecoveryFile(folder, {designWith(1), std::nullopt}).filename();
+  const std::string after = recoveryStamp(std::time(nullptr));
+  EXPECT_TRUE(name == "recovery-1-" + before + ".json" || name == "recovery-1-" + after + ".json")
+      << name;
+}
+
 TEST_F(RecoveryFiles, AFolderThatIsADanglingLinkIsNamedAsSuch) {
   fs::create_symlink(folder / "gone", folder / "state");
   try {

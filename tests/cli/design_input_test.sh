@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The design and the script as the command line meets them: a loop of links given as the design
-# is refused, not taken as a new file and replaced; --screenshot onto the design or the script,
-# and --export onto the design, by any name, are refused before the run and leave the file as it
-# was.
+# is refused, not taken as a new file and replaced; --screenshot onto the design, the script or
+# what --recover opened, and --export onto the design, by any name, are refused before the run and
+# leave the file as it was.
 # Usage: design_input_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/cli_session.sh" "$1"
 
@@ -51,3 +51,24 @@ for target in "$work/design.svg" "$work/picture.svg" "$work/../$(basename "$work
   cmp -s "$here/../../demos/snowflake.json" "$work/design.svg" || fail "--export onto $target: the design was changed"
   echo "ok: --export onto the design as $target is refused"
 done
+
+# --recover opens the newest recovery file, which is the run's design: --screenshot onto it, or onto
+# the file its design saves to, is refused as onto the design.
+state="$work/state"
+mkdir -p "$state/fraktalas"
+kept="$state/fraktalas/recovery-3-20270101T000000Z.json"
+touch -d @1 "$work/snow.json"  # the origin's stamp: its size and 1 s in nanoseconds
+{ sed '$d' "$work/snow.json"
+  printf ', "origin": {"path": "%s", "size": %s, "modified": 1000000000}}\n' "$work/snow.json" "$(stat -c %s "$work/snow.json")"
+} >"$kept"
+cp "$kept" "$work/kept-before.json"
+for target in "$kept" "$work/snow.json"; do
+  code=0
+  XDG_STATE_HOME="$state" timeout 20 "$program" --headless --recover --script "$work/save.txt" \
+    --screenshot "$target" 2>"$work/stderr" || code=$?
+  expect_code 2 "--screenshot onto what --recover opened ($target)"
+  cmp -s "$work/kept-before.json" "$kept" || fail "--screenshot onto $target: the recovery file was changed"
+  cmp -s "$here/../../demos/snowflake.json" "$work/snow.json" || fail "--screenshot onto $target: the design was changed"
+done
+expect_message "--screenshot '$work/snow.json' is the design file" "--screenshot onto the design --recover saves to"
+echo "ok: --screenshot onto the recovery file --recover opens, or the design it saves to, is refused"

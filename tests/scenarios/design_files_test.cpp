@@ -135,6 +135,35 @@ TEST_F(DesignFiles, CtrlShiftSSavesWhereChosenAndCtrlSGoesOnThere) {
   EXPECT_EQ(run.chooser->requests[0].name, "snow.json");
 }
 
+// A design file's name ends in .json, as the command line asks: Save As adds it to a name without
+// it, and says so, as a new file that passes over a name another file has.
+TEST_F(DesignFiles, SaveAsAddsTheExtensionWithoutReplacingAFile) {
+  FileRun run(drawV1 + "key Ctrl+Shift+S\nwait 40\n", startWith("snow.json"),
+              {chosen(file("noext"))});
+  EXPECT_EQ(run.title(),
+            "fraktalas - noext.json - element 5/50, contour 3, 4 passes, D 1.450 - saved "
+            "noext.json (.json added)");
+  EXPECT_EQ(readDesignFile(file("noext.json")), run.design());
+  EXPECT_FALSE(fs::exists(file("noext")));
+
+  testing::writeText(file("taken.json"), "someone's file");
+  FileRun taken(drawV1 + "key Ctrl+Shift+S\nwait 40\n" + drawV2 + "key Ctrl+S\nwait 2\n",
+                startWith("snow.json"), {chosen(file("taken"))});
+  EXPECT_EQ(testing::readTextFile(file("taken.json")), "someone's file");
+  EXPECT_EQ(readDesignFile(file("taken-2.json")), taken.design());
+  EXPECT_EQ(taken.title(),
+            "fraktalas - taken-2.json - element 6/50, contour 3, 4 passes, D 1.610 - saved "
+            "taken-2.json");
+  EXPECT_EQ(readDesignFile(file("taken-2.json")).element.size(), 6u) << "Ctrl+S goes on there";
+
+  FileRun upper(drawV1 + "key Ctrl+Shift+S\nwait 40\n", startWith("snow.json"),
+                {chosen(file("UPPER.JSON"))});
+  EXPECT_TRUE(fs::exists(file("UPPER.JSON")));
+  EXPECT_EQ(
+      upper.title(),
+      "fraktalas - UPPER.JSON - element 5/50, contour 3, 4 passes, D 1.450 - saved UPPER.JSON");
+}
+
 TEST_F(DesignFiles, ADroppedFileOpensWithoutAKey) {
   FileRun run(drawV1 + "wait 5\n", startWith("mine.json"), {},
               [&](HeadlessBackend& backend) { backend.dropFile(file("snow.json")); });

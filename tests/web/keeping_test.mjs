@@ -1,8 +1,11 @@
 // Nothing drawn in the page is lost: leaving it with unsaved changes asks first, the design is
 // kept in the browser's storage and offered back when the page opens again, and opens as the
 // unsaved design it was; a saved design goes without a question; a #d= link opens under the name
-// its design was saved with.
+// its design was saved with. What the storage holds is read with care: a kept design opens from a
+// recovery file named as the program names its own (counter, time in UTC), and a stored value
+// that is not what the page writes is left out with a word.
 // Usage: node keeping_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { checks, dragVector, expectScreen, key, launchBrowser, nativeScreen, openPage } from './support.mjs';
 
@@ -93,6 +96,66 @@ await check('a #d= link opens its design under the name it was saved with', asyn
   await key(again, 'm');
   await key(again, 'v');
   await expectScreen(again, snowflake, whole, [0, 0], 'the figure of the link');
+  await context.close();
+});
+
+// A page whose origin's storage holds the given values (planted from another document of the
+// site, so that the page reads them as it starts).
+async function pageWithStorage(context, local, session = {}) {
+  const page = await context.newPage();
+  page.on('pageerror', error => console.log('  page error: ' + error.message));
+  await page.goto(new URL('demos/snowflake.json', url).href);
+  await page.evaluate(([local, session]) => {
+    for (const [key, value] of Object.entries(local)) localStorage.setItem(key, value);
+    for (const [key, value] of Object.entries(session)) sessionStorage.setItem(key, value);
+  }, [local, session]);
+  await page.goto(url);
+  await running(page);
+  return page;
+}
+
+async function noticeSays(page, words) {
+  await page.waitForFunction(words => document.getElementById('notice')?.textContent.includes(words), words,
+                             { timeout: 10000 })
+    .catch(async () => { throw new Error('the notice says ' + await page.locator('#notice').textContent().catch(() => 'nothing')); });
+}
+
+const design = readFileSync(join(demos, 'snowflake.json'), 'utf8');
+const kept = 'fraktalas.kept';
+await check('a kept design far east of UTC opens from recovery-1- and its time in UTC; a hostile one is left out with a word', async () => {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, timezoneId: 'Pacific/Kiritimati' });
+  const page = await pageWithStorage(context, { [kept]: JSON.stringify([
+    { visit: 'earlier', time: Date.UTC(2026, 0, 2, 3, 4, 5), name: 'snow.json', design },
+    { visit: 'hostile', time: 1e300, name: { not: 'a name' }, design },
+  ]) });
+  const offer = await page.locator('#kept').innerText();
+  if (!offer.includes('snow.json') || offer.includes('Invalid') || offer.includes('object')) throw new Error('the offer says ' + offer);
+  await noticeSays(page, 'left out');
+  await Promise.all([page.waitForEvent('load'), page.locator('#kept .recover').click()]);
+  await running(page);
+  const title = await page.title();
+  if (!title.includes('recovered from recovery-1-20260102T030405Z.json')) throw new Error('the title is ' + title);
+  await context.close();
+});
+
+await check('a kept design from past the year 9999 opens from a recovery file without a stamp', async () => {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
+  const page = await pageWithStorage(context, { [kept]: JSON.stringify([{ visit: 'later', time: Date.UTC(10000, 0, 1), design }]) });
+  await Promise.all([page.waitForEvent('load'), page.locator('#kept .recover').click()]);
+  await running(page);
+  const title = await page.title();
+  if (!title.includes('recovered from recovery-1.json')) throw new Error('the title is ' + title);
+  await context.close();
+});
+
+await check('a kept list and a hand-over that are not JSON are left out with a word', async () => {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
+  const page = await pageWithStorage(context, { [kept]: '{not json' }, { 'fraktalas-design-without-link': 'not json either' });
+  if (await page.locator('#kept').isVisible()) throw new Error('a design is offered');
+  const notice = await page.locator('#notice').textContent().catch(() => '');
+  if (notice.includes('without a link')) throw new Error('the notice says ' + notice);
+  await noticeSays(page, 'left out');
+  if (!(await page.title()).includes('element 0/50')) throw new Error('the title is ' + await page.title());
   await context.close();
 });
 

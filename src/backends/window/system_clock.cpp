@@ -20,13 +20,14 @@ void sleepUntilMilliseconds(double until) {
   if (at > Monotonic::now()) std::this_thread::sleep_until(at);
 }
 
+// Read as seconds and nanoseconds: std::chrono::system_clock's one count of nanoseconds overflows
+// after the year 2262.
 double localTimeOfDay() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t whole = std::chrono::system_clock::to_time_t(now);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   std::tm local{};
-  localtime_r(&whole, &local);
-  std::chrono::duration<double> fraction = now - std::chrono::system_clock::from_time_t(whole);
-  double sub = std::clamp(fraction.count(), 0.0, 0.999999);
+  localtime_r(&now.tv_sec, &local);
+  const double sub = std::clamp(now.tv_nsec / 1e9, 0.0, 0.999999);
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + std::min(local.tm_sec, 59) + sub;
 }
 
