@@ -39,7 +39,12 @@ struct DeepElement {
   double reach = 0;
 };
 
-double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double squaredDistance(double x1, double y1, double x2, double y2) {
+  return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+}
+double distance(double x1, double y1, double x2, double y2) {
+  return std::sqrt(squaredDistance(x1, y1, x2, y2));
+}
 
 // In units of the base (0, 0) to (width, 0), around its middle: a copy laid on a vector reaches
 // as far as the points it draws and, for each growing vector k of ratio r_k < 1, as far as k's
@@ -89,26 +94,32 @@ class DeepGrowth {
     const double pad = limits.pixel;
     view_ = {view.left - pad, view.top - pad, view.right + pad, view.bottom + pad};
     figure_.unbounded = !std::isfinite(element.reach);
+    reachSquared_ = element.reach * element.reach;
+    pixelSquared_ = limits.pixel * limits.pixel;
   }
 
   DeepFigure grow(std::vector<DeepNode> level) {
+    std::vector<Fate> fates;
     for (int pass = 0; !level.empty(); ++pass) {
       figure_.deepestPass = pass;
       const bool last = limits_.passes && pass >= *limits_.passes;
-      std::vector<DeepNode> next;
+      fates.resize(level.size());
       std::int64_t growing = 0;
-      for (const DeepNode& node : level)
-        if (!last && grows(node)) ++growing;
+      for (std::size_t i = 0; i < level.size(); ++i) {
+        fates[i] = fateOf(level[i], last);
+        growing += fates[i] == Fate::grow;
+      }
       const auto produced = static_cast<std::int64_t>(element_.vectors.size()) * growing;
       const bool overBudget =
           static_cast<std::int64_t>(figure_.lines.size()) + produced > limits_.budget;
       if (overBudget) figure_.budgetReached = true;
-      for (const DeepNode& node : level) {
-        if (node.kind == DeepKind::jumps || !inReach(node)) continue;
-        if (!last && !overBudget && grows(node)) {
-          layCopy(node, next);
-        } else {
-          draw(node, pass);
+      std::vector<DeepNode> next;
+      if (!overBudget) next.reserve(static_cast<std::size_t>(produced));
+      for (std::size_t i = 0; i < level.size(); ++i) {
+        if (fates[i] == Fate::grow && !overBudget) {
+          layCopy(level[i], next);
+        } else if (fates[i] != Fate::leaveOut) {
+          draw(level[i], pass);
         }
       }
       if (overBudget) break;
@@ -118,20 +129,26 @@ class DeepGrowth {
   }
 
  private:
-  bool grows(const DeepNode& node) const {
-    return node.kind == DeepKind::grows && length(node) > limits_.pixel && inReach(node);
+  enum class Fate : std::uint8_t { leaveOut, draw, grow };
+
+  // What becomes of a vector in this pass: left out when it is not drawn or cannot reach the
+  // view, replaced while it grows and is longer than a pixel, otherwise drawn as it stands.
+  Fate fateOf(const DeepNode& node, bool lastPass) const {
+    if (node.kind == DeepKind::jumps || !inReach(node)) return Fate::leaveOut;
+    if (lastPass || node.kind == DeepKind::stays || !(squaredLength(node) > pixelSquared_))
+      return Fate::draw;
+    return Fate::grow;
   }
 
-  static double length(const DeepNode& n) { return distance(n.x1, n.y1, n.x2, n.y2); }
+  static double squaredLength(const DeepNode& n) { return squaredDistance(n.x1, n.y1, n.x2, n.y2); }
 
   // Whether the disc that holds all the vector may become meets the view.
   bool inReach(const DeepNode& n) const {
     if (figure_.unbounded) return true;
-    const double radius = element_.reach * length(n);
     const double cx = (n.x1 + n.x2) / 2, cy = (n.y1 + n.y2) / 2;
     const double dx = std::max({view_.left - cx, 0.0, cx - view_.right});
     const double dy = std::max({view_.top - cy, 0.0, cy - view_.bottom});
-    return dx * dx + dy * dy <= radius * radius;
+    return dx * dx + dy * dy <= reachSquared_ * squaredLength(n);
   }
 
   // The element laid onto the vector: its base from (0, 0) to (width, 0) onto the vector's start
@@ -163,6 +180,7 @@ class DeepGrowth {
   // The lines as "Vykdyk" would draw them: contour vector by contour vector, each figure along
   // its sequence, so that a later vector covers an earlier one where they cross.
   DeepFigure inDrawingOrder() {
+    if (std::is_sorted(order_.begin(), order_.end())) return std::move(figure_);
     std::vector<std::size_t> index(figure_.lines.size());
     for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
     std::stable_sort(index.begin(), index.end(),
@@ -177,6 +195,7 @@ class DeepGrowth {
   const DeepElement& element_;
   DeepLimits limits_;
   ViewRect view_;
+  double reachSquared_ = 0, pixelSquared_ = 0;
   DeepFigure figure_;
   std::vector<DrawnOrder> order_;
 };
