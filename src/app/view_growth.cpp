@@ -34,13 +34,14 @@ ViewArea wholeFigure(const Design& design, int width, int height) {
 
 }  // namespace
 
-ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing) {
+ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
+                            double pixels, const std::atomic<bool>* stop) {
   if (ask.fitted) ask.area = wholeFigure(design, ask.width, ask.height);
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
   const double scale = std::min(ask.width / rect.width(), ask.height / rect.height());
-  DeepFigure grown =
-      growDeepFigure(growingElement(design.element), design.contour, rect, {1 / scale, ask.passes});
+  DeepFigure grown = growDeepFigure(growingElement(design.element), design.contour, rect,
+                                    {pixels / scale, ask.passes, DeepLimits{}.budget, stop});
   ComputedFigure figure;
   figure.lines.reserve(grown.lines.size());
   const auto x = [&](double v) { return static_cast<float>((v - rect.left) * scale); };
@@ -65,25 +66,61 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   return picture;
 }
 
-// A growth that failed (the drawing could not be loaded, say) shows its reason in the panel.
+namespace {
+
+// Vectors of this many pixels first: a picture of the figure a few passes short, soon there.
+constexpr double coarsePixels = 4;
+
+}  // namespace
+
+ViewGrowth::~ViewGrowth() {
+  if (stop_) stop_->store(true);
+}
+
+// A growth that failed (the drawing could not be loaded, say) shows its reason in the panel; one
+// that was stopped shows nothing.
 void ViewGrowth::showFinished(ViewPanel& panel) {
   try {
-    if (std::optional<ViewPicture> done = job_.takeIfDone()) panel.show(std::move(*done));
+    const std::optional<std::optional<ViewPicture>> done = job_.takeIfDone();
+    if (done && *done) panel.show(std::move(**done));
   } catch (const std::exception& error) {
     ViewPicture failed;
-    failed.ask = started_ ? started_->first : ViewAsk{};
+    failed.ask = wanted_ ? wanted_->first : ViewAsk{};
     failed.note = error.what();
     panel.show(std::move(failed));
+    stage_ = Stage::done;
   }
+}
+
+void ViewGrowth::start(double pixels) {
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  job_.start([this, ask = wanted_->first, design = wanted_->second, stop = stop_,
+              pixels]() -> std::optional<ViewPicture> {
+    try {
+      return growViewPicture(design, ask, drawing_, pixels, stop.get());
+    } catch (const DeepGrowthStopped&) {
+      return std::nullopt;
+    }
+  });
 }
 
 void ViewGrowth::update(ViewPanel& panel, const Design& design) {
   showFinished(panel);
-  if (job_.busy() || !panel.isOpen()) return;
-  const std::optional<ViewAsk> ask = panel.ask();
-  if (!ask || (started_ && started_->first == *ask && started_->second == design)) return;
-  started_.emplace(*ask, design);
-  job_.start([this, ask = *ask, design] { return growViewPicture(design, ask, drawing_); });
+  const std::optional<ViewAsk> ask = panel.isOpen() ? panel.ask() : std::nullopt;
+  const bool same = ask && wanted_ && wanted_->first == *ask && wanted_->second == design;
+  if (job_.busy()) {
+    if (!same) stop_->store(true);
+    return;
+  }
+  if (!ask) return;
+  if (!same) {
+    wanted_.emplace(*ask, design);
+    stage_ = Stage::coarse;
+  }
+  if (stage_ == Stage::done) return;
+  const bool coarse = stage_ == Stage::coarse;
+  stage_ = coarse ? Stage::fine : Stage::done;
+  start(coarse ? coarsePixels : 1);
   showFinished(panel);
 }
 

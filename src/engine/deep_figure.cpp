@@ -106,6 +106,7 @@ class DeepGrowth {
       fates.resize(level.size());
       std::int64_t growing = 0;
       for (std::size_t i = 0; i < level.size(); ++i) {
+        if (i % stopCheckInterval == 0) checkStop();
         fates[i] = fateOf(level[i], last);
         growing += fates[i] == Fate::grow;
       }
@@ -116,6 +117,7 @@ class DeepGrowth {
       std::vector<DeepNode> next;
       if (!overBudget) next.reserve(static_cast<std::size_t>(produced));
       for (std::size_t i = 0; i < level.size(); ++i) {
+        if (i % stopCheckInterval == 0) checkStop();
         if (fates[i] == Fate::grow && !overBudget) {
           layCopy(level[i], next);
         } else if (fates[i] != Fate::leaveOut) {
@@ -129,6 +131,12 @@ class DeepGrowth {
   }
 
  private:
+  static constexpr std::size_t stopCheckInterval = 4096;
+
+  void checkStop() const {
+    if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) throw DeepGrowthStopped{};
+  }
+
   enum class Fate : std::uint8_t { leaveOut, draw, grow };
 
   // What becomes of a vector in this pass: left out when it is not drawn or cannot reach the

@@ -3,6 +3,7 @@
 // left out, and no cut at 5094 vectors, so that detail goes on as deep as the view zooms.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,7 +34,12 @@ struct DeepLimits {
   double pixel = 1;                 // the length of one pixel of the view, in design units
   std::optional<int> passes;        // the deepest pass grown; nothing: as deep as the pixels ask
   std::int64_t budget = 8'000'000;  // the most vectors the figure may hold
+  // Looked at every few thousand vectors: once it is set the growth throws DeepGrowthStopped.
+  const std::atomic<bool>* stop = nullptr;
 };
+
+// A growth whose stop was set: nothing of it is kept.
+struct DeepGrowthStopped {};
 
 struct DeepLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

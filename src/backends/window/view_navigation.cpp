@@ -8,8 +8,8 @@
 namespace fraktalas::view {
 namespace {
 
-// How far the view may zoom: past this a pixel is below what doubles can place.
-constexpr double deepestZoom = 1e12;
+// How far the view may zoom: a pixel there still spans thousands of the doubles near the picture.
+constexpr double deepestZoom = 1e10;
 
 }  // namespace
 
