@@ -78,7 +78,9 @@ std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
 }  // namespace
 
 DesignSession::DesignSession(DesignStart start)
-    : start_(std::move(start)), exports_(*start_.drawing, start_.exportsInBackground) {}
+    : start_(std::move(start)),
+      exports_(*start_.drawing, start_.exportsInBackground),
+      view_(*start_.drawing, start_.exportsInBackground) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);
@@ -152,6 +154,9 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
     case ChordAction::exportFigure:
       event_ = exportFigure(program);
       break;
+    case ChordAction::view:
+      toggleView(program);
+      break;
     case ChordAction::recover:
       recover(program);
       break;
@@ -175,6 +180,20 @@ void DesignSession::betweenPolls(Program& program) {
     event_ = *done;
     show(program);
   }
+  if (ViewPanel* panel = program.services.viewPanel(); panel && panel->isOpen())
+    view_.update(*panel, designNow(program));
+}
+
+void DesignSession::toggleView(Program& program) {
+  ViewPanel* panel = program.services.viewPanel();
+  if (!panel) {
+    event_ = "the view beside the picture is the window's";
+    return;
+  }
+  panel->setOpen(!panel->isOpen());
+  view_.forget();
+  event_ = panel->isOpen() ? "view opened: wheel zooms, drag pans, + - passes, Home fits"
+                           : "view closed";
 }
 
 // An event that says where a design goes or how else it gets there (a failed save, no file chooser,

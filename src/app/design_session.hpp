@@ -15,6 +15,7 @@
 #include "app/design_history.hpp"
 #include "app/figure_exports.hpp"
 #include "app/file_requests.hpp"
+#include "app/view_growth.hpp"
 #include "app/window_title.hpp"
 #include "platform/status_text.hpp"
 #include "core/program.hpp"
@@ -110,6 +111,7 @@ class DesignSession {
             const std::string& verb, const std::string& none);
   void recover(Program& program);
   std::string exportFigure(const Program& program);
+  void toggleView(Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);
   TitleFacts facts(const Program& program);
@@ -133,6 +135,7 @@ class DesignSession {
   std::vector<VectorRec> dimensionOf_;  // the element that dimension_ was computed for
   SimilarityDimension dimension_;
   FigureExports exports_;
+  ViewGrowth view_;
 };
 
 }  // namespace fraktalas

@@ -1,6 +1,8 @@
 #include "app/export_command.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -60,6 +62,9 @@ class ExportParser {
       reader_.noValue(name);
       once(name, settings.growth);
       settings.growth = true;
+    } else if (name == "--view") {
+      once(name, settings.view.has_value());
+      settings.view = viewRect(name, value(name));
     } else if (name == "--passes") {
       once(name, request_.passes.has_value());
       request_.passes = passesValue(name, value(name));
@@ -86,6 +91,33 @@ class ExportParser {
     request_.settings.width = *width;
     if (cross != text.npos) request_.settings.height = *height;
   }
+
+  // X1,Y1,X2,Y2: the top-left and the bottom-right corner, each within the 16-bit range.
+  static ViewRect viewRect(std::string_view name, std::string_view text) {
+    double corner[4] = {};
+    std::string_view rest = text;
+    bool read = true;
+    for (int i = 0; i < 4 && read; ++i) {
+      const std::string_view item = rest.substr(0, rest.find(','));
+      const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), corner[i]);
+      read = error == std::errc() && end == item.data() + item.size() && !item.empty() &&
+             std::isfinite(corner[i]) && std::fabs(corner[i]) <= viewLimit &&
+             (i == 3) == (item.size() == rest.size());
+      rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+    }
+    if (!read)
+      throw OptionError(std::string(name) + " wants X1,Y1,X2,Y2, four numbers from -" +
+                        std::to_string(viewLimit) + " to " + std::to_string(viewLimit) + ", not " +
+                        quotedInput(text));
+    const ViewRect view{corner[0], corner[1], corner[2], corner[3]};
+    if (!(view.width() > 0) || !(view.height() > 0))
+      throw OptionError(std::string(name) +
+                        " wants the top-left corner before the bottom-right one, with room "
+                        "between them, not " +
+                        quotedInput(text));
+    return view;
+  }
+  static constexpr int viewLimit = 32767;
 
   static ExportBackground background(std::string_view name, std::string_view text) {
     if (text == "black") return ExportBackground::black;
@@ -131,6 +163,26 @@ void noteLeftOutPasses(const Design& design) {
               (last.vectors == 1 ? " vector" : " vectors"));
 }
 
+// A view: grown as deep as its pixels ask, or to --passes; says when the budget stopped it.
+int exportViewOfDesign(const FigureDrawing& drawing, const ExportRequest& request) {
+  const std::optional<int> passes =
+      request.passes ? std::optional<int>(*request.passes) : std::nullopt;
+  const ViewedFigure viewed = viewedFigure(readDesignFile(request.designPath), request.outputPath,
+                                           request.settings, passes);
+  exportFigure(drawing, viewed.exported, request.outputPath, request.settings);
+  if (viewed.grown.budgetReached) {
+    const std::string count = std::to_string(viewed.exported.figure.lines.size());
+    reportError(viewed.grown.unbounded
+                    ? "the element's copies are not smaller than their vectors: the view is "
+                      "grown to " +
+                          count + " vectors, pass " + std::to_string(viewed.grown.deepestPass)
+                    : "the view holds " + count + " vectors, as many as it grows: pass " +
+                          std::to_string(viewed.grown.deepestPass) +
+                          " is the deepest, some vectors are longer than a pixel");
+  }
+  return exitSuccess;
+}
+
 }  // namespace
 
 bool isExportCommand(std::span<const std::string_view> arguments) {
@@ -152,6 +204,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
     return reportOptionError(error);
   }
   try {
+    if (request.settings.view) return exportViewOfDesign(drawing, request);
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
     exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
     if (request.settings.growth) noteLeftOutPasses(design);
@@ -168,7 +221,8 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 std::string exportUsageText() {
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
-         "                 [--frames N] [--seed S] [--passes N] [--growth] DESIGN\n"
+         "                 [--frames N] [--seed S] [--passes N] [--growth]\n"
+         "                 [--view X1,Y1,X2,Y2] DESIGN\n"
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
@@ -179,9 +233,14 @@ std::string exportUsageText() {
          ")\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
-         "  --passes N         N passes (0 to 32767) instead of the design's count\n"
+         "  --passes N         N passes (0 to 32767) instead of the design's count; with\n"
+         "                     --view, the deepest pass grown\n"
          "  --growth           the passes one by one: a frame a pass (.gif), or side by side\n"
          "                     in one picture (.svg, .pdf, .png)\n"
+         "  --view X1,Y1,X2,Y2 that rectangle of the 640x480 picture at OUT's size, the figure\n"
+         "                     grown while a vector is longer than one of OUT's pixels, with\n"
+         "                     no limit of 5094 vectors (W alone: H from the rectangle's\n"
+         "                     aspect; .vectors.json and .csv take --size for their pixels)\n"
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
          "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"

@@ -129,22 +129,45 @@ std::string listed(const std::vector<std::string>& items, const char* last) {
   return text;
 }
 
-// The size asked for, or the format's own; a width alone keeps the frame's aspect of 4:3.
+// The vectors of a view are in pixels of a picture of this width, unless --size says otherwise.
+constexpr int viewDataWidth = 640;
+
+// A width alone keeps the frame's aspect of 4:3, or the view's.
+int heightFor(int width, const ExportSettings& settings) {
+  if (!settings.view) return std::max(1, static_cast<int>(width * 3L / 4));
+  const double aspect = settings.view->height() / settings.view->width();
+  return static_cast<int>(std::clamp<double>(std::round(width * aspect), 1, maxImageSize));
+}
+
+// The size asked for, or the format's own.
 PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
-  if (!settings.width) return row.own;
+  if (!settings.width && !settings.view) return row.own;
+  if (!settings.width) {
+    const int width = row.own.width ? row.own.width : viewDataWidth;
+    return {width, row.own.width && !row.largest ? row.own.height : heightFor(width, settings)};
+  }
+  const int largest = row.largest ? row.largest : maxImageSize;
   const int width = *settings.width;
-  const int height = settings.height.value_or(std::max(1, static_cast<int>(width * 3L / 4)));
-  if (width < 1 || height < 1 || width > row.largest || height > row.largest) {
+  const int height = settings.height.value_or(heightFor(width, settings));
+  if (width < 1 || height < 1 || width > largest || height > largest) {
     throw ExportError(std::string("the size of a ") + row.extension + " file goes from 1 to " +
-                      std::to_string(row.largest) + " on each side, not " +
-                      sizeText({width, height}));
+                      std::to_string(largest) + " on each side, not " + sizeText({width, height}));
   }
   return {width, height};
+}
+
+// A view's figure is already in the output's coordinates; its lines are as wide as the frame's.
+FigureView outputView(PictureSize size) {
+  FigureView view = frameView(size.width, size.height);
+  view.scale = 1;
+  view.left = view.top = 0;
+  return view;
 }
 
 FigureView pictureView(const FormatRow& row, const ComputedFigure& figure,
                        const ExportSettings& settings) {
   const PictureSize size = pictureSize(row, settings);
+  if (settings.view) return outputView(size);
   return settings.fit ? fittedView(figure, size.width, size.height)
                       : frameView(size.width, size.height);
 }
@@ -152,6 +175,14 @@ FigureView pictureView(const FormatRow& row, const ComputedFigure& figure,
 std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
 
 bool isData(const FormatRow& row) { return row.own.width == 0; }
+
+// A view is a picture or its vectors at a size: not the screen, not the passes side by side.
+void checkViewSettings(const FormatRow& row, const ExportSettings& settings) {
+  if (!row.largest && !isData(row))
+    throw ExportError(fileOf(row) + " is the " + sizeText(row.own) + " screen: it takes no --view");
+  if (settings.growth) throw ExportError("--growth shows the whole figure: it takes no --view");
+  if (settings.fit) throw ExportError("--view chooses what is shown: it takes no --fit");
+}
 
 // Everything a format does not take, by its row, before anything is read or written.
 void checkSettings(const FormatRow& row, const ExportSettings& settings) {
@@ -161,16 +192,17 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
       if (other.growth) growing.push_back(other.extension);
     throw ExportError(fileOf(row) + " has no growth: --growth is for " + listed(growing, " or "));
   }
+  if (settings.view) checkViewSettings(row, settings);
   if (isData(row) &&
-      (settings.width || settings.fit || settings.background != ExportBackground::black ||
-       settings.frames || settings.seed))
+      ((settings.width && !settings.view) || settings.fit ||
+       settings.background != ExportBackground::black || settings.frames || settings.seed))
     throw ExportError(
         fileOf(row) +
         " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
-  if (row.largest == 0 && (settings.width || settings.fit))
+  if (row.largest == 0 && !isData(row) && (settings.width || settings.fit))
     throw ExportError(fileOf(row) + " is the " + sizeText(row.own) +
                       " screen: it takes no --size or --fit");
-  if (row.largest != 0) pictureSize(row, settings);
+  if (row.largest != 0 || settings.view) pictureSize(row, settings);
   if (settings.background == ExportBackground::transparent && !row.transparent)
     throw ExportError(fileOf(row) + " cannot have a transparent background");
   if (settings.frames || settings.seed) {
@@ -204,10 +236,17 @@ bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatR
 }
 
 bool writeVectors(FileWrite write, const FigureDrawing&, const FormatRow& row,
-                  const ExportedFigure& exported, const std::string& path, const ExportSettings&) {
-  const std::string text = row.format == ExportFormat::csv
-                               ? figureVectorsCsv(exported.figure)
-                               : figureVectorsJson(exported.design, exported.figure);
+                  const ExportedFigure& exported, const std::string& path,
+                  const ExportSettings& settings) {
+  std::optional<VectorsView> view;
+  if (settings.view) {
+    const PictureSize size = pictureSize(row, settings);
+    view = VectorsView{*settings.view, size.width, size.height};
+  }
+  const std::string text =
+      row.format == ExportFormat::csv
+          ? figureVectorsCsv(exported.figure)
+          : figureVectorsJson(exported.design, exported.figure, view ? &*view : nullptr);
   return write(path, bytesWriter(path, text));
 }
 
@@ -240,6 +279,53 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
 ExportedFigure exportedFigure(Design design) {
   ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
   return {std::move(design), std::move(figure)};
+}
+
+namespace {
+
+const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
+  const auto format = exportFormatFor(path);
+  if (!format) {
+    std::vector<std::string> extensions;
+    for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+    throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " +
+                      listed(extensions, " or "));
+  }
+  const FormatRow& row = rowOf(*format);
+  checkSettings(row, settings);
+  return row;
+}
+
+// The view's rectangle as large as fits in the output, centred: its lines in output units.
+ComputedFigure placedInOutput(const DeepFigure& grown, const ViewRect& view, PictureSize size,
+                              double scale) {
+  const double left = (size.width - view.width() * scale) / 2;
+  const double top = (size.height - view.height() * scale) / 2;
+  const auto x = [&](double v) { return static_cast<float>((v - view.left) * scale + left); };
+  const auto y = [&](double v) { return static_cast<float>((v - view.top) * scale + top); };
+  ComputedFigure figure;
+  figure.lines.reserve(grown.lines.size());
+  for (const DeepLine& l : grown.lines)
+    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour});
+  figure.overflow = grown.budgetReached;
+  return figure;
+}
+
+}  // namespace
+
+ViewedFigure viewedFigure(Design design, const std::string& path, const ExportSettings& settings,
+                          std::optional<int> passes) {
+  const FormatRow& row = checkedRow(path, settings);
+  const ViewRect& view = *settings.view;
+  const PictureSize size = pictureSize(row, settings);
+  const double scale = std::min(size.width / view.width(), size.height / view.height());
+  ViewedFigure viewed;
+  viewed.grown =
+      growDeepFigure(growingElement(design.element), design.contour, view, {1 / scale, passes});
+  viewed.exported.figure = placedInOutput(viewed.grown, view, size, scale);
+  viewed.grown.lines.clear();
+  viewed.exported.design = std::move(design);
+  return viewed;
 }
 
 std::optional<ExportFormat> exportFormatFor(std::string_view path) {
@@ -300,19 +386,6 @@ std::string transparentExtensionsText() {
 }
 
 namespace {
-
-const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
-  const auto format = exportFormatFor(path);
-  if (!format) {
-    std::vector<std::string> extensions;
-    for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-    throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " +
-                      listed(extensions, " or "));
-  }
-  const FormatRow& row = rowOf(*format);
-  checkSettings(row, settings);
-  return row;
-}
 
 bool exportWith(FileWrite write, const FigureDrawing& drawing, const ExportedFigure& exported,
                 const std::string& path, const ExportSettings& settings) {

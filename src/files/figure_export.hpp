@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/deep_figure.hpp"
 #include "engine/engine.hpp"
 #include "files/design.hpp"
 #include "files/figure_view.hpp"
@@ -31,6 +32,9 @@ struct ExportSettings {
   std::optional<int> frames;          // an animation's only (GIF); nothing: defaultGifFrames
   std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
   bool growth = false;                // the passes one by one instead of the finished figure
+  // A rectangle of the picture shown at the output's size, the figure grown there as deep as its
+  // pixels ask (growDeepFigure) instead of the figure of "Vykdyk".
+  std::optional<ViewRect> view;
 };
 
 // What is exported: the design, with the iteration count it is grown with, and the figure that
@@ -42,6 +46,16 @@ struct ExportedFigure {
 };
 // The design and its figure.
 ExportedFigure exportedFigure(Design design);
+
+// The figure that a view (settings.view) of the design shows in a file of that format: grown
+// for the output's pixels, up to `passes` when given, and placed in the output's coordinates.
+struct ViewedFigure {
+  ExportedFigure exported;
+  DeepFigure grown;  // its lines moved into exported.figure; what the growth did
+};
+// Throws what checkExportSettings throws.
+ViewedFigure viewedFigure(Design design, const std::string& path, const ExportSettings& settings,
+                          std::optional<int> passes);
 
 // Settings that the format does not take, in words for the user.
 class ExportError : public std::runtime_error {

@@ -1,6 +1,8 @@
 #include "files/figure_vectors.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
@@ -38,7 +40,28 @@ void appendCount(std::string& text, const char* name, std::size_t value) {
 
 }  // namespace
 
-std::string figureVectorsJson(const Design& design, const ComputedFigure& figure) {
+// The shortest text that reads back as the same double.
+std::string doubleText(double value) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return std::string(digits, end);
+}
+
+void appendView(std::string& text, const VectorsView& view, const ComputedFigure& figure) {
+  text += ",\n  \"view\": {\"rect\": [";
+  const double corners[] = {view.rect.left, view.rect.top, view.rect.right, view.rect.bottom};
+  for (std::size_t i = 0; i < 4; ++i) {
+    text += i == 0 ? "" : ", ";
+    text += doubleText(corners[i]);
+  }
+  text += "], \"size\": [" + std::to_string(view.width) + ", " + std::to_string(view.height);
+  text += "], \"complete\": ";
+  text += figure.overflow ? "false}" : "true}";
+  appendCount(text, "vectorCount", figure.lines.size());
+}
+
+std::string figureVectorsJson(const Design& design, const ComputedFigure& figure,
+                              const VectorsView* view) {
   const std::size_t contourVectors = std::max<std::size_t>(design.contour.size(), 1);
   std::string text = "{\n  \"format\": \"";
   text += vectorsFormatName;
@@ -47,10 +70,14 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
   text += ",\n  \"design\": ";
   text += nestedDesign(design);
   appendCount(text, "contourVectors", contourVectors);
-  appendCount(text, "vectorsPerContourVector", figure.lines.size() / contourVectors);
-  appendCount(text, "vectorCount", figure.lines.size());
-  text += ",\n  \"cut\": ";
-  text += figure.overflow ? "true" : "false";
+  if (view) {
+    appendView(text, *view, figure);
+  } else {
+    appendCount(text, "vectorsPerContourVector", figure.lines.size() / contourVectors);
+    appendCount(text, "vectorCount", figure.lines.size());
+    text += ",\n  \"cut\": ";
+    text += figure.overflow ? "true" : "false";
+  }
   text += ",\n  \"vectors\": [";
   for (std::size_t i = 0; i < figure.lines.size(); ++i) {
     text += i == 0 ? "\n    [" : ",\n    [";

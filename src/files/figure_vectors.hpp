@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/deep_figure.hpp"
 #include "engine/engine.hpp"
 #include "files/design.hpp"
 
@@ -16,8 +17,17 @@ namespace fraktalas {
 inline constexpr std::string_view vectorsFormatName = "fraktalas-vectors";
 inline constexpr int vectorsFormatVersion = 1;
 
-// design is the one the figure was computed from, with the iteration count it was computed with.
-std::string figureVectorsJson(const Design& design, const ComputedFigure& figure);
+// What a view's vectors are: the rectangle of the picture shown, in output pixels of width x
+// height; complete unless the budget stopped the growth (the figure's overflow).
+struct VectorsView {
+  ViewRect rect;
+  int width = 0, height = 0;
+};
+
+// design is the one the figure was computed from, with the iteration count it was computed with;
+// view, when the figure is a view's.
+std::string figureVectorsJson(const Design& design, const ComputedFigure& figure,
+                              const VectorsView* view = nullptr);
 std::string figureVectorsCsv(const ComputedFigure& figure);
 
 }  // namespace fraktalas

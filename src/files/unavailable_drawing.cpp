@@ -33,6 +33,11 @@ void UnavailableDrawing::drawGrowthPicture(std::FILE*, ExportFormat format, cons
   refuse(format);
 }
 
+std::vector<std::uint32_t> UnavailableDrawing::drawPixels(const ComputedFigure&,
+                                                          const FigureView&) const {
+  refuse(ExportFormat::png);
+}
+
 const UnavailableDrawing& unavailableDrawing() {
   static const UnavailableDrawing drawing;
   return drawing;

@@ -17,6 +17,8 @@ class UnavailableDrawing final : public FigureDrawing {
                            ExportBackground background) const override;
   void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
                          ExportBackground background) const override;
+  std::vector<std::uint32_t> drawPixels(const ComputedFigure& figure,
+                                        const FigureView& view) const override;
 };
 
 // The one unavailable drawing, for a default.

@@ -10,6 +10,7 @@
 
 #include "platform/file_chooser.hpp"
 #include "platform/status_text.hpp"
+#include "platform/view_panel.hpp"
 
 namespace fraktalas {
 
@@ -58,6 +59,8 @@ class Backend {
   virtual void setStatus(const StatusText& status) { (void)status; }
   // Whether the strip is on show, so that a message in it is seen.
   virtual bool showsStatus() const { return false; }
+  // The view beside the picture (platform/view_panel.hpp); nullptr where there is none.
+  virtual ViewPanel* viewPanel() { return nullptr; }
 };
 
 }  // namespace fraktalas

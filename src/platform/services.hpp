@@ -89,6 +89,7 @@ class Services {
   void setTitle(const std::string& text);
   void setStatus(const StatusText& status) { backend_.setStatus(status); }
   bool showsStatus() const { return backend_.showsStatus(); }
+  ViewPanel* viewPanel() { return backend_.viewPanel(); }
 
   // Where the program is: the parts say so as their screen comes up, and the watcher (the app's
   // title and strip) is told every time.

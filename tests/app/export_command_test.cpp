@@ -170,6 +170,60 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
   }
 }
 
+TEST(ExportCommand, BadViewsAreRefusedWithTheirReason) {
+  const struct {
+    const char* out;
+    const char* view;
+    const char* message;
+  } cases[] = {
+      {"a.png", "0,0,100", "four numbers"},
+      {"a.png", "0,0,100,80,5", "four numbers"},
+      {"a.png", "0,,100,80", "four numbers"},
+      {"a.png", "0,0,100,x", "four numbers"},
+      {"a.png", "0,0,40000,80", "from -32767 to 32767"},
+      {"a.png", "0,0,nan,80", "four numbers"},
+      {"a.png", "10,0,10,80", "top-left corner before the bottom-right"},
+      {"a.png", "100,80,0,0", "top-left corner before the bottom-right"},
+      {"a.gif", "0,0,100,80", "takes no --view"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    writeSnowflake(folder);
+    const Outcome outcome = runExport(
+        folder, {"--export", "{dir}" + std::string(c.out), "--view", c.view, "{dir}snow.json"});
+    EXPECT_EQ(outcome.exitCode, exitUsage) << c.view;
+    EXPECT_NE(outcome.message.find(c.message), std::string::npos)
+        << c.view << ": " << outcome.message;
+    EXPECT_EQ(folder.fileCount(), 1) << c.view;
+  }
+  TempFolder folder;
+  writeSnowflake(folder);
+  EXPECT_EQ(runExport(folder, {"--export", "{dir}a.svg", "--view", "0,0,640,480", "--growth",
+                               "{dir}snow.json"})
+                .exitCode,
+            exitUsage);
+}
+
+// A view of the whole picture grows the snowflake until its vectors are a pixel of the output
+// long: 3 x 4^6 vectors for 1200 pixels (its sides of 360 screen pixels are 675 output pixels,
+// 3^6 > 675 > 3^5), far past the 5094 of "Vykdyk".
+TEST(ExportCommand, AViewGrowsAsDeepAsItsPixels) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  const Outcome outcome = runExport(folder, {"--export", "{dir}deep.vectors.json", "--view",
+                                             "0,0,640,480", "--size", "1200", "{dir}snow.json"});
+  ASSERT_EQ(outcome.exitCode, exitSuccess) << outcome.message;
+  const std::string deep = testing::readTextFile(folder.file("deep.vectors.json"));
+  EXPECT_NE(deep.find("\"vectorCount\": 12288"), std::string::npos);
+  EXPECT_NE(deep.find("\"size\": [1200, 900], \"complete\": true"), std::string::npos);
+  ASSERT_EQ(runExport(folder, {"--export", "{dir}two.csv", "--view", "0,0,640,480", "--passes", "2",
+                               "{dir}snow.json"})
+                .exitCode,
+            exitSuccess);
+  const std::string two = testing::readTextFile(folder.file("two.csv"));
+  EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 1 + 48);
+}
+
 // Bad input in a message is escaped (every byte that is not printable ASCII as \xNN, a backslash
 // doubled) and cut after 40 bytes with its size, wherever the export's arguments repeat it.
 TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {

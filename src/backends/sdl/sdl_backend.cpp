@@ -108,6 +108,7 @@ struct SdlBackend::Impl {
   PollPacer pacer;
   FirstPicture firstPicture{0};
   SDL_Window* window = nullptr;
+  std::optional<SdlViewPanel> viewPanel;
   std::optional<SdlPresentation> presentation;
   std::unique_ptr<FileChooser> chooser;
   bool statusStrip = true;
@@ -117,7 +118,8 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
     : screen(screen), input(std::move(options.script)), statusStrip(options.statusStrip) {
   startVideo();
   window = openWindow(options);
-  presentation.emplace(screen, window, statusStrip);
+  viewPanel.emplace(window, statusStrip);
+  presentation.emplace(screen, window, statusStrip, *viewPanel);
   watchDisplayLoss(window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -130,6 +132,7 @@ SdlBackend::Impl::~Impl() {
   chooser.reset();            // closes a dialog that is still open
   if (displayLost()) return;  // nothing left to close; the program is ending
   presentation.reset();
+  viewPanel.reset();
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
@@ -137,8 +140,10 @@ SdlBackend::Impl::~Impl() {
 
 void SdlBackend::Impl::pumpEvents() {
   const auto toPicture = [this](int x, int y) { return presentation->windowToPicture(x, y); };
+  const auto toOutput = [this](int x, int y) { return presentation->windowToOutput(x, y); };
   SDL_Event event;
   while (!displayLost() && SDL_PollEvent(&event)) {
+    if (viewPanel->takeEvent(event, toOutput)) continue;
     switch (translateEvent(event, input, toPicture)) {
       case WindowRequest::redraw:
         presentation->invalidate();
@@ -227,6 +232,8 @@ std::optional<std::string> SdlBackend::takeDroppedFile() { return impl_->input.t
 void SdlBackend::setStatus(const StatusText& status) { impl_->presentation->setStatus(status); }
 
 bool SdlBackend::showsStatus() const { return impl_->statusStrip; }
+
+ViewPanel* SdlBackend::viewPanel() { return &*impl_->viewPanel; }
 
 void SdlBackend::sleepFor(double seconds) {
   impl_->sleepUntil(monotonicMilliseconds() + sleepMilliseconds(seconds));

@@ -38,6 +38,7 @@ class SdlBackend : public Backend {
   std::optional<std::string> takeDroppedFile() override;
   void setStatus(const StatusText& status) override;
   bool showsStatus() const override;
+  ViewPanel* viewPanel() override;  // beside the picture (sdl_view_panel)
 
  private:
   struct Impl;

@@ -29,23 +29,33 @@ void SdlPresentation::setStatus(const StatusText& status) {
 
 bool SdlPresentation::outdated(std::optional<view::Point> pointer) const {
   return framePending_ || statusPending_ || screen_.revision() != shownRevision_ ||
-         pointer != shownPointer_;
+         pointer != shownPointer_ || panel_.changed() || panel_.isOpen() != panelWasOpen_;
 }
 
-view::Point SdlPresentation::windowToPicture(int x, int y) const {
+SDL_FPoint SdlPresentation::windowToOutput(int x, int y) const {
   int windowW = 0, windowH = 0;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   double sx = windowW > 0 && outputW_ > 0 ? static_cast<double>(outputW_) / windowW : 1.0;
   double sy = windowH > 0 && outputH_ > 0 ? static_cast<double>(outputH_) / windowH : 1.0;
-  return view::pictureCoordinates((x + 0.5) * sx, (y + 0.5) * sy, picture_);
+  return {static_cast<float>((x + 0.5) * sx), static_cast<float>((y + 0.5) * sy)};
+}
+
+view::Point SdlPresentation::windowToPicture(int x, int y) const {
+  const SDL_FPoint p = windowToOutput(x, y);
+  return view::pictureCoordinates(p.x, p.y, picture_);
 }
 
 // Fits the picture to the surface's size; true when that changed and all must be drawn again.
 bool SdlPresentation::layOut(SDL_Surface* surface) {
-  if (surface->w == outputW_ && surface->h == outputH_ && !framePending_) return false;
+  if (surface->w == outputW_ && surface->h == outputH_ && !framePending_ &&
+      panel_.isOpen() == panelWasOpen_)
+    return false;
   outputW_ = surface->w;
   outputH_ = surface->h;
-  layout_ = view::layOut(outputW_, outputH_, withStrip_);
+  panelWasOpen_ = panel_.isOpen();
+  const int pictureArea = panel_.pictureAreaWidth(outputW_, outputH_);
+  layout_ = view::layOut(pictureArea, outputH_, withStrip_);
+  panel_.layOut(pictureArea, outputW_, outputH_);
   picture_ = layout_.picture;
   auto sources = [](std::vector<int>& source, int outputs, int start, int size, int pixels) {
     source.assign(static_cast<std::size_t>(std::max(outputs, 0)), -1);
@@ -117,7 +127,8 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
   shownRevision_ = screen_.revision();
   shownPointer_ = pointer;
   const bool statusChanged = statusPending_ || everything;
-  if (changes.empty() && !statusChanged) return false;
+  const bool panelChanged = panel_.changed() || everything;
+  if (changes.empty() && !statusChanged && !panelChanged) return false;
 
   SDL_Surface* canvas = staging_ ? staging_ : surface;
   if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
@@ -127,6 +138,10 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
     updated_.push_back(drawChange(canvas, colours, change, pointer));
   if (statusChanged) drawStatus(canvas);
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+  if (panelChanged) {
+    const SDL_Rect drawn = panel_.draw(canvas);
+    if (drawn.w > 0) updated_.push_back(drawn);
+  }
   update(surface, everything);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "backends/sdl/sdl_view_panel.hpp"
 #include "backends/window/shown_picture.hpp"
 #include "backends/window/status_strip.hpp"
 #include "backends/window/window_view.hpp"
@@ -19,8 +20,9 @@ namespace fraktalas {
 
 class SdlPresentation {
  public:
-  SdlPresentation(const Screen& screen, SDL_Window* window, bool withStrip)
-      : screen_(screen), window_(window), withStrip_(withStrip) {}
+  // panel: the view beside the picture, laid out and drawn with it.
+  SdlPresentation(const Screen& screen, SDL_Window* window, bool withStrip, SdlViewPanel& panel)
+      : screen_(screen), window_(window), withStrip_(withStrip), panel_(panel) {}
   ~SdlPresentation() { SDL_FreeSurface(staging_); }
   SdlPresentation(const SdlPresentation&) = delete;
   SdlPresentation& operator=(const SdlPresentation&) = delete;
@@ -39,6 +41,8 @@ class SdlPresentation {
   bool showsBlank() const { return shownPicture_.blank(); }
   // The picture pixel under a point of the window.
   view::Point windowToPicture(int x, int y) const;
+  // The output pixel under a point of the window.
+  SDL_FPoint windowToOutput(int x, int y) const;
 
  private:
   bool layOut(SDL_Surface* surface);
@@ -50,6 +54,8 @@ class SdlPresentation {
   const Screen& screen_;
   SDL_Window* window_;
   bool withStrip_;
+  SdlViewPanel& panel_;
+  bool panelWasOpen_ = false;
   int outputW_ = 0, outputH_ = 0;
   view::Layout layout_;
   view::Rect picture_;

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,30 @@ void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const Figur
     endY = segment->y2;
   }
   if (runColour >= 0) cairo_stroke(context);
+}
+
+void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
+                    const std::function<void(cairo_t*)>& draw) {
+  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("cairo: ") +
+                             cairo_status_to_string(cairo_surface_status(surface.get())));
+  {
+    const Context context(cairo_create(surface.get()));
+    paintBackground(context.get(), ExportBackground::black);
+    draw(context.get());
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error(std::string("cairo: ") +
+                               cairo_status_to_string(cairo_status(context.get())));
+  }
+  cairo_surface_flush(surface.get());
+  const auto* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                data + static_cast<std::ptrdiff_t>(y) * stride,
+                static_cast<std::size_t>(width) * 4);
 }
 
 void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height,

@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 #include <functional>
 
 #include "engine/engine.hpp"
@@ -20,6 +22,11 @@ namespace fraktalas {
 // write's errno), std::runtime_error when Cairo fails otherwise.
 void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height,
                       ExportBackground background, const std::function<void(cairo_t*)>& draw);
+
+// The same on a width x height image on black, its pixels 0x00RRGGBB row by row into pixels.
+// Throws std::runtime_error when Cairo fails.
+void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
+                    const std::function<void(cairo_t*)>& draw);
 
 void setColour(cairo_t* context, Rgb8 colour);
 

@@ -10,4 +10,11 @@ void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure
                    [&](cairo_t* context) { drawFigureLines(context, figure, view); });
 }
 
+std::vector<std::uint32_t> cairoPixels(const ComputedFigure& figure, const FigureView& view) {
+  std::vector<std::uint32_t> pixels;
+  drawCairoImage(view.width, view.height, pixels,
+                 [&](cairo_t* context) { drawFigureLines(context, figure, view); });
+  return pixels;
+}
+
 }  // namespace fraktalas

@@ -32,4 +32,9 @@ void InProcessDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
   writeGrowthPicture(out, format, layout, background);
 }
 
+std::vector<std::uint32_t> InProcessDrawing::drawPixels(const ComputedFigure& figure,
+                                                        const FigureView& view) const {
+  return cairoPixels(figure, view);
+}
+
 }  // namespace fraktalas

@@ -32,4 +32,9 @@ void ModuleDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
   loaded().drawGrowthPicture(out, format, layout, background);
 }
 
+std::vector<std::uint32_t> ModuleDrawing::drawPixels(const ComputedFigure& figure,
+                                                     const FigureView& view) const {
+  return loaded().drawPixels(figure, view);
+}
+
 }  // namespace fraktalas

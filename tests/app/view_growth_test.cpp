@@ -1,0 +1,99 @@
+#include "app/view_growth.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "files/drawing/in_process_drawing.hpp"
+
+namespace fraktalas {
+namespace {
+
+const InProcessDrawing drawing;
+
+class FakePanel final : public ViewPanel {
+ public:
+  bool isOpen() const override { return open; }
+  void setOpen(bool o) override { open = o; }
+  std::optional<ViewAsk> ask() const override { return asking; }
+  void show(ViewPicture picture) override { shown.push_back(std::move(picture)); }
+  void fitWhole() override {}
+
+  bool open = true;
+  std::optional<ViewAsk> asking = ViewAsk{160, 120, {0, 0, 640, 480}, std::nullopt, false};
+  std::vector<ViewPicture> shown;
+};
+
+// A Koch curve across the picture: 4 vectors of a third of their base, laid on (80, 240)-(560,
+// 240), 480 pixels of the picture across a panel of 160.
+Design kochCurve() {
+  Design design;
+  design.element = {{0, 30, 0, 0}, {30, 45, 0, -26}, {45, 60, -26, 0}, {60, 90, 0, 0}};
+  design.contour = {{80, 560, 240, 240}};
+  return design;
+}
+
+std::size_t lit(const ViewPicture& picture) {
+  return static_cast<std::size_t>(
+      std::count_if(picture.pixels.begin(), picture.pixels.end(), [](auto p) { return p != 0; }));
+}
+
+TEST(ViewGrowth, ShowsACoarsePictureThenTheFullOne) {
+  FakePanel panel;
+  ViewGrowth growth(drawing, false);
+  growth.update(panel, kochCurve());
+  growth.update(panel, kochCurve());
+  growth.update(panel, kochCurve());
+  ASSERT_EQ(panel.shown.size(), 2u) << "one coarse, one full, then nothing new to grow";
+  // 160 pixels of 4 picture pixels: the contour vector is 120 panel pixels long, so vectors
+  // of 4 pixels stop at pass 4 (120 / 81 < 4 <= 120 / 27) and of one pixel at pass 5.
+  EXPECT_EQ(panel.shown[0].deepestPass, 4);
+  EXPECT_EQ(panel.shown[0].vectors, 256);
+  EXPECT_EQ(panel.shown[1].deepestPass, 5);
+  EXPECT_EQ(panel.shown[1].vectors, 1024);
+  for (const ViewPicture& picture : panel.shown) {
+    EXPECT_EQ(picture.pixels.size(), 160u * 120u);
+    EXPECT_GT(lit(picture), 120u) << "the curve crosses the panel";
+    EXPECT_EQ(picture.ask, *panel.asking);
+  }
+}
+
+TEST(ViewGrowth, GrowsAgainForANewAskOrDesignAndNotWhenClosed) {
+  FakePanel panel;
+  ViewGrowth growth(drawing, false);
+  for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
+  panel.asking->passes = 2;
+  for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
+  ASSERT_EQ(panel.shown.size(), 4u);
+  EXPECT_EQ(panel.shown.back().deepestPass, 2);
+  EXPECT_EQ(panel.shown.back().vectors, 16);
+  Design longer = kochCurve();
+  longer.contour.push_back({560, 560, 240, 400});
+  for (int i = 0; i < 2; ++i) growth.update(panel, longer);
+  ASSERT_EQ(panel.shown.size(), 6u);
+  EXPECT_EQ(panel.shown.back().vectors, 32);
+  panel.open = false;
+  panel.asking->passes = 3;
+  growth.update(panel, longer);
+  EXPECT_EQ(panel.shown.size(), 6u);
+}
+
+TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
+  FakePanel panel;
+  panel.asking = ViewAsk{200, 100, {}, 1, true};
+  ViewGrowth growth(drawing, false);
+  growth.update(panel, kochCurve());
+  ASSERT_EQ(panel.shown.size(), 1u);
+  const ViewArea area = panel.shown[0].ask.area;
+  // The curve at pass 1 spans x 80..560 and y 240 - 26 x 480 / 90 .. 240: with a margin of a
+  // twentieth of 480 it is 528 wide, as a 2:1 area 264 high, centred on the box.
+  EXPECT_NEAR(area.left, 56, 1e-9);
+  EXPECT_NEAR(area.right, 584, 1e-9);
+  EXPECT_NEAR((area.top + area.bottom) / 2, 240 - 13.0 * 480 / 90, 1e-4);
+  EXPECT_NEAR(area.bottom - area.top, 264, 1e-9);
+  EXPECT_TRUE(panel.shown[0].ask.fitted);
+}
+
+}  // namespace
+}  // namespace fraktalas

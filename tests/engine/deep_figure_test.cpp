@@ -1,0 +1,215 @@
+#include "engine/deep_figure.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <functional>
+#include <vector>
+
+namespace fraktalas {
+namespace {
+
+using Point = std::complex<double>;
+
+struct ModelLine {
+  Point a, b;
+  int pass;
+};
+
+struct ModelVector {
+  Point a, b;
+  bool mirrored = false;
+  DeepKind kind = DeepKind::grows;
+};
+
+// The figure by the rule alone, with nothing left out: a vector from a to b becomes the element
+// put onto it by z -> a + (b - a) z / width (z conjugated for a mirrored vector), every point of
+// the element taken from its leftmost end point, while it is longer than `pixel`.
+std::vector<ModelLine> modelFigure(const std::vector<ModelVector>& element, Point from, Point to,
+                                   double pixel, int passes) {
+  Point origin = element[0].a;
+  double right = element[0].a.real();
+  for (const ModelVector& e : element)
+    for (Point p : {e.a, e.b}) {
+      if (p.real() < origin.real()) origin = p;
+      right = std::max(right, p.real());
+    }
+  const double width = right - origin.real();
+  std::vector<ModelLine> lines;
+  std::function<void(Point, Point, bool, DeepKind, int)> grow = [&](Point a, Point b, bool mirrored,
+                                                                    DeepKind kind, int pass) {
+    if (kind == DeepKind::jumps) return;
+    if (kind == DeepKind::stays || std::abs(b - a) <= pixel || pass == passes) {
+      lines.push_back({a, b, pass});
+      return;
+    }
+    const auto put = [&](Point z) {
+      const Point local = (z - origin) / width;
+      return a + (b - a) * (mirrored ? std::conj(local) : local);
+    };
+    for (const ModelVector& e : element)
+      grow(put(e.a), put(e.b), mirrored != e.mirrored, e.kind, pass + 1);
+  };
+  grow(from, to, false, DeepKind::grows, 0);
+  return lines;
+}
+
+std::vector<DeepElementVector> deepElement(const std::vector<ModelVector>& element) {
+  std::vector<DeepElementVector> vectors;
+  for (const ModelVector& e : element)
+    vectors.push_back({{static_cast<float>(e.a.real()), static_cast<float>(e.b.real()),
+                        static_cast<float>(e.a.imag()), static_cast<float>(e.b.imag())},
+                       e.mirrored,
+                       e.kind});
+  return vectors;
+}
+
+bool sameLine(const DeepLine& line, const ModelLine& model) {
+  const double tolerance = 1e-6 * (1 + std::abs(model.a));
+  return std::abs(Point(line.x1, line.y1) - model.a) < tolerance &&
+         std::abs(Point(line.x2, line.y2) - model.b) < tolerance;
+}
+
+bool middleIn(const ModelLine& line, const ViewRect& view) {
+  const Point m = (line.a + line.b) / 2.0;
+  return m.real() >= view.left && m.real() <= view.right && m.imag() >= view.top &&
+         m.imag() <= view.bottom;
+}
+
+// Every model vector whose middle lies in the view is grown; every grown vector is the model's.
+void expectTheModelInView(const std::vector<ModelVector>& element, Point from, Point to,
+                          const ViewRect& view, double pixel, int passes, const char* name) {
+  const std::vector<ModelLine> model = modelFigure(element, from, to, pixel, passes);
+  const VectorRec contour[] = {{static_cast<float>(from.real()), static_cast<float>(to.real()),
+                                static_cast<float>(from.imag()), static_cast<float>(to.imag())}};
+  const DeepFigure figure =
+      growDeepFigure(deepElement(element), contour, view, {pixel, passes, 100'000'000});
+  std::vector<std::size_t> byStart(model.size());
+  for (std::size_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
+  std::sort(byStart.begin(), byStart.end(),
+            [&](std::size_t a, std::size_t b) { return model[a].a.real() < model[b].a.real(); });
+  std::vector<bool> found(model.size());
+  for (const DeepLine& line : figure.lines) {
+    auto at = std::lower_bound(byStart.begin(), byStart.end(), line.x1 - 1e-3,
+                               [&](std::size_t i, double x) { return model[i].a.real() < x; });
+    while (at != byStart.end() && model[*at].a.real() <= line.x1 + 1e-3 &&
+           !sameLine(line, model[*at]))
+      ++at;
+    ASSERT_TRUE(at != byStart.end() && sameLine(line, model[*at]))
+        << name << ": (" << line.x1 << ", " << line.y1 << ") to (" << line.x2 << ", " << line.y2
+        << ") is not the model's";
+    EXPECT_EQ(line.pass, model[*at].pass) << name;
+    found[*at] = true;
+  }
+  std::size_t inView = 0;
+  for (std::size_t i = 0; i < model.size(); ++i) {
+    if (!middleIn(model[i], view)) continue;
+    ++inView;
+    EXPECT_TRUE(found[i]) << name << ": the model's vector " << i << " in the view is missing";
+  }
+  EXPECT_GT(inView, 0u) << name;
+  EXPECT_FALSE(figure.budgetReached) << name;
+}
+
+const double third = 1.0 / 3, apex = std::sqrt(3.0) / 6;
+// The Koch curve's element over a base of 90: four vectors of a third.
+const std::vector<ModelVector> koch = {{{0, 0}, {30, 0}},
+                                       {{30, 0}, {45, -90 * apex}},
+                                       {{45, -90 * apex}, {60, 0}},
+                                       {{60, 0}, {90, 0}}};
+
+TEST(DeepFigure, GrowsTheRuleWhereTheViewLooks) {
+  struct Case {
+    const char* name;
+    std::vector<ModelVector> element;
+    Point from, to;
+    ViewRect view;
+    double pixel;
+    int passes;
+  };
+  const Case cases[] = {
+      // A hundred times the screen's detail at the curve's left end: 10 passes deep.
+      {"deep into a Koch corner", koch, {100, 300}, {550, 300}, {100, 299, 101, 300.2}, 0.01, 14},
+      // The whole Heighway dragon with 2^13 vectors, more than "Vykdyk" keeps.
+      {"a dragon past 5094 vectors",
+       {{{0, 0}, {20, -20}}, {{40, 0}, {20, -20}}},
+       {120, 300},
+       {520, 300},
+       {0, 0, 640, 480},
+       4,
+       13},
+      {"mirrored copies and a staying vector, in a corner",
+       {{{0, 0}, {10, -8}, true},
+        {{10, -8}, {20, -8}, false, DeepKind::stays},
+        {{20, -8}, {30, 0}},
+        {{30, 0}, {40, 0}, false, DeepKind::jumps}},
+       {200, 200},
+       {500, 260},
+       {200, 150, 320, 230},
+       0.05,
+       9},
+  };
+  for (const Case& c : cases)
+    expectTheModelInView(c.element, c.from, c.to, c.view, c.pixel, c.passes, c.name);
+}
+
+TEST(DeepFigure, LeavesOutWhatCannotReachTheView) {
+  const VectorRec contour[] = {{100, 550, 300, 300}};
+  const ViewRect corner{100, 290, 100.6, 300.45};
+  // 450 / 3^12 is the first length under a pixel of 1/729: the whole curve would be 4^12 vectors.
+  const DeepFigure deep = growDeepFigure(deepElement(koch), contour, corner, {1.0 / 729, 14});
+  EXPECT_EQ(deep.deepestPass, 12);
+  EXPECT_LT(deep.lines.size(), std::pow(4.0, 12) / 1000) << "a view of a corner grows a small part";
+}
+
+// A trunk that stays and a step that jumps, worked out by hand: the element over a base of 40
+// (the jump from (30, 0) to (40, 0) widens it), laid onto (0, 0)-(40, 0) twice.
+TEST(DeepFigure, AStayingTrunkAndAJumpByHand) {
+  const std::vector<DeepElementVector> element = {{{0, 10, 0, 0}, false, DeepKind::stays},
+                                                  {{10, 30, 0, -20}},
+                                                  {{30, 40, 0, 0}, false, DeepKind::jumps}};
+  const VectorRec contour[] = {{0, 40, 0, 0}};
+  const DeepFigure figure = growDeepFigure(element, contour, {-100, -100, 100, 100}, {0.001, 2});
+  // Pass 1: the trunk (0,0)-(10,0) and the branch (10,0)-(30,-20). Pass 2 lays the element on
+  // the branch, z -> 10 + (20 - 20i) z / 40: the trunk's end 10 goes to 15 - 5i, the branch's
+  // end 30 - 20i to 10 + (20 - 20i)(0.75 - 0.5i) = 15 - 25i.
+  const std::vector<std::array<double, 4>> expected = {
+      {0, 0, 10, 0}, {10, 0, 15, -5}, {15, -5, 15, -25}};
+  ASSERT_EQ(figure.lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const DeepLine& l = figure.lines[i];
+    EXPECT_NEAR(l.x1, expected[i][0], 1e-9) << i;
+    EXPECT_NEAR(l.y1, expected[i][1], 1e-9) << i;
+    EXPECT_NEAR(l.x2, expected[i][2], 1e-9) << i;
+    EXPECT_NEAR(l.y2, expected[i][3], 1e-9) << i;
+  }
+}
+
+TEST(DeepFigure, AnElementThatDoesNotShrinkStopsAtTheBudget) {
+  const std::vector<DeepElementVector> element = {{{0, 30, 0, -60}}, {{30, 60, -60, 0}}};
+  const VectorRec contour[] = {{300, 340, 240, 240}};
+  const DeepFigure figure =
+      growDeepFigure(element, contour, {0, 0, 640, 480}, {1, std::nullopt, 1000});
+  EXPECT_TRUE(figure.unbounded);
+  EXPECT_TRUE(figure.budgetReached);
+  EXPECT_LE(figure.lines.size(), 1000u);
+  EXPECT_EQ(figure.lines.size(), 512u) << "pass 9 is the last whose 2^9 vectors fit";
+}
+
+TEST(DeepFigure, ColoursFollowTheSlotsOfVykdyk) {
+  const std::vector<DeepElementVector> element =
+      growingElement(std::vector<VectorRec>{{0, 20, 0, -20}, {20, 40, -20, 0}});
+  const VectorRec contour[] = {{100, 500, 300, 300}};
+  const DeepFigure figure = growDeepFigure(element, contour, {0, 0, 640, 480}, {1e-9, 3});
+  // round(|sin(slot / 40)| x 14 + 1) for slots 1 to
+  // 8: 1.35, 1.70, 2.05, 2.40, 2.75, 3.09, 3.44, 3.78.
+  const int expected[] = {1, 2, 2, 2, 3, 3, 3, 4};
+  ASSERT_EQ(figure.lines.size(), 8u);
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(figure.lines[i].colour, expected[i]) << i + 1;
+}
+
+}  // namespace
+}  // namespace fraktalas

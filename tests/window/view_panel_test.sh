@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The view beside the picture: Ctrl+L widens the window by the picture's width and the panel
+# shows the design's figure; the wheel over it zooms and a drag pans it, neither reaching the
+# element editor (no vector is drawn); Ctrl+L closes it and the window is as wide as before.
+# Usage: view_panel_test.sh PATH_TO_fraktalas
+source "$(dirname "$0")/xvfb_session.sh" "$1" md5sum
+# Wide enough for a window of scale 2 and a panel as wide as its picture.
+start_display 2600x1100
+design="$(dirname "$0")/../../demos/tree.json"
+
+# Waits up to $2 seconds for the shell condition $1.
+wait_until() {
+  for _ in $(seq $(( $2 * 10 ))); do eval "$1" && return 0; sleep 0.1; done
+  return 1
+}
+# The mean brightness (0..1) and a checksum of the window's rectangle W H X Y.
+crop() { xwd -silent -id "$window" | convert xwd:- -crop "$1x$2+$3+$4" +repage "$5"; }
+brightness() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
+
+# Waits up to ten seconds for the title to end with $1.
+expect_title_end() {
+  title_end=$1
+  wait_until '[[ "$(xdotool getwindowname "$window")" == *"$title_end" ]]' 10 ||
+    fail "the title is '$(xdotool getwindowname "$window")', not ending with '$title_end'"
+}
+
+start_program "$design"
+expect_title_end "element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
+closed=$(window_size)
+width=${closed%x*} height=${closed#*x}
+
+xdotool key --window "$window" ctrl+l
+wait_until '[ "$(window_size)" != "$closed" ]' 10 || fail "Ctrl+L left the window at $closed"
+opened=$(window_size)
+[ "${opened%x*}" -eq $(( width * 2 )) ] || fail "the window opened to $opened, not twice $closed"
+
+panel_brightness() { crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/panel.png"; brightness "$work/panel.png"; }
+wait_until 'awk -v b="$(panel_brightness)" "BEGIN { exit !(b > 0.02) }"' 60 ||
+  fail "the panel shows no figure (brightness $(panel_brightness))"
+crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/whole.png"
+
+xdotool mousemove --window "$window" $(( width * 3 / 2 )) $(( height / 3 ))
+for _ in 1 2 3 4 5 6; do xdotool click --window "$window" 4; done
+changed() { crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/now.png"; ! cmp -s <(md5sum < "$work/now.png") <(md5sum < "$work/whole.png"); }
+wait_until changed 30 || fail "the wheel over the panel changed nothing"
+xdotool mousedown --window "$window" 1
+xdotool mousemove --window "$window" $(( width * 3 / 2 + 80 )) $(( height / 3 + 50 ))
+xdotool mouseup --window "$window" 1
+xdotool key --window "$window" Home
+expect_title_end "element 4/50, contour 1, 5 passes, D 1.977 - view opened: wheel zooms, drag pans, + - passes, Home fits"
+
+xdotool key --window "$window" ctrl+l
+wait_until '[ "$(window_size)" = "$closed" ]' 10 || fail "closed, the window is $(window_size), not $closed"
+expect_title_end "element 4/50, contour 1, 5 passes, D 1.977 - view closed"
+end_with_break
+echo "ok: the view opened to $opened, showed the tree, zoomed and panned without a vector drawn, and closed to $closed"
