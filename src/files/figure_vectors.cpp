@@ -1,6 +1,7 @@
 #include "files/figure_vectors.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
@@ -12,10 +13,11 @@ namespace {
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
 void appendLine(std::string& text, const FigureLine& line, const char* separator) {
   for (float value : {line.vector.x1, line.vector.y1, line.vector.x2, line.vector.y2}) {
-    text += readBackText(value);
+    appendReadBackText(text, value);
     text += separator;
   }
-  text += std::to_string(line.colour);
+  char colour[12];
+  text.append(colour, std::to_chars(colour, colour + sizeof colour, line.colour).ptr);
 }
 
 // The design's own document, indented to stand as a field.
@@ -36,6 +38,12 @@ void appendCount(std::string& text, const char* name, std::size_t value) {
   text += std::to_string(value);
 }
 
+// Room for every line at once: a line's four numbers take at most 4 x 15 characters and their
+// separators and colour a dozen more; pages of room not written to are never touched.
+void reserveLines(std::string& text, const ComputedFigure& figure) {
+  text.reserve(text.size() + figure.lines.size() * 80);
+}
+
 }  // namespace
 
 std::string figureVectorsJson(const Design& design, const ComputedFigure& figure) {
@@ -52,6 +60,7 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
   text += ",\n  \"cut\": ";
   text += figure.overflow ? "true" : "false";
   text += ",\n  \"vectors\": [";
+  reserveLines(text, figure);
   for (std::size_t i = 0; i < figure.lines.size(); ++i) {
     text += i == 0 ? "\n    [" : ",\n    [";
     appendLine(text, figure.lines[i], ", ");
@@ -63,6 +72,7 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
 
 std::string figureVectorsCsv(const ComputedFigure& figure) {
   std::string text = "x1,y1,x2,y2,colour\n";
+  reserveLines(text, figure);
   for (const FigureLine& line : figure.lines) {
     appendLine(text, line, ",");
     text += '\n';
