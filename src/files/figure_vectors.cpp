@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
@@ -11,7 +12,7 @@ namespace fraktalas {
 namespace {
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
-void appendLine(std::string& text, const FigureLine& line, const char* separator) {
+void appendLine(std::string& text, const FigureLine& line, std::string_view separator) {
   for (float value : {line.vector.x1, line.vector.y1, line.vector.x2, line.vector.y2}) {
     appendReadBackText(text, value);
     text += separator;
@@ -62,7 +63,7 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
   text += ",\n  \"vectors\": [";
   reserveLines(text, figure);
   for (std::size_t i = 0; i < figure.lines.size(); ++i) {
-    text += i == 0 ? "\n    [" : ",\n    [";
+    text += i == 0 ? std::string_view("\n    [") : std::string_view(",\n    [");
     appendLine(text, figure.lines[i], ", ");
     text += ']';
   }
