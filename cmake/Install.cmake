@@ -1,6 +1,6 @@
 # What `make install` and `make deb` put on a machine: the program, its man page, its menu entry
 # with an icon grown by the program itself, the AppStream metainfo, the MIME type of design files
-# and the demos. The modules fraktalas-sdl.so and fraktalas-export.so are installed beside their
+# and the demos. The modules fraktalas-sdl.so, fraktalas-export.so and fraktalas-chooser.so are installed beside their
 # targets, into FRAKTALAS_MODULE_DIR. A further target is installed by naming it to fraktalas_install_targets
 # below and listing its file in tests/install/expected_files.txt.
 include(GNUInstallDirs)
@@ -40,7 +40,7 @@ function(fraktalas_install_targets)
   install(TARGETS ${ARGN} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
           LIBRARY DESTINATION "${FRAKTALAS_MODULE_DIR}")
 endfunction()
-fraktalas_install_targets(fraktalas fraktalas_sdl fraktalas_export)
+fraktalas_install_targets(fraktalas fraktalas_sdl fraktalas_export fraktalas_chooser_module)
 
 # The man page and the icons need scdoc and ImageMagick: the builds that only run the program (the
 # release and release-test presets) go without them, those that install it (install, deb, test)

@@ -151,16 +151,17 @@ std::string wrapped(const std::string& text) {
 }
 
 // When the count lies beyond the pass where the vector count stops changing, the growth leaves
-// the passes between out: says so.
-void noteLeftOutPasses(const Design& design) {
-  const FigureNumbers numbers =
-      figureNumbers(design.element, design.contour, design.iterationCount);
-  const PassCount& last = numbers.passes.back();
+// the passes between out, its last step then no neighbour of the one before, which is that pass:
+// says so.
+void noteLeftOutPasses(const Design& design, std::span<const GrowthStep> steps) {
+  if (steps.size() < 2) return;
+  const GrowthStep& last = steps[steps.size() - 2];
   if (design.iterationCount <= last.pass + 1) return;
+  const std::size_t vectors = last.figure.lines.size();
   reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +
               std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) +
-              " on, every pass has " + std::to_string(last.vectors) +
-              (last.vectors == 1 ? " vector" : " vectors"));
+              " on, every pass has " + std::to_string(vectors) +
+              (vectors == 1 ? " vector" : " vectors"));
 }
 
 // A view: grown as deep as its pixels ask, or to --passes; says when the budget stopped it.
@@ -206,8 +207,11 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   try {
     if (request.settings.view) return exportViewOfDesign(drawing, request);
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
-    exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
-    if (request.settings.growth) noteLeftOutPasses(design);
+    checkExportSettings(request.outputPath, request.settings);
+    const bool growth = request.settings.growth;
+    const ExportedFigure exported = growth ? exportedGrowth(design) : exportedFigure(design);
+    exportFigure(drawing, exported, request.outputPath, request.settings);
+    if (growth) noteLeftOutPasses(design, exported.growth);
   } catch (const DesignFileError& error) {
     return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {

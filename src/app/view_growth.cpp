@@ -17,7 +17,7 @@ namespace {
 // widened to the panel's aspect; the 640x480 picture for a figure without a box.
 ViewArea wholeFigure(const Design& design, int width, int height) {
   const std::optional<FigureBox> box =
-      figureBox(computeFigure(design.element, design.contour, design.iterationCount));
+      figureNumbers(design.element, design.contour, design.iterationCount).box;
   double left = 0, top = 0, w = Screen::width, h = Screen::height;
   if (box && std::isfinite(box->right - box->left) && std::isfinite(box->bottom - box->top)) {
     const double margin = std::max({box->right - box->left, box->bottom - box->top, 1.0}) / 20;

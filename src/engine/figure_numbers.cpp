@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/private/grown_lines.hpp"
+
 namespace fraktalas {
 
 namespace {
@@ -40,16 +42,46 @@ std::int64_t lineCount(const ComputedFigure& figure) {
   return static_cast<std::int64_t>(figure.lines.size());
 }
 
-// The figure of every pass from 0 to last until its count stops changing, each handed to take
-// with the count of the pass before. A pass multiplies each contour vector's count by the
-// element's vectors up to the limit, so a count that repeats (one vector, none, no width) or a
-// cut one stays so for every later pass. Gives the last pass taken.
-template <class Take>
-int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                     int last, Take&& take) {
+// What figureNumbers takes of a pass's figure, measured as it grows: its lines are not kept.
+struct MeasuredFigure {
+  std::int64_t vectors = 0;
+  bool overflow = false;
+  std::optional<FigureBox> box;
+  double length = 0;
+};
+
+std::int64_t lineCount(const MeasuredFigure& figure) { return figure.vectors; }
+
+void include(std::optional<FigureBox>& box, const VectorRec& v) {
+  constexpr double far = std::numeric_limits<double>::infinity();
+  if (!box) box = FigureBox{far, far, -far, -far};
+  const double x1 = v.x1, x2 = v.x2, y1 = v.y1, y2 = v.y2;
+  box->left = std::min({box->left, x1, x2});
+  box->right = std::max({box->right, x1, x2});
+  box->top = std::min({box->top, y1, y2});
+  box->bottom = std::max({box->bottom, y1, y2});
+}
+
+MeasuredFigure measuredFigure(std::span<const VectorRec> element,
+                              std::span<const VectorRec> contour, std::int16_t iterationCount) {
+  MeasuredFigure figure;
+  figure.overflow = growLines(element, contour, iterationCount, [&](const FigureLine& line) {
+    ++figure.vectors;
+    include(figure.box, line.vector);
+    figure.length += lengthOf(line.vector);
+  });
+  return figure;
+}
+
+// The figure of every pass from 0 to last, grown by grow, until its count stops changing, each
+// handed to take with the count of the pass before. A pass multiplies each contour vector's count
+// by the element's vectors up to the limit, so a count that repeats (one vector, none, no width)
+// or a cut one stays so for every later pass. Gives the last pass taken.
+template <class Grow, class Take>
+int eachChangingPass(int last, Grow&& grow, Take&& take) {
   std::int64_t before = -1;
   for (int pass = 0; pass <= last; ++pass) {
-    ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass));
+    auto figure = grow(static_cast<std::int16_t>(pass));
     const std::int64_t vectors = lineCount(figure);
     const bool stops = vectors == before || figure.overflow;
     take(pass, std::move(figure), before);
@@ -59,16 +91,25 @@ int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorR
   return last;
 }
 
+// The passes, and the finished figure's count, box and length: from the last pass counted when
+// that is the iteration count, so that no pass is grown twice.
 void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour,
                  FigureNumbers& numbers) {
-  const auto take = [&](int pass, ComputedFigure figure, std::int64_t before) {
+  std::optional<MeasuredFigure> finished;
+  const auto grow = [&](std::int16_t pass) { return measuredFigure(element, contour, pass); };
+  const auto take = [&](int pass, MeasuredFigure figure, std::int64_t before) {
     if (figure.overflow) {
       numbers.cutPass = pass;
       numbers.wantedAtCut = before * static_cast<std::int64_t>(element.size());
     }
-    numbers.passes.push_back({pass, lineCount(figure), figure.overflow});
+    numbers.passes.push_back({pass, figure.vectors, figure.overflow});
+    if (pass == numbers.iterationCount) finished = std::move(figure);
   };
-  eachChangingPass(element, contour, std::max<int>(numbers.iterationCount, 0), take);
+  eachChangingPass(std::max<int>(numbers.iterationCount, 0), grow, take);
+  if (!finished) finished = measuredFigure(element, contour, numbers.iterationCount);
+  numbers.drawn = finished->vectors;
+  numbers.box = finished->box;
+  numbers.totalLength = finished->length;
 }
 
 }  // namespace
@@ -111,26 +152,6 @@ SimilarityDimension similarityDimension(const ElementNumbers& element) {
   return similarityDimension(ratios);
 }
 
-std::optional<FigureBox> figureBox(const ComputedFigure& figure) {
-  if (figure.lines.empty()) return std::nullopt;
-  constexpr double far = std::numeric_limits<double>::infinity();
-  FigureBox box{far, far, -far, -far};
-  for (const FigureLine& line : figure.lines) {
-    const VectorRec& v = line.vector;
-    box.left = std::min({box.left, static_cast<double>(v.x1), static_cast<double>(v.x2)});
-    box.right = std::max({box.right, static_cast<double>(v.x1), static_cast<double>(v.x2)});
-    box.top = std::min({box.top, static_cast<double>(v.y1), static_cast<double>(v.y2)});
-    box.bottom = std::max({box.bottom, static_cast<double>(v.y1), static_cast<double>(v.y2)});
-  }
-  return box;
-}
-
-double totalLength(const ComputedFigure& figure) {
-  double total = 0;
-  for (const FigureLine& line : figure.lines) total += lengthOf(line.vector);
-  return total;
-}
-
 std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
                                      std::span<const VectorRec> contour,
                                      std::int16_t iterationCount) {
@@ -138,24 +159,21 @@ std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t) {
     steps.push_back({static_cast<std::int16_t>(pass), std::move(figure)});
   };
+  const auto grow = [&](std::int16_t pass) { return computeFigure(element, contour, pass); };
   const int last = std::max<int>(iterationCount, 0);
-  if (eachChangingPass(element, contour, last, take) < last)
+  if (eachChangingPass(last, grow, take) < last)
     steps.push_back({iterationCount, computeFigure(element, contour, iterationCount)});
   return steps;
 }
 
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,
                             std::int16_t iterationCount) {
-  const ComputedFigure figure = computeFigure(element, contour, iterationCount);
   FigureNumbers numbers;
+  numbers.iterationCount = iterationCount;
+  countPasses(element, contour, numbers);  // first: it refuses too many vectors as computeFigure
   numbers.element = elementNumbers(element);
   numbers.dimension = similarityDimension(numbers.element);
   numbers.contourVectors = contour.empty() ? 1 : static_cast<int>(contour.size());
-  numbers.iterationCount = iterationCount;
-  countPasses(element, contour, numbers);
-  numbers.drawn = lineCount(figure);
-  numbers.box = figureBox(figure);
-  numbers.totalLength = totalLength(figure);
   return numbers;
 }
 

@@ -1,7 +1,8 @@
 // The numbers of a figure, for people who measure it: each element vector's ratio (its copy's
 // length over the vector it replaces), the similarity dimension those ratios give, the vectors
 // after every pass and where the limit of 5094 cuts them, and the finished figure's bounding box
-// and length. Every count comes from computeFigure, the same computation as "Vykdyk".
+// and length. Every count comes from the computation of computeFigure, the same as "Vykdyk", each
+// pass's lines counted and measured as they grow, not kept.
 #pragma once
 
 #include <cstdint>
@@ -66,8 +67,6 @@ ElementNumbers elementNumbers(std::span<const VectorRec> element);
 SimilarityDimension similarityDimension(const ElementNumbers& element);
 // Moran's equation over these ratios, each above 0.
 SimilarityDimension similarityDimension(std::span<const double> ratios);
-std::optional<FigureBox> figureBox(const ComputedFigure& figure);
-double totalLength(const ComputedFigure& figure);
 
 // One pass of the growth: the figure that "Vykdyk" draws with the iteration count `pass`.
 struct GrowthStep {

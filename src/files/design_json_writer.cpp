@@ -12,7 +12,7 @@ void appendVector(std::string& text, const VectorRec& vector) {
   text += '[';
   for (float value : {vector.x1, vector.y1, vector.x2, vector.y2}) {
     if (text.back() != '[') text += ", ";
-    text += readBackText(value);
+    appendReadBackText(text, value);
   }
   text += ']';
 }

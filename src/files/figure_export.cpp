@@ -250,15 +250,21 @@ bool writeVectors(FileWrite write, const FigureDrawing&, const FormatRow& row,
   return write(path, bytesWriter(path, text));
 }
 
-std::vector<GrowthStep> growthOf(const Design& design) {
-  return figureGrowth(design.element, design.contour, design.iterationCount);
+// The growth the export was given, else grown into `grown`.
+const std::vector<GrowthStep>& growthOf(const ExportedFigure& exported,
+                                        std::vector<GrowthStep>& grown) {
+  if (!exported.growth.empty()) return exported.growth;
+  const Design& design = exported.design;
+  grown = figureGrowth(design.element, design.contour, design.iterationCount);
+  return grown;
 }
 
 bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                         const ExportedFigure& exported, const std::string& path,
                         const ExportSettings& settings) {
   const PictureSize size = pictureSize(row, settings);
-  const std::vector<GrowthStep> steps = growthOf(exported.design);
+  std::vector<GrowthStep> grown;
+  const std::vector<GrowthStep>& steps = growthOf(exported, grown);
   const GrowthLayout layout = growthLayout(steps, size.width, size.height, settings.fit);
   return write(path, [&](std::FILE* out) {
     drawing.drawGrowthPicture(out, row.format, layout, settings.background);
@@ -268,7 +274,8 @@ bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const For
 bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                           const ExportedFigure& exported, const std::string& path,
                           const ExportSettings& settings) {
-  const std::vector<GrowthStep> steps = growthOf(exported.design);
+  std::vector<GrowthStep> grown;
+  const std::vector<GrowthStep>& steps = growthOf(exported, grown);
   return write(path, [&](std::FILE* out) {
     drawing.drawGrowthAnimation(out, row.format, steps, settings.background);
   });
@@ -279,6 +286,12 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
 ExportedFigure exportedFigure(Design design) {
   ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
   return {std::move(design), std::move(figure)};
+}
+
+ExportedFigure exportedGrowth(Design design) {
+  std::vector<GrowthStep> growth =
+      figureGrowth(design.element, design.contour, design.iterationCount);
+  return {std::move(design), {}, std::move(growth)};
 }
 
 namespace {

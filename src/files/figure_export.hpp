@@ -10,9 +10,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/deep_figure.hpp"
 #include "engine/engine.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/design.hpp"
 #include "files/figure_view.hpp"
 
@@ -39,13 +41,17 @@ struct ExportSettings {
 
 // What is exported: the design, with the iteration count it is grown with, and the figure that
 // computeFigure grows from it. The pictures draw the figure; the exact vectors carry the design
-// beside it.
+// beside it. A growth (--growth) draws the passes one by one (figureGrowth): those given, else
+// grown by the export.
 struct ExportedFigure {
   Design design;
   ComputedFigure figure;
+  std::vector<GrowthStep> growth = {};
 };
 // The design and its figure.
 ExportedFigure exportedFigure(Design design);
+// The design and its passes one by one, for a growth alone: the figure is left empty.
+ExportedFigure exportedGrowth(Design design);
 
 // The figure that a view (settings.view) of the design shows in a file of that format: grown
 // for the output's pixels, up to `passes` when given, and placed in the output's coordinates.

@@ -30,7 +30,7 @@ std::string vectorText(const VectorRec& v) {
   std::string text = "[";
   for (float value : {v.x1, v.y1, v.x2, v.y2}) {
     if (text.size() > 1) text += ", ";
-    text += readBackText(value);
+    appendReadBackText(text, value);
   }
   return text + "]";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string_view>
 
 #include "files/design_file.hpp"
 #include "files/shortest_text.hpp"
@@ -12,12 +13,13 @@ namespace fraktalas {
 namespace {
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of string + in release builds.
-void appendLine(std::string& text, const FigureLine& line, const char* separator) {
+void appendLine(std::string& text, const FigureLine& line, std::string_view separator) {
   for (float value : {line.vector.x1, line.vector.y1, line.vector.x2, line.vector.y2}) {
-    text += readBackText(value);
+    appendReadBackText(text, value);
     text += separator;
   }
-  text += std::to_string(line.colour);
+  char colour[12];
+  text.append(colour, std::to_chars(colour, colour + sizeof colour, line.colour).ptr);
 }
 
 // The design's own document, indented to stand as a field.
@@ -38,7 +40,11 @@ void appendCount(std::string& text, const char* name, std::size_t value) {
   text += std::to_string(value);
 }
 
-}  // namespace
+// Room for every line at once: a line's four numbers take at most 4 x 15 characters and their
+// separators and colour a dozen more; pages of room not written to are never touched.
+void reserveLines(std::string& text, const ComputedFigure& figure) {
+  text.reserve(text.size() + figure.lines.size() * 80);
+}
 
 // The shortest text that reads back as the same double.
 std::string doubleText(double value) {
@@ -60,6 +66,8 @@ void appendView(std::string& text, const VectorsView& view, const ComputedFigure
   appendCount(text, "vectorCount", figure.lines.size());
 }
 
+}  // namespace
+
 std::string figureVectorsJson(const Design& design, const ComputedFigure& figure,
                               const VectorsView* view) {
   const std::size_t contourVectors = std::max<std::size_t>(design.contour.size(), 1);
@@ -79,8 +87,9 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
     text += figure.overflow ? "true" : "false";
   }
   text += ",\n  \"vectors\": [";
+  reserveLines(text, figure);
   for (std::size_t i = 0; i < figure.lines.size(); ++i) {
-    text += i == 0 ? "\n    [" : ",\n    [";
+    text += i == 0 ? std::string_view("\n    [") : std::string_view(",\n    [");
     appendLine(text, figure.lines[i], ", ");
     text += ']';
   }
@@ -90,6 +99,7 @@ std::string figureVectorsJson(const Design& design, const ComputedFigure& figure
 
 std::string figureVectorsCsv(const ComputedFigure& figure) {
   std::string text = "x1,y1,x2,y2,colour\n";
+  reserveLines(text, figure);
   for (const FigureLine& line : figure.lines) {
     appendLine(text, line, ",");
     text += '\n';

@@ -1,13 +1,59 @@
 #include "files/shortest_text.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+
+#if !defined(__cpp_lib_to_chars)
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+#endif
 
 namespace fraktalas {
 namespace {
+
+#if defined(__cpp_lib_to_chars)
+
+template <typename Number>
+char* writeShortest(char* buffer, Number value) {
+  return std::to_chars(buffer, buffer + 32, value).ptr;  // the longest double takes 24
+}
+
+template <typename Number>
+std::string shortest(Number value) {
+  char buffer[32];
+  return std::string(buffer, writeShortest(buffer, value));
+}
+
+// Whether the text surely reads back through double: a float f = F 2^(E-23) has its midpoints to
+// its neighbours at odd multiples of 2^(E-24). A text without exponent and with at most 8 decimals
+// is a multiple of 10^-8; for E <= 24 it differs from any midpoint by at least 2^(E-24) / 10^8,
+// more than the half double ulp 2^(E-53) there, so rounding it to double cannot land on a
+// midpoint; for E > 24 the float is a whole number and such a text its exact digits.
+bool surelyReadsBack(const char* text, const char* end) {
+  const std::ptrdiff_t length = end - text;
+  if (length >= 4 && end[-4] == 'e') return false;  // a float's exponent has two digits
+  return length <= 9 || end - std::find(text, end, '.') <= 9;
+}
+
+bool readsBack(const char* text, const char* end, float value) {
+  if (surelyReadsBack(text, end)) return true;
+  double parsed = 0;  // as JSON and CSV readers read it: to double, then rounded
+  std::from_chars(text, end, parsed);
+  const float back = static_cast<float>(parsed);
+  return std::memcmp(&back, &value, sizeof value) == 0;
+}
+
+void appendReadBack(std::string& text, float value) {
+  char buffer[32];
+  char* end = writeShortest(buffer, value);
+  if (!readsBack(buffer, end, value)) end = writeShortest(buffer, static_cast<double>(value));
+  text.append(buffer, end);
+}
+
+#else
 
 float parse(const char* text, float) { return std::strtof(text, nullptr); }
 double parse(const char* text, double) { return std::strtod(text, nullptr); }
@@ -90,6 +136,15 @@ std::string shortest(Number value) {
   return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
+void appendReadBack(std::string& text, float value) {
+  std::string own = shortest(value);
+  const float back = static_cast<float>(std::strtod(own.c_str(), nullptr));
+  text +=
+      std::memcmp(&back, &value, sizeof value) == 0 ? own : shortest(static_cast<double>(value));
+}
+
+#endif
+
 }  // namespace
 
 std::string shortestText(float value) { return shortest(value); }
@@ -97,12 +152,16 @@ std::string shortestText(double value) { return shortest(value); }
 
 // The float's shortest text can, rarely, round twice to a neighbour (to double, then to float);
 // the double's exact value cannot.
+void appendReadBackText(std::string& text, float value) {
+  if (value == 0 && std::signbit(value))
+    text += "-0.0";  // "-0" would read as the integer 0
+  else
+    appendReadBack(text, value);
+}
+
 std::string readBackText(float value) {
-  if (value == 0 && std::signbit(value)) return "-0.0";  // "-0" would read as the integer 0
-  std::string text = shortestText(value);
-  const float back = static_cast<float>(std::strtod(text.c_str(), nullptr));
-  if (std::memcmp(&back, &value, sizeof value) != 0)
-    text = shortestText(static_cast<double>(value));
+  std::string text;
+  appendReadBackText(text, value);
   return text;
 }
 

@@ -2,72 +2,85 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cstdint>
-#include <cstring>
+#include <bit>
+#include <cmath>
 #include <limits>
-#include <random>
 
 namespace fraktalas {
 namespace {
 
-template <typename Number>
-std::string toChars(Number value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+constexpr float infinity = std::numeric_limits<float>::infinity();
+
+// Each text worked out by hand: the fewest digits that round back to the value, fixed or
+// scientific (two exponent digits at least) whichever is shorter, fixed on a tie, and a whole
+// number written with its exact digits.
+TEST(ShortestText, WritesTheFewestDigitsFixedOrScientific) {
+  const struct {
+    float value;
+    const char* text;
+  } floats[] = {
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {1.0f, "1"},
+      {-1.0f, "-1"},
+      {0.1f, "0.1"},
+      {0.5f, "0.5"},
+      {250.0f, "250"},
+      {-32767.0f, "-32767"},
+      {123.456f, "123.456"},
+      {1e7f, "1e+07"},
+      {1234567.0f, "1234567"},
+      {1e8f, "1e+08"},
+      {123456792.0f, "123456792"},  // the float nearest 123456789: its digits, not "123456790"
+      {1.5e-5f, "1.5e-05"},
+      {0.0001f, "1e-04"},
+      {1e-30f, "1e-30"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {std::numeric_limits<float>::min(), "1.1754944e-38"},
+      {std::nextafter(0.1f, 1.0f), "0.10000001"},
+      {infinity, "inf"},
+      {-infinity, "-inf"},
+  };
+  for (const auto& [value, text] : floats) EXPECT_EQ(shortestText(value), text) << text;
+
+  const struct {
+    double value;
+    const char* text;
+  } doubles[] = {
+      {0.1, "0.1"},
+      {0.3, "0.3"},
+      {1e23, "1e+23"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {123456789012345680.0, "123456789012345680"},
+      {static_cast<double>(0.1f), "0.10000000149011612"},
+  };
+  for (const auto& [value, text] : doubles) EXPECT_EQ(shortestText(value), text) << text;
 }
 
-template <typename Number, typename Bits>
-Number fromBits(Bits bits) {
-  Number value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-TEST(ShortestText, WritesAsToCharsDoes) {
-  const float floats[] = {0.0f,
-                          -0.0f,
-                          1.0f,
-                          -1.0f,
-                          0.1f,
-                          0.5f,
-                          100.0f,
-                          250.0f,
-                          20000.0f,
-                          32767.0f,
-                          -32767.0f,
-                          123456.0f,
-                          1e7f,
-                          1e8f,
-                          1.5e-5f,
-                          1e-30f,
-                          3.4028235e38f,
-                          std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::min(),
-                          std::nextafter(0.1f, 1.0f),
-                          std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity()};
-  for (float value : floats) EXPECT_EQ(shortestText(value), toChars(value)) << value;
-  const double doubles[] = {0.1, 1e23, 5e-324, 1.7976931348623157e308, 123456789012345680.0, 0.3};
-  for (double value : doubles) EXPECT_EQ(shortestText(value), toChars(value)) << value;
-
-  std::mt19937_64 random(2024);
-  for (int i = 0; i < 200000; ++i) {
-    const auto bits = static_cast<std::uint32_t>(random());
-    const float value = fromBits<float>(bits);
-    if (std::isnan(value)) continue;
-    ASSERT_EQ(shortestText(value), toChars(value)) << bits;
-  }
-  for (int i = 0; i < 50000; ++i) {
-    const double value = fromBits<double>(random());
-    if (std::isnan(value)) continue;
-    ASSERT_EQ(shortestText(value), toChars(value)) << value;
-  }
-  std::uniform_real_distribution<float> coordinates(-32767.0f, 32767.0f);
-  for (int i = 0; i < 100000; ++i) {
-    const float value = coordinates(random);
-    ASSERT_EQ(shortestText(value), toChars(value)) << value;
+TEST(ShortestText, ReadsBackThroughDoubleWithAMarkedNegativeZero) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {-0.0f, "-0.0"},
+      {0.0f, "0"},
+      {0.1f, "0.1"},
+      {-417.25f, "-417.25"},
+      {123456792.0f, "123456792"},
+      {1e-30f, "1e-30"},
+      {0.0009765625f, "0.0009765625"},  // 2^-10: seven digits, ten decimals
+      // Of all floats, these two alone: "7.038531e-26" reads as the double on the midpoint to the
+      // next float up, which rounds to that one (its last bit is even), so the double's digits.
+      {std::bit_cast<float>(0x15ae43fdu), "7.038530691851209e-26"},
+      {std::bit_cast<float>(0x95ae43fdu), "-7.038530691851209e-26"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(readBackText(value), text) << text;
+    std::string appended = "x";
+    appendReadBackText(appended, value);
+    EXPECT_EQ(appended, std::string("x") + text);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "backends/chooser/fallback_chooser.hpp"
+#include "backends/chooser/chooser_module.hpp"
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
@@ -223,7 +223,7 @@ void SdlBackend::setTitle(const std::string& text) {
 }
 
 FileChooser* SdlBackend::fileChooser() {
-  if (!impl_->chooser) impl_->chooser = makeDesktopFileChooser();
+  if (!impl_->chooser) impl_->chooser = loadDesktopFileChooser();
   return impl_->chooser.get();
 }
 

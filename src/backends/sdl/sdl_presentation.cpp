@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,6 +18,23 @@ view::Colours shownColours(const Screen& screen, const SDL_PixelFormat* format) 
   colours[view::outlineIndex] = map(view::outlineColour);
   colours[view::bodyIndex] = map(view::bodyColour);
   return colours;
+}
+
+// Each composed pixel `times` output pixels wide, side by side: the columns of a picture shown at
+// a whole scale, without looking each output column's source up.
+void widenRow(std::span<const std::uint32_t> row, std::uint32_t* out, int times) {
+  if (times == 1) {
+    std::memcpy(out, row.data(), row.size_bytes());
+    return;
+  }
+  if (times == 2) {  // the default scale on most desktops: a loop the compiler unrolls
+    for (std::uint32_t pixel : row) {
+      out[0] = out[1] = pixel;
+      out += 2;
+    }
+    return;
+  }
+  for (std::uint32_t pixel : row) out = std::fill_n(out, times, pixel);
 }
 
 }  // namespace
@@ -95,6 +113,11 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
   bottom = std::min(bottom, outputH_);
   if (left >= right || top >= bottom) return {0, 0, 0, 0};
 
+  // At a whole scale, with the change wholly in the output, its columns are widened in turn.
+  const int times = picture_.w / Screen::width;
+  const bool widened = picture_.w == times * Screen::width &&
+                       left == picture_.x + change.x * times &&
+                       right == picture_.x + (change.x + change.w) * times;
   rowBuffer_.resize(static_cast<std::size_t>(change.w));
   auto* base = static_cast<std::uint8_t*>(canvas->pixels);
   auto rowAt = [&](int y) {
@@ -109,11 +132,15 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
       continue;
     }
     view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
+    composedRow = sy;
+    if (widened) {
+      widenRow(rowBuffer_, out + left, times);
+      continue;
+    }
     for (int ox = left; ox < right; ++ox) {
       int sx = columnSource_[static_cast<std::size_t>(ox)] - change.x;
       out[ox] = rowBuffer_[static_cast<std::size_t>(std::clamp(sx, 0, change.w - 1))];
     }
-    composedRow = sy;
   }
   return {left, top, right - left, bottom - top};
 }

@@ -55,9 +55,10 @@ Point pictureCoordinates(double outputX, double outputY, const Rect& picture) {
 
 void composeRow(const Screen& screen, const Colours& colours, int y, int x0,
                 std::span<std::uint32_t> out, std::optional<Point> pointer) {
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = colours[screen.at(x0 + static_cast<int>(i), y) & 15];
-  }
+  // The row read through one pointer: the stores to out could otherwise be the screen's own.
+  const std::uint8_t* row =
+      screen.pixels().data() + static_cast<std::ptrdiff_t>(y) * Screen::width + x0;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = colours[row[i] & 15];
   if (!pointer || y < pointer->y || y >= pointer->y + pointerHeight) return;
   int first = std::max(x0, pointer->x);
   int last = std::min(x0 + static_cast<int>(out.size()), pointer->x + pointerWidth);
