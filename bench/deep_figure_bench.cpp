@@ -1,13 +1,15 @@
 // The figure grown for a view at 1920x1080 pixels: the snowflake's whole picture and views a
 // thousand and a million times deeper into a corner of its curve (each growth as a zoom step
 // asks for it), and the Heighway dragon's whole picture, which fills its area with vectors of a
-// pixel. The view's regrowth after a zoom step aims at 100 ms; the counters say how many vectors
-// the view holds and how deep it went.
+// pixel; and the view panel's picture of the tree, grown and drawn. The view's regrowth after a
+// zoom step aims at 100 ms; the counters say how many vectors the view holds and how deep it went.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "app/view_growth.hpp"
 #include "engine/deep_figure.hpp"
+#include "files/drawing/in_process_drawing.hpp"
 
 namespace fraktalas::bench {
 namespace {
@@ -59,6 +61,27 @@ BENCHMARK(BM_SnowflakeWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SnowflakeZoomedThousandfold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SnowflakeZoomedMillionfold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DragonWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The view panel's picture of the tree, grown and drawn with Cairo: first with vectors of four
+// pixels, as the panel shows it first, then of one.
+void viewPicture(benchmark::State& state, double pixels) {
+  Design tree;
+  tree.element = {
+      {50, 190, 250, 250}, {190, 310, 250, 150}, {190, 310, 250, 350}, {190, 370, 250, 250}};
+  tree.contour = {{325, 465, 325, 35}};
+  const InProcessDrawing drawing;
+  const ViewAsk ask{static_cast<int>(viewWidth), static_cast<int>(viewHeight), {}, {}, true};
+  ViewPicture picture;
+  for (auto _ : state) {
+    picture = growViewPicture(tree, ask, drawing, pixels);
+    benchmark::DoNotOptimize(picture.pixels.data());
+  }
+  state.counters["vectors"] = static_cast<double>(picture.vectors);
+}
+void BM_TreeViewCoarse(benchmark::State& state) { viewPicture(state, 4); }
+void BM_TreeViewFull(benchmark::State& state) { viewPicture(state, 1); }
+BENCHMARK(BM_TreeViewCoarse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeViewFull)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fraktalas::bench

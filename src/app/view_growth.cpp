@@ -34,20 +34,46 @@ ViewArea wholeFigure(const Design& design, int width, int height) {
 
 }  // namespace
 
+namespace {
+
+// The colour of a pass: the fifteen colours of the palette but black, one after another.
+int passColour(int pass) { return 1 + pass % 15; }
+constexpr int overlayColour = 8;  // dark grey
+
+struct Placed {
+  ViewRect rect;
+  double scale = 1;
+};
+
+// The lines in the panel's pixels, in colour when given, otherwise in their own.
+void place(ComputedFigure& figure, const DeepFigure& grown, const Placed& at, bool byPass,
+           std::optional<int> colour = std::nullopt) {
+  const auto x = [&](double v) { return static_cast<float>((v - at.rect.left) * at.scale); };
+  const auto y = [&](double v) { return static_cast<float>((v - at.rect.top) * at.scale); };
+  for (const DeepLine& l : grown.lines)
+    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)},
+                            colour   ? *colour
+                            : byPass ? passColour(l.pass)
+                                     : l.colour});
+}
+
+}  // namespace
+
 ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
                             double pixels, const std::atomic<bool>* stop) {
   if (ask.fitted) ask.area = wholeFigure(design, ask.width, ask.height);
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
-  const double scale = std::min(ask.width / rect.width(), ask.height / rect.height());
-  DeepFigure grown = growDeepFigure(growingElement(design.element), design.contour, rect,
-                                    {pixels / scale, ask.passes, DeepLimits{}.budget, stop});
+  const Placed at{rect, std::min(ask.width / rect.width(), ask.height / rect.height())};
+  const std::vector<DeepElementVector> element = growingElement(design.element);
+  DeepLimits limits{pixels / at.scale, ask.passes, DeepLimits{}.budget, stop};
+  const DeepFigure grown = growDeepFigure(element, design.contour, rect, limits);
   ComputedFigure figure;
-  figure.lines.reserve(grown.lines.size());
-  const auto x = [&](double v) { return static_cast<float>((v - rect.left) * scale); };
-  const auto y = [&](double v) { return static_cast<float>((v - rect.top) * scale); };
-  for (const DeepLine& l : grown.lines)
-    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour});
+  if (ask.overlay && grown.deepestPass > 0) {
+    limits.passes = grown.deepestPass - 1;
+    place(figure, growDeepFigure(element, design.contour, rect, limits), at, false, overlayColour);
+  }
+  place(figure, grown, at, ask.byPass);
   FigureView view = frameView(ask.width, ask.height);
   view.scale = 1;
   view.left = view.top = 0;
@@ -55,7 +81,7 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   ViewPicture picture{ask,
                       drawing.drawPixels(figure, view),
                       grown.deepestPass,
-                      static_cast<std::int64_t>(figure.lines.size()),
+                      static_cast<std::int64_t>(grown.lines.size()),
                       !grown.budgetReached,
                       ""};
   if (grown.unbounded) {

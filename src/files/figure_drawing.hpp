@@ -39,8 +39,8 @@ class FigureDrawing {
   // The growth side by side, panel by panel as the layout places them: SVG, PDF or PNG.
   virtual void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
                                  ExportBackground background) const = 0;
-  // The figure as drawPicture draws a PNG of the view, on black, as pixels 0x00RRGGBB row by row
-  // (view.width x view.height): for the view beside the picture.
+  // The figure on black as pixels 0x00RRGGBB row by row (view.width x view.height), drawn for
+  // speed: plain ends and joins, fast antialiasing. For the view beside the picture.
   virtual std::vector<std::uint32_t> drawPixels(const ComputedFigure& figure,
                                                 const FigureView& view) const = 0;
 };

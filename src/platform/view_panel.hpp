@@ -27,6 +27,8 @@ struct ViewAsk {
   ViewArea area;
   std::optional<int> passes;
   bool fitted = false;
+  bool byPass = false;   // coloured by the pass that made each vector, not by its slot
+  bool overlay = false;  // the pass before the deepest drawn under it in grey
   bool operator==(const ViewAsk&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "files/drawing/in_process_drawing.hpp"
@@ -79,6 +80,34 @@ TEST(ViewGrowth, GrowsAgainForANewAskOrDesignAndNotWhenClosed) {
   EXPECT_EQ(panel.shown.size(), 6u);
 }
 
+// Pass 5 in the sixth colour of the palette (brown, 170, 85, 0); with the overlay, pass 4 in dark
+// grey (85, 85, 85) where it lies apart from pass 5.
+TEST(ViewGrowth, ColoursByPassAndThePassBefore) {
+  FakePanel panel;
+  panel.asking->byPass = true;
+  panel.asking->overlay = true;
+  ViewGrowth growth(drawing, false);
+  for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
+  ASSERT_EQ(panel.shown.size(), 2u);
+  const ViewPicture& full = panel.shown[1];
+  EXPECT_EQ(full.vectors, 1024) << "the overlay's vectors are not counted";
+  std::size_t brown = 0, grey = 0, other = 0;
+  for (std::uint32_t p : full.pixels) {
+    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+    if (p == 0) continue;
+    if (b == 0 && r > 0 && std::abs(2 * g - r) <= 2) {
+      ++brown;
+    } else if (r == g && g == b && r <= 85) {
+      ++grey;
+    } else {
+      ++other;
+    }
+  }
+  EXPECT_GT(brown, 100u);
+  EXPECT_GT(grey, 10u);
+  EXPECT_LT(other, (brown + grey) / 4) << "only blends of the two where they meet";
+}
+
 TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
   FakePanel panel;
   panel.asking = ViewAsk{200, 100, {}, 1, true};
@@ -86,8 +115,9 @@ TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
   growth.update(panel, kochCurve());
   ASSERT_EQ(panel.shown.size(), 1u);
   const ViewArea area = panel.shown[0].ask.area;
-  // The curve at pass 1 spans x 80..560 and y 240 - 26 x 480 / 90 .. 240: with a margin of a
-  // twentieth of 480 it is 528 wide, as a 2:1 area 264 high, centred on the box.
+  // The curve spans x 80..560 and y 240 - 26 x 480 / 90 .. 240 at every pass (its apex is the
+  // highest point): with a margin of a twentieth of 480 it is 528 wide, as a 2:1 area 264 high,
+  // centred on the box.
   EXPECT_NEAR(area.left, 56, 1e-9);
   EXPECT_NEAR(area.right, 584, 1e-9);
   EXPECT_NEAR((area.top + area.bottom) / 2, 240 - 13.0 * 480 / 90, 1e-4);

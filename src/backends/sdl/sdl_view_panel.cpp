@@ -11,7 +11,8 @@ namespace fraktalas {
 namespace {
 
 constexpr double wheelStep = 1.25;  // the zoom of one notch of the wheel
-const char* const keysLine = "wheel zooms  drag pans  + - passes  Home whole  Ctrl+L closes";
+const char* const keysLine =
+    "wheel zooms  drag pans  + - passes  c colours  o last pass  Home whole  Ctrl+L closes";
 
 bool fullscreen(SDL_Window* window) {
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -144,8 +145,15 @@ bool SdlViewPanel::takeEvent(const SDL_Event& event,
     case SDL_TEXTINPUT: {
       if (!pointerOver_) return false;
       const std::string_view text = event.text.text;
-      if (text != "+" && text != "-" && text != "=") return false;
-      navigation_.stepPasses(text == "-" ? -1 : 1, shown_.deepestPass);
+      if (text == "c" || text == "C") {
+        navigation_.toggleByPass();
+      } else if (text == "o" || text == "O") {
+        navigation_.toggleOverlay();
+      } else if (text == "+" || text == "-" || text == "=") {
+        navigation_.stepPasses(text == "-" ? -1 : 1, shown_.deepestPass);
+      } else {
+        return false;
+      }
       changed_ = true;
       return true;
     }
@@ -155,10 +163,19 @@ bool SdlViewPanel::takeEvent(const SDL_Event& event,
         fitWhole();
         return true;
       }
-      // + and - arrive as text; their key presses are the panel's too.
-      return event.key.keysym.sym == SDLK_PLUS || event.key.keysym.sym == SDLK_MINUS ||
-             event.key.keysym.sym == SDLK_EQUALS || event.key.keysym.sym == SDLK_KP_PLUS ||
-             event.key.keysym.sym == SDLK_KP_MINUS;
+      // + - c o arrive as text; their key presses are the panel's too.
+      switch (event.key.keysym.sym) {
+        case SDLK_PLUS:
+        case SDLK_MINUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+        case SDLK_KP_MINUS:
+        case SDLK_c:
+        case SDLK_o:
+          return true;
+        default:
+          return false;
+      }
     default:
       return false;
   }
@@ -171,6 +188,8 @@ std::string SdlViewPanel::factsLine() const {
   std::string line = "pass " + std::to_string(shown_.deepestPass) +
                      (navigation_.ask() && navigation_.ask()->passes ? " (capped)" : "") + "  " +
                      thousands(shown_.vectors) + " vectors  zoom " + zoom;
+  if (shown_.ask.byPass) line += "  by pass";
+  if (shown_.ask.overlay) line += "  over pass " + std::to_string(shown_.deepestPass - 1);
   if (!shown_.note.empty()) line += "  " + shown_.note;
   return line;
 }

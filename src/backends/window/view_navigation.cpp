@@ -64,7 +64,8 @@ void ViewNavigation::shown(const ViewAsk& grown) {
 
 std::optional<ViewAsk> ViewNavigation::ask() const {
   if (width_ < 1 || height_ < 1) return std::nullopt;
-  return ViewAsk{width_, height_, fitted_ ? ViewArea{} : area_, passes_, fitted_};
+  return ViewAsk{width_,  height_, fitted_ ? ViewArea{} : area_, passes_, fitted_,
+                 byPass_, overlay_};
 }
 
 Rect ViewNavigation::placement(const ViewArea& grown) const {

@@ -31,6 +31,8 @@ class ViewNavigation {
   // One pass less than the deepest the last picture shows (-1), or one more (+1) up to the depth
   // the pixels ask for, where the cap goes back to none.
   void stepPasses(int step, int deepestShown);
+  void toggleByPass() { byPass_ = !byPass_; }
+  void toggleOverlay() { overlay_ = !overlay_; }
   // A picture grown for a fitted ask shows the area it fitted: taken as the area.
   void shown(const ViewAsk& grown);
 
@@ -48,6 +50,7 @@ class ViewNavigation {
   ViewArea area_{0, 0, Screen::width, Screen::height};
   std::optional<int> passes_;
   bool fitted_ = true;
+  bool byPass_ = false, overlay_ = false;
 };
 
 }  // namespace fraktalas::view

@@ -68,10 +68,13 @@ void setColour(cairo_t* context, Rgb8 colour) {
   cairo_set_source_rgb(context, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
 }
 
-void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view) {
+void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,
+                     LineStyle style) {
   cairo_set_line_width(context, view.lineWidth);
-  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  const bool round = style == LineStyle::round;
+  cairo_set_line_cap(context, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(context, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL);
+  if (!round) cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
   int runColour = -1;
   bool open = false;
   double endX = 0, endY = 0;

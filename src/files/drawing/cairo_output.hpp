@@ -30,8 +30,14 @@ void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
 
 void setColour(cairo_t* context, Rgb8 colour);
 
-// Every vector in slot order with round ends and joins, the vectors of one colour that follow
-// each other in one path, joined where one starts at the end of the one before.
-void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view);
+// How the lines are drawn: with round ends and joins and Cairo's full antialiasing (the
+// exported pictures), or with plain ends and joins and its fast antialiasing, at twice the speed
+// (the view beside the picture, drawn again at every zoom).
+enum class LineStyle { round, quick };
+
+// Every vector in slot order, the vectors of one colour that follow each other in one path,
+// joined where one starts at the end of the one before.
+void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,
+                     LineStyle style = LineStyle::round);
 
 }  // namespace fraktalas

@@ -12,8 +12,9 @@ void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure
 
 std::vector<std::uint32_t> cairoPixels(const ComputedFigure& figure, const FigureView& view) {
   std::vector<std::uint32_t> pixels;
-  drawCairoImage(view.width, view.height, pixels,
-                 [&](cairo_t* context) { drawFigureLines(context, figure, view); });
+  drawCairoImage(view.width, view.height, pixels, [&](cairo_t* context) {
+    drawFigureLines(context, figure, view, LineStyle::quick);
+  });
   return pixels;
 }
 

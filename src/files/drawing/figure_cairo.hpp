@@ -18,8 +18,8 @@ namespace fraktalas {
 // more, std::runtime_error when Cairo fails otherwise.
 void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
                        const FigureView& view, ExportBackground background);
-// The same as a PNG's pixels on black, 0x00RRGGBB row by row. Throws std::runtime_error when
-// Cairo fails.
+// The figure on black as pixels 0x00RRGGBB row by row, drawn for speed (LineStyle::quick).
+// Throws std::runtime_error when Cairo fails.
 std::vector<std::uint32_t> cairoPixels(const ComputedFigure& figure, const FigureView& view);
 
 }  // namespace fraktalas
