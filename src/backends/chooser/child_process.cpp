@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -140,13 +142,34 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 }
 
 ChildProcess::~ChildProcess() {
-  if (!ended_ && pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (!ended_ && pid_ > 0) end();
   closeFd(outFd_);
   closeFd(errFd_);
+}
+
+// The child's process group, which holds what it started too, is asked to end; one that ignores
+// that is killed after a short while, so that the program never waits for a helper without end.
+void ChildProcess::end() {
+  ::kill(-pid_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + endingGrace;
+  while (!reaped(WNOHANG)) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(-pid_, SIGKILL);
+      reaped(0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Whether waitpid with FLAGS took the child's end; an error other than EINTR means it is gone.
+bool ChildProcess::reaped(int flags) {
+  for (;;) {
+    const pid_t got = ::waitpid(pid_, nullptr, flags);
+    if (got == pid_) return true;
+    if (got == 0) return false;
+    if (errno != EINTR) return true;
+  }
 }
 
 void ChildProcess::drain() {

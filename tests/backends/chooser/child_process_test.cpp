@@ -1,9 +1,12 @@
 #include "backends/chooser/child_process.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -42,6 +45,27 @@ TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
 TEST(ChildProcess, EndsAChildStillRunning) {
   { ChildProcess child("/bin/sleep", {"100000"}); }
   SUCCEED();
+}
+
+bool gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A helper that ignores SIGTERM, and what it started, are killed after a short while, not waited
+// for without end: the destructor returns, and both processes are gone.
+TEST(ChildProcess, KillsAChildThatIgnoresTheEndingSignal) {
+  pid_t shell = 0;
+  pid_t started = 0;
+  {
+    ChildProcess child("/bin/sh",
+                       {"-c", "trap '' TERM; sleep 100000 & echo $$ $!; while :; do wait; done"});
+    for (int i = 0; i < 10000 && !child.output().ends_with('\n') && !child.poll(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(std::sscanf(child.output().c_str(), "%d %d", &shell, &started), 2) << child.output();
+  }
+  EXPECT_TRUE(gone(shell));
+  // Its child, whose parent has gone, is reaped by whoever takes orphans.
+  for (int i = 0; i < 10000 && !gone(started); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(gone(started));
 }
 
 TEST(FindProgram, LooksInTheFoldersOfThePath) {
