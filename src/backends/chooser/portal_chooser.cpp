@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "backends/chooser/design_files.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -31,7 +32,7 @@ bool sessionBusKnown() {
 
 std::string takeErrorText(GError* error) {
   if (g_dbus_error_is_remote_error(error)) g_dbus_error_strip_remote_error(error);
-  std::string text = error->message;
+  std::string text = escapedText(error->message);
   g_error_free(error);
   return text;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "backends/chooser/design_files.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -56,7 +57,7 @@ bool ZenityChooser::start(const ChooserRequest& request) {
     try {
       child_ = std::make_unique<ChildProcess>(*program, zenityArguments(request));
     } catch (const std::system_error& error) {
-      ready_ = {State::unavailable, error.what()};
+      ready_ = {State::unavailable, escapedText(error.what())};
     }
   }
   return true;
@@ -84,7 +85,7 @@ ChooserOutcome ZenityChooser::outcomeOfExit() const {
     return path.empty() ? ChooserOutcome{State::cancelled, {}}
                         : ChooserOutcome{State::chosen, path};
   if (child_->exitCode() == 1) return {State::cancelled, {}};
-  const std::string reason = lastLine(child_->errors());
+  const std::string reason = escapedText(lastLine(child_->errors()));
   return {State::unavailable, program_ + " failed (exit code " +
                                   std::to_string(child_->exitCode()) + ")" +
                                   (reason.empty() ? "" : ": " + reason)};

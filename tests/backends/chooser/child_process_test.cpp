@@ -1,10 +1,8 @@
 #include "backends/chooser/child_process.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
@@ -47,7 +45,12 @@ TEST(ChildProcess, EndsAChildStillRunning) {
   SUCCEED();
 }
 
-bool gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+// Gone, or ended and not yet reaped by whoever takes orphans.
+bool ended(pid_t pid) {
+  const std::string stat = testing::fileContents("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t state = stat.rfind(") ");
+  return state == std::string::npos || stat.compare(state + 2, 1, "Z") == 0;
+}
 
 // A helper that ignores SIGTERM, and what it started, are killed after a short while, not waited
 // for without end: the destructor returns, and both processes are gone.
@@ -61,11 +64,10 @@ TEST(ChildProcess, KillsAChildThatIgnoresTheEndingSignal) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(std::sscanf(child.output().c_str(), "%d %d", &shell, &started), 2) << child.output();
   }
-  EXPECT_TRUE(gone(shell));
-  // Its child, whose parent has gone, is reaped by whoever takes orphans.
-  for (int i = 0; i < 10000 && !gone(started); ++i)
+  EXPECT_TRUE(ended(shell));
+  for (int i = 0; i < 10000 && !ended(started); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(gone(started));
+  EXPECT_TRUE(ended(started));
 }
 
 TEST(FindProgram, LooksInTheFoldersOfThePath) {

@@ -76,6 +76,8 @@ TEST_F(ZenityChooserTest, TellsWhatCameOfTheDialog) {
       {"", "", 0, State::cancelled, ""},
       {"", "warning\\ncannot open display\\n", 255, State::unavailable,
        "failed (exit code 255): cannot open display"},
+      {"", "zenity: \\033[31mred\\033]0;pwned\\007\\n", 5, State::unavailable,
+       "failed (exit code 5): zenity: \\x1b[31mred\\x1b]0;pwned\\x07"},
   };
   for (const Case& c : cases) {
     ZenityChooser chooser(fakeZenity(c.output, c.errors, c.code));
