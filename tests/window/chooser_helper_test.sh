@@ -3,6 +3,8 @@
 # chooser helper misbehaves: one that ignores SIGTERM does not hold the end of the run (it is
 # killed, with what it started), one that fails with escape codes in its errors has them escaped
 # on standard error, and the answer of a 64 KiB path is cut in the title and on standard error.
+# With a session bus that takes the connection and never answers, Ctrl+O gives up on the portal
+# and runs zenity with an address that fails at once, since its GTK would wait for that bus too.
 # Usage: chooser_helper_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1"
 start_display
@@ -66,3 +68,16 @@ grep -qE '^fraktalas: /a+\.\.\. \([0-9]+ bytes\): cannot read: File name too lon
   fail "standard error does not show the cut path"
 end_with_term
 echo "ok: a 64 KiB path was cut in the title and on standard error"
+
+python3 "$here/silent_socket.py" unix "$work/bus" >"$work/silent.out" &
+background_pids+=($!)
+for _ in $(seq 100); do [ -s "$work/silent.out" ] && break; sleep 0.1; done
+[ -s "$work/silent.out" ] || fail "no silent session bus"
+cp "$here/../../demos/tree.json" "$work/tree.json"
+fake_zenity "echo \"\$DBUS_SESSION_BUS_ADDRESS\" >'$work/zenity-bus'; echo '$work/tree.json'"
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" open_with_ctrl_o
+expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
+[ "$(cat "$work/zenity-bus")" = disabled: ] || fail "zenity ran with the session bus $(cat "$work/zenity-bus")"
+grep -q "silent.*connected\|connected" "$work/silent.out" || fail "the portal's chooser did not try the bus"
+end_with_term
+echo "ok: with a silent session bus, Ctrl+O gave up on the portal and zenity kept off the bus"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -92,6 +93,28 @@ struct SpawnSettings {
   }
 };
 
+// The environment with CHANGES in place of the entries of their names.
+std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> entries;
+  const auto changed = [&changes](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    return std::any_of(changes.begin(), changes.end(), [name](const std::string& change) {
+      return std::string_view(change).substr(0, change.find('=')) == name;
+    });
+  };
+  for (char** entry = environ; *entry; ++entry)
+    if (!changed(*entry)) entries.emplace_back(*entry);
+  entries.insert(entries.end(), changes.begin(), changes.end());
+  return entries;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 }  // namespace
 
 std::optional<std::string> findProgram(const std::string& name) {
@@ -110,7 +133,8 @@ std::optional<std::string> findProgram(const std::string& name) {
   return std::nullopt;
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& changes) {
   Pipe out = makePipe();
   Pipe err;
   try {
@@ -120,15 +144,17 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     closeFd(out.write);
     throw;
   }
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = pointersTo(words);
+  const std::vector<std::string> environment =
+      changes.empty() ? std::vector<std::string>{} : changedEnvironment(changes);
+  std::vector<char*> envp = pointersTo(environment);
   int failed = 0;
   {
     SpawnSettings settings(out, err);
     failed = posix_spawn(&pid_, program.c_str(), &settings.actions, &settings.attributes,
-                         argv.data(), environ);
+                         argv.data(), changes.empty() ? environ : envp.data());
   }
   closeFd(out.write);
   closeFd(err.write);

@@ -18,9 +18,11 @@ class ChildProcess {
  public:
   static constexpr std::chrono::milliseconds endingGrace{1000};
 
-  // Starts PROGRAM (a path) with ARGUMENTS after its name, in a process group of its own.
+  // Starts PROGRAM (a path) with ARGUMENTS after its name, in a process group of its own, in the
+  // program's environment with the NAME=VALUE entries of CHANGES in place of their names' own.
   // Throws std::system_error when it cannot be started.
-  ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& changes = {});
   // A child still running is ended with its process group: SIGTERM, and SIGKILL after
   // endingGrace when it is still there; then it is waited for.
   ~ChildProcess();

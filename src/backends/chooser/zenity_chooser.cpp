@@ -55,7 +55,10 @@ bool ZenityChooser::start(const ChooserRequest& request) {
     ready_ = {State::unavailable, "no display for " + program_};
   } else {
     try {
-      child_ = std::make_unique<ChildProcess>(*program, zenityArguments(request));
+      std::vector<std::string> changes;
+      if (bus_ && bus_->silent)
+        changes.push_back(std::string("DBUS_SESSION_BUS_ADDRESS=") + failingBusAddress);
+      child_ = std::make_unique<ChildProcess>(*program, zenityArguments(request), changes);
     } catch (const std::system_error& error) {
       ready_ = {State::unavailable, escapedText(error.what())};
     }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "backends/chooser/fallback_chooser.hpp"
+#include "backends/chooser/session_bus.hpp"
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
@@ -49,7 +50,7 @@ class WithoutSessionBus {
  public:
   WithoutSessionBus() {
     if (const char* address = std::getenv(variable)) address_ = address;
-    ::setenv(variable, "disabled:", 1);
+    ::setenv(variable, failingBusAddress, 1);
   }
   ~WithoutSessionBus() {
     if (address_)

@@ -35,6 +35,19 @@ TEST(ChildProcess, KeepsTheExitCodeAndTheErrors) {
   EXPECT_NE(child.errors().find("/no/such/folder/anywhere"), std::string::npos) << child.errors();
 }
 
+TEST(ChildProcess, RunsInTheEnvironmentWithTheChangesGiven) {
+  testing::EnvironmentGuard environment;
+  environment.set("FRAKTALAS_KEPT", "kept");
+  environment.set("FRAKTALAS_CHANGED", "old");
+  ChildProcess child("/usr/bin/env", {}, {"FRAKTALAS_CHANGED=new", "FRAKTALAS_ADDED=a=b"});
+  runToEnd(child);
+  const std::string& shown = child.output();
+  for (const std::string entry :
+       {"FRAKTALAS_KEPT=kept\n", "FRAKTALAS_CHANGED=new\n", "FRAKTALAS_ADDED=a=b\n"})
+    EXPECT_NE(shown.find(entry), std::string::npos) << entry;
+  EXPECT_EQ(shown.find("FRAKTALAS_CHANGED=old"), std::string::npos);
+}
+
 TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
   EXPECT_THROW(ChildProcess("/no/such/program", {}), std::system_error);
 }

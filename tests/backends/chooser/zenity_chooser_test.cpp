@@ -103,6 +103,21 @@ TEST_F(ZenityChooserTest, OneDialogAtATime) {
   EXPECT_TRUE(chooser.start({}));
 }
 
+// A session bus that the portal's chooser found silent would hold zenity's GTK up as well.
+TEST_F(ZenityChooserTest, KeepsZenityOffASilentSessionBus) {
+  environment_.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/silent");
+  const std::string path = folder_.file("zenity");
+  testing::writeText(path, "#!/bin/sh\necho \"$DBUS_SESSION_BUS_ADDRESS\"\n");
+  ::chmod(path.c_str(), 0755);
+  const auto bus = std::make_shared<SessionBusState>();
+  ZenityChooser chooser(path, bus);
+  for (const bool silent : {false, true}) {
+    bus->silent = silent;
+    ASSERT_TRUE(chooser.start({}));
+    EXPECT_EQ(answer(chooser).text, silent ? failingBusAddress : "unix:path=/silent");
+  }
+}
+
 TEST_F(ZenityChooserTest, UnavailableWithoutZenityOrADisplay) {
   environment_.set("PATH", folder_.path().string());
   ZenityChooser missing;
