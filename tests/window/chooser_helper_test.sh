@@ -78,6 +78,6 @@ fake_zenity "echo \"\$DBUS_SESSION_BUS_ADDRESS\" >'$work/zenity-bus'; echo '$wor
 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" open_with_ctrl_o
 expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
 [ "$(cat "$work/zenity-bus")" = disabled: ] || fail "zenity ran with the session bus $(cat "$work/zenity-bus")"
-grep -q "silent.*connected\|connected" "$work/silent.out" || fail "the portal's chooser did not try the bus"
+grep -q connected "$work/silent.out" || fail "the portal's chooser did not try the bus"
 end_with_term
 echo "ok: with a silent session bus, Ctrl+O gave up on the portal and zenity kept off the bus"
