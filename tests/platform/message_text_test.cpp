@@ -39,7 +39,9 @@ TEST(MessageText, CutsALongPieceWithAMarkAndItsSize) {
 TEST(MessageText, CutsANameLongerThanAnyPath) {
   const std::string longest(escapedTextLimit, 'a');
   EXPECT_EQ(escapedText(longest), longest);
-  EXPECT_EQ(escapedText("/" + longest + "\x1b"), "/" + longest.substr(1) + "... (4098 bytes)");
+  std::string longer = longest;  // built by appending: GCC 12 at -O2 warns wrongly of "/" + text
+  longer += "a\x1b";
+  EXPECT_EQ(escapedText(longer), longest + "... (4098 bytes)");
   const std::string escapes(64 * 1024, '\x07');
   const std::string shown = escapedText(escapes);
   EXPECT_EQ(shown.size(), 4 * escapedTextLimit + std::string("... (65536 bytes)").size());
