@@ -173,14 +173,19 @@ ChildProcess::~ChildProcess() {
   closeFd(errFd_);
 }
 
-// The child's process group, which holds what it started too, is asked to end; one that ignores
-// that is killed after a short while, so that the program never waits for a helper without end.
+// The child and its process group, which holds what it started too, are asked to end; one that
+// ignores that is killed after a short while, so that the program never waits for a helper without
+// end. The child itself is named too, in case it has left its group.
 void ChildProcess::end() {
-  ::kill(-pid_, SIGTERM);
+  const auto send = [this](int number) {
+    ::kill(-pid_, number);
+    ::kill(pid_, number);
+  };
+  send(SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + endingGrace;
   while (!reaped(WNOHANG)) {
     if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(-pid_, SIGKILL);
+      send(SIGKILL);
       reaped(0);
       return;
     }
