@@ -6,10 +6,22 @@
 
 namespace fraktalas {
 
+namespace {
+
+constexpr std::size_t longestFileName = 255;  // NAME_MAX
+
+}  // namespace
+
 std::string shownFileName(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
+  const std::string whole = std::filesystem::path(path).filename().string();
+  std::string name = whole.substr(0, longestFileName);
   for (char& c : name)
     if (c < ' ' || c > '~') c = '?';
+  if (whole.size() > longestFileName) {
+    name += "... (";
+    name += std::to_string(whole.size());
+    name += " bytes)";
+  }
   return name;
 }
 

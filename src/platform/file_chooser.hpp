@@ -21,7 +21,7 @@ struct ChooserOutcome {
     pending,     // the dialog is open
     chosen,      // text is the path chosen
     cancelled,   // the person closed the dialog without a file
-    unavailable  // no dialog can be shown here; text says why
+    unavailable  // no dialog can be shown here; text says why, escaped (message_text.hpp)
   };
   State state = State::idle;
   std::string text;

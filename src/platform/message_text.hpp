@@ -11,8 +11,12 @@
 namespace fraktalas {
 
 constexpr std::size_t quotedInputLimit = 40;  // bytes of the input shown before the cut
+// Bytes of a file name or another outside text shown before the cut: more than the longest path
+// that the system opens (PATH_MAX), so that only a name that no file has is cut.
+constexpr std::size_t escapedTextLimit = 4096;
 
-// The whole text, escaped (for file names and other text that is not cut).
+// The text escaped (for file names and other text that is not quoted); when longer than
+// escapedTextLimit, its first bytes escaped and FIRST BYTES... (N bytes).
 std::string escapedText(std::string_view text);
 
 // 'TEXT' escaped, or 'FIRST 40 BYTES'... (N bytes) when longer.

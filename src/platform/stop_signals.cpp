@@ -8,6 +8,7 @@ namespace {
 constexpr int stopSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
 
 volatile std::sig_atomic_t runGoingOn = 0;
+volatile std::sig_atomic_t runStarting = 0;
 volatile std::sig_atomic_t stopRequested = 0;
 
 void endAsWithoutHandler(int signal) {
@@ -21,7 +22,7 @@ extern "C" void onSignal(int signal, siginfo_t* info, void*) {
   if (signal == SIGPIPE && info != nullptr && info->si_code == SI_USER &&
       info->si_pid == ::getpid())
     return;
-  if (runGoingOn && !stopRequested) {
+  if (runGoingOn && !runStarting && !stopRequested) {
     stopRequested = 1;
     return;
   }
@@ -42,8 +43,9 @@ void installOurs(int signal) {
 
 }  // namespace
 
-StopSignals::StopSignals() {
+StopSignals::StopSignals(Start start) {
   stopRequested = 0;
+  runStarting = start == Start::later;
   runGoingOn = 1;
   for (int i = 0; i < count; ++i) {
     ::sigaction(stopSignals[i], nullptr, &previous_[i]);
@@ -60,7 +62,10 @@ StopSignals::~StopSignals() {
   for (int i = 0; i < count; ++i)
     if (replaced_[i]) ::sigaction(stopSignals[i], &previous_[i], nullptr);
   runGoingOn = 0;
+  runStarting = 0;
 }
+
+void StopSignals::runStarts() { runStarting = 0; }
 
 bool StopSignals::requested() const { return stopRequested != 0; }
 

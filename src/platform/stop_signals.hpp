@@ -14,11 +14,17 @@ namespace fraktalas {
 
 class StopSignals {
  public:
-  StopSignals();   // installs the handlers, keeping the ones that were there
-  ~StopSignals();  // puts those back
+  // With Start::later, a stop signal ends the program at once, as it would without a handler,
+  // until runStarts(): a back end that is still starting (a display that never answers) polls
+  // nothing, and nothing of the run exists yet to keep.
+  enum class Start { now, later };
+
+  explicit StopSignals(Start start = Start::now);  // installs the handlers, keeping the old ones
+  ~StopSignals();                                  // puts those back
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
+  void runStarts();
   bool requested() const;
 
  private:

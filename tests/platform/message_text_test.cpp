@@ -35,5 +35,18 @@ TEST(MessageText, CutsALongPieceWithAMarkAndItsSize) {
   EXPECT_LT(quoted.size(), 4 * quotedInputLimit + 30);
 }
 
+// A name is shown whole up to the longest path a file can have; past it, as a cut piece.
+TEST(MessageText, CutsANameLongerThanAnyPath) {
+  const std::string longest(escapedTextLimit, 'a');
+  EXPECT_EQ(escapedText(longest), longest);
+  std::string longer = longest;  // built by appending: GCC 12 at -O2 warns wrongly of "/" + text
+  longer += "a\x1b";
+  EXPECT_EQ(escapedText(longer), longest + "... (4098 bytes)");
+  const std::string escapes(64 * 1024, '\x07');
+  const std::string shown = escapedText(escapes);
+  EXPECT_EQ(shown.size(), 4 * escapedTextLimit + std::string("... (65536 bytes)").size());
+  EXPECT_TRUE(shown.ends_with("\\x07... (65536 bytes)")) << shown.substr(shown.size() - 40);
+}
+
 }  // namespace
 }  // namespace fraktalas

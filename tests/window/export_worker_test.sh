@@ -7,19 +7,7 @@
 source "$(dirname "$0")/xvfb_session.sh" "$1" rsvg-convert cmp
 start_display
 
-# A 50-vector zigzag on a fan of 50 contour vectors at 3 passes: every figure is cut at 5094.
-awk 'BEGIN {
-  printf "{\"format\": \"fraktalas-design\", \"version\": 1, \"iterationCount\": 3,\n\"element\": [";
-  for (k = 1; k <= 50; ++k)
-    printf "%s[%d, %d, %d, %d]", (k > 1 ? ", " : ""), 20 * (k - 1), ((k - 1) % 2 ? -20 : 0), 20 * k, (k % 2 ? -20 : 0);
-  printf "],\n\"contour\": [";
-  for (s = 1; s <= 50; ++s) {
-    t = 0.05 * (s - 1);
-    printf "%s[%.3f, %.3f, %.3f, %.3f]", (s > 1 ? ", " : ""), 320 - 250 * cos(t), 240 + 195 * sin(t + 1),
-           320 + 250 * cos(t), 240 - 195 * sin(t + 1);
-  }
-  printf "]}\n";
-}' >"$work/full.json"
+write_full_figure "$work/full.json"
 "$program" --export "$work/expected.png" "$work/full.json" || fail "the command line did not export full.json"
 
 title_now() { xdotool getwindowname "$window"; }

@@ -92,3 +92,20 @@ root_pixel() {
   [ -s "$work/root.png" ] || fail "no screenshot"
   convert "$work/root.png" -format "%[pixel:p{$1,$2}]" info:
 }
+
+# A design whose figure is full: a 50-vector zigzag on a fan of 50 contour vectors at 3 passes,
+# every figure cut at 5094 vectors. Written to $1.
+write_full_figure() {
+  awk 'BEGIN {
+    printf "{\"format\": \"fraktalas-design\", \"version\": 1, \"iterationCount\": 3,\n\"element\": [";
+    for (k = 1; k <= 50; ++k)
+      printf "%s[%d, %d, %d, %d]", (k > 1 ? ", " : ""), 20 * (k - 1), ((k - 1) % 2 ? -20 : 0), 20 * k, (k % 2 ? -20 : 0);
+    printf "],\n\"contour\": [";
+    for (s = 1; s <= 50; ++s) {
+      t = 0.05 * (s - 1);
+      printf "%s[%.3f, %.3f, %.3f, %.3f]", (s > 1 ? ", " : ""), 320 - 250 * cos(t), 240 + 195 * sin(t + 1),
+             320 + 250 * cos(t), 240 - 195 * sin(t + 1);
+    }
+    printf "]}\n";
+  }' >"$1"
+}

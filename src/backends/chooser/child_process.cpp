@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -90,6 +93,28 @@ struct SpawnSettings {
   }
 };
 
+// The environment with CHANGES in place of the entries of their names.
+std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> entries;
+  const auto changed = [&changes](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    return std::any_of(changes.begin(), changes.end(), [name](const std::string& change) {
+      return std::string_view(change).substr(0, change.find('=')) == name;
+    });
+  };
+  for (char** entry = environ; *entry; ++entry)
+    if (!changed(*entry)) entries.emplace_back(*entry);
+  entries.insert(entries.end(), changes.begin(), changes.end());
+  return entries;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 }  // namespace
 
 std::optional<std::string> findProgram(const std::string& name) {
@@ -108,7 +133,8 @@ std::optional<std::string> findProgram(const std::string& name) {
   return std::nullopt;
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& changes) {
   Pipe out = makePipe();
   Pipe err;
   try {
@@ -118,15 +144,17 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     closeFd(out.write);
     throw;
   }
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = pointersTo(words);
+  const std::vector<std::string> environment =
+      changes.empty() ? std::vector<std::string>{} : changedEnvironment(changes);
+  std::vector<char*> envp = pointersTo(environment);
   int failed = 0;
   {
     SpawnSettings settings(out, err);
     failed = posix_spawn(&pid_, program.c_str(), &settings.actions, &settings.attributes,
-                         argv.data(), environ);
+                         argv.data(), changes.empty() ? environ : envp.data());
   }
   closeFd(out.write);
   closeFd(err.write);
@@ -140,13 +168,39 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 }
 
 ChildProcess::~ChildProcess() {
-  if (!ended_ && pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (!ended_ && pid_ > 0) end();
   closeFd(outFd_);
   closeFd(errFd_);
+}
+
+// The child and its process group, which holds what it started too, are asked to end; one that
+// ignores that is killed after a short while, so that the program never waits for a helper without
+// end. The child itself is named too, in case it has left its group.
+void ChildProcess::end() {
+  const auto send = [this](int number) {
+    ::kill(-pid_, number);
+    ::kill(pid_, number);
+  };
+  send(SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + endingGrace;
+  while (!reaped(WNOHANG)) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      send(SIGKILL);
+      reaped(0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Whether waitpid with FLAGS took the child's end; an error other than EINTR means it is gone.
+bool ChildProcess::reaped(int flags) {
+  for (;;) {
+    const pid_t got = ::waitpid(pid_, nullptr, flags);
+    if (got == pid_) return true;
+    if (got == 0) return false;
+    if (errno != EINTR) return true;
+  }
 }
 
 void ChildProcess::drain() {

@@ -3,6 +3,7 @@
 // output and its errors are collected as it writes them.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -15,10 +16,15 @@ std::optional<std::string> findProgram(const std::string& name);
 
 class ChildProcess {
  public:
-  // Starts PROGRAM (a path) with ARGUMENTS after its name, in a process group of its own.
+  static constexpr std::chrono::milliseconds endingGrace{1000};
+
+  // Starts PROGRAM (a path) with ARGUMENTS after its name, in a process group of its own, in the
+  // program's environment with the NAME=VALUE entries of CHANGES in place of their names' own.
   // Throws std::system_error when it cannot be started.
-  ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
-  // A child still running is ended (SIGTERM) and waited for.
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& changes = {});
+  // A child still running is ended with its process group: SIGTERM, and SIGKILL after
+  // endingGrace when it is still there; then it is waited for.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -33,6 +39,8 @@ class ChildProcess {
 
  private:
   void drain();
+  void end();
+  bool reaped(int flags);
 
   pid_t pid_ = -1;
   int outFd_ = -1;

@@ -34,8 +34,9 @@ ChooserOutcome FallbackChooser::poll() {
 
 std::unique_ptr<FileChooser> makeDesktopFileChooser() {
   std::vector<std::unique_ptr<FileChooser>> choosers;
-  choosers.push_back(std::make_unique<PortalChooser>());
-  choosers.push_back(std::make_unique<ZenityChooser>());
+  const auto bus = std::make_shared<SessionBusState>();
+  choosers.push_back(std::make_unique<PortalChooser>(bus));
+  choosers.push_back(std::make_unique<ZenityChooser>("zenity", bus));
   return std::make_unique<FallbackChooser>(std::move(choosers));
 }
 

@@ -1,5 +1,6 @@
 #include "backends/chooser/portal_chooser.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <gio/gio.h>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "backends/chooser/design_files.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -31,7 +33,7 @@ bool sessionBusKnown() {
 
 std::string takeErrorText(GError* error) {
   if (g_dbus_error_is_remote_error(error)) g_dbus_error_strip_remote_error(error);
-  std::string text = error->message;
+  std::string text = escapedText(error->message);
   g_error_free(error);
   return text;
 }
@@ -114,7 +116,10 @@ struct PortalChooser::Calls {
   ChooserRequest request;
   bool busy = false;     // a dialog asked for and not answered yet
   bool closing = false;  // the chooser is being destroyed
-  int inFlight = 0;      // asynchronous calls whose answers are still to come
+  std::shared_ptr<SessionBusState> busState;
+  std::chrono::milliseconds busWait{0};
+  std::chrono::steady_clock::time_point busAsked;
+  int inFlight = 0;  // asynchronous calls whose answers are still to come
   unsigned tokens = 0;
   std::optional<ChooserOutcome> outcome;
 
@@ -132,6 +137,7 @@ struct PortalChooser::Calls {
   void subscribe(const std::string& path);
   void unsubscribe();
   void sendRequest();
+  void giveUpOnSilentBus();
 
   static void onBus(GObject* source, GAsyncResult* result, gpointer self);
   static void onCall(GObject* source, GAsyncResult* result, gpointer self);
@@ -181,6 +187,16 @@ void PortalChooser::Calls::sendRequest() {
                          onCall, this);
 }
 
+// A bus that accepts the connection and never answers would keep the dialog pending for ever; the
+// connection is given up (its cancelled answer comes later) and the next chooser is tried.
+void PortalChooser::Calls::giveUpOnSilentBus() {
+  g_cancellable_cancel(cancellable);
+  g_object_unref(cancellable);
+  cancellable = g_cancellable_new();
+  busState->silent = true;
+  finish({State::unavailable, "the D-Bus session does not answer"});
+}
+
 void PortalChooser::Calls::onBus(GObject*, GAsyncResult* result, gpointer self) {
   auto& calls = *static_cast<Calls*>(self);
   --calls.inFlight;
@@ -191,7 +207,8 @@ void PortalChooser::Calls::onBus(GObject*, GAsyncResult* result, gpointer self) 
       calls.finish({State::unavailable, "no D-Bus session: " + takeErrorText(error)});
     return;
   }
-  if (!calls.closing) calls.sendRequest();
+  calls.busState->silent = false;
+  if (calls.busy && !calls.closing) calls.sendRequest();  // not a bus given up on
 }
 
 void PortalChooser::Calls::onCall(GObject* source, GAsyncResult* result, gpointer self) {
@@ -237,7 +254,12 @@ void PortalChooser::Calls::onResponse(GDBusConnection*, const gchar*, const gcha
   calls.finish(answer);
 }
 
-PortalChooser::PortalChooser() : calls_(std::make_unique<Calls>()) {}
+PortalChooser::PortalChooser(std::shared_ptr<SessionBusState> bus,
+                             std::chrono::milliseconds busWait)
+    : calls_(std::make_unique<Calls>()) {
+  calls_->busState = std::move(bus);
+  calls_->busWait = busWait;
+}
 
 PortalChooser::~PortalChooser() = default;
 
@@ -249,12 +271,17 @@ bool PortalChooser::start(const ChooserRequest& request) {
     calls.outcome = {State::unavailable, "no D-Bus session for a desktop portal"};
     return true;
   }
+  if (calls.busState->silent) {
+    calls.outcome = {State::unavailable, "the D-Bus session did not answer"};
+    return true;
+  }
   calls.busy = true;
   const ContextScope scope(calls.context);
   if (calls.bus) {
     calls.sendRequest();
   } else {
     ++calls.inFlight;
+    calls.busAsked = std::chrono::steady_clock::now();
     g_bus_get(G_BUS_TYPE_SESSION, calls.cancellable, Calls::onBus, &calls);
   }
   return true;
@@ -267,6 +294,9 @@ ChooserOutcome PortalChooser::poll() {
     for (int turn = 0; turn < turnsPerPoll && g_main_context_iteration(calls.context, FALSE);
          ++turn) {
     }
+    if (calls.busy && !calls.bus &&
+        std::chrono::steady_clock::now() - calls.busAsked >= calls.busWait)
+      calls.giveUpOnSilentBus();
   }
   if (calls.outcome) {
     const ChooserOutcome outcome = *calls.outcome;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "backends/chooser/design_files.hpp"
+#include "platform/message_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -54,9 +55,12 @@ bool ZenityChooser::start(const ChooserRequest& request) {
     ready_ = {State::unavailable, "no display for " + program_};
   } else {
     try {
-      child_ = std::make_unique<ChildProcess>(*program, zenityArguments(request));
+      std::vector<std::string> changes;
+      if (bus_ && bus_->silent)
+        changes.push_back(std::string("DBUS_SESSION_BUS_ADDRESS=") + failingBusAddress);
+      child_ = std::make_unique<ChildProcess>(*program, zenityArguments(request), changes);
     } catch (const std::system_error& error) {
-      ready_ = {State::unavailable, error.what()};
+      ready_ = {State::unavailable, escapedText(error.what())};
     }
   }
   return true;
@@ -84,7 +88,7 @@ ChooserOutcome ZenityChooser::outcomeOfExit() const {
     return path.empty() ? ChooserOutcome{State::cancelled, {}}
                         : ChooserOutcome{State::chosen, path};
   if (child_->exitCode() == 1) return {State::cancelled, {}};
-  const std::string reason = lastLine(child_->errors());
+  const std::string reason = escapedText(lastLine(child_->errors()));
   return {State::unavailable, program_ + " failed (exit code " +
                                   std::to_string(child_->exitCode()) + ")" +
                                   (reason.empty() ? "" : ": " + reason)};

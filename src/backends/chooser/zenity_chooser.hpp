@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/chooser/child_process.hpp"
+#include "backends/chooser/session_bus.hpp"
 #include "platform/file_chooser.hpp"
 
 namespace fraktalas {
@@ -17,8 +18,11 @@ std::vector<std::string> zenityArguments(const ChooserRequest& request);
 
 class ZenityChooser final : public FileChooser {
  public:
-  // PROGRAM is looked for on PATH at every start.
-  explicit ZenityChooser(std::string program = "zenity") : program_(std::move(program)) {}
+  // PROGRAM is looked for on PATH at every start. When BUS says the session bus is silent, the
+  // program runs with an address that fails at once.
+  explicit ZenityChooser(std::string program = "zenity",
+                         std::shared_ptr<const SessionBusState> bus = nullptr)
+      : program_(std::move(program)), bus_(std::move(bus)) {}
 
   bool start(const ChooserRequest& request) override;
   ChooserOutcome poll() override;
@@ -27,6 +31,7 @@ class ZenityChooser final : public FileChooser {
   ChooserOutcome outcomeOfExit() const;
 
   std::string program_;
+  std::shared_ptr<const SessionBusState> bus_;
   std::unique_ptr<ChildProcess> child_;
   std::optional<ChooserOutcome> ready_;  // an outcome known at the start
 };

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "backends/chooser/chooser_module.hpp"
+#include "backends/chooser/session_bus.hpp"
 #include "backends/sdl/display_loss.hpp"
 #include "backends/sdl/sdl_events.hpp"
 #include "backends/sdl/sdl_presentation.hpp"
@@ -39,9 +42,36 @@ bool showsWindows(const char* driver) {
   return !invisible || (asked && name == asked);
 }
 
+// SDL connects to the session bus as it starts and waits without end for a bus that accepts and
+// never answers. It would use the bus only for what the program does without: input methods for
+// text beyond ASCII and the screen saver's inhibition, which SDL asks of X11 as well. So its start
+// sees a bus address that fails at once; the chooser and the helpers it starts see the real one.
+class WithoutSessionBus {
+ public:
+  WithoutSessionBus() {
+    if (const char* address = std::getenv(variable)) address_ = address;
+    ::setenv(variable, failingBusAddress, 1);
+  }
+  ~WithoutSessionBus() {
+    if (address_)
+      ::setenv(variable, address_->c_str(), 1);
+    else
+      ::unsetenv(variable);
+  }
+  WithoutSessionBus(const WithoutSessionBus&) = delete;
+  WithoutSessionBus& operator=(const WithoutSessionBus&) = delete;
+
+ private:
+  static constexpr const char* variable = "DBUS_SESSION_BUS_ADDRESS";
+  std::optional<std::string> address_;
+};
+
 void startVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start the display");
+  {
+    const WithoutSessionBus withoutBus;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start the display");
+  }
   if (!showsWindows(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(
@@ -102,7 +132,9 @@ struct SdlBackend::Impl {
   void present();
   void sleepUntil(double until);
 
-  StopSignals stopSignals;  // before SDL starts, which then leaves SIGINT and SIGTERM to it
+  // Before SDL starts, which then leaves SIGINT and SIGTERM to it; a stop signal ends a start that
+  // waits (a display that never answers) at once.
+  StopSignals stopSignals{StopSignals::Start::later};
   const Screen& screen;
   WindowInput input;
   PollPacer pacer;
@@ -126,6 +158,7 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   firstPicture =
       FirstPicture(monotonicMilliseconds());  // nothing is shown before the first picture
+  stopSignals.runStarts();
 }
 
 SdlBackend::Impl::~Impl() {

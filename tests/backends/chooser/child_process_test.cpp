@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -34,6 +35,19 @@ TEST(ChildProcess, KeepsTheExitCodeAndTheErrors) {
   EXPECT_NE(child.errors().find("/no/such/folder/anywhere"), std::string::npos) << child.errors();
 }
 
+TEST(ChildProcess, RunsInTheEnvironmentWithTheChangesGiven) {
+  testing::EnvironmentGuard environment;
+  environment.set("FRAKTALAS_KEPT", "kept");
+  environment.set("FRAKTALAS_CHANGED", "old");
+  ChildProcess child("/usr/bin/env", {}, {"FRAKTALAS_CHANGED=new", "FRAKTALAS_ADDED=a=b"});
+  runToEnd(child);
+  const std::string& shown = child.output();
+  for (const std::string entry :
+       {"FRAKTALAS_KEPT=kept\n", "FRAKTALAS_CHANGED=new\n", "FRAKTALAS_ADDED=a=b\n"})
+    EXPECT_NE(shown.find(entry), std::string::npos) << entry;
+  EXPECT_EQ(shown.find("FRAKTALAS_CHANGED=old"), std::string::npos);
+}
+
 TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
   EXPECT_THROW(ChildProcess("/no/such/program", {}), std::system_error);
 }
@@ -42,6 +56,31 @@ TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
 TEST(ChildProcess, EndsAChildStillRunning) {
   { ChildProcess child("/bin/sleep", {"100000"}); }
   SUCCEED();
+}
+
+// Gone, or ended and not yet reaped by whoever takes orphans.
+bool ended(pid_t pid) {
+  const std::string stat = testing::fileContents("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t state = stat.rfind(") ");
+  return state == std::string::npos || stat.compare(state + 2, 1, "Z") == 0;
+}
+
+// A helper that ignores SIGTERM, and what it started, are killed after a short while, not waited
+// for without end: the destructor returns, and both processes are gone.
+TEST(ChildProcess, KillsAChildThatIgnoresTheEndingSignal) {
+  pid_t shell = 0;
+  pid_t started = 0;
+  {
+    ChildProcess child("/bin/sh",
+                       {"-c", "trap '' TERM; sleep 100000 & echo $$ $!; while :; do wait; done"});
+    for (int i = 0; i < 10000 && !child.output().ends_with('\n') && !child.poll(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(std::sscanf(child.output().c_str(), "%d %d", &shell, &started), 2) << child.output();
+  }
+  EXPECT_TRUE(ended(shell));
+  for (int i = 0; i < 10000 && !ended(started); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(ended(started));
 }
 
 TEST(FindProgram, LooksInTheFoldersOfThePath) {

@@ -76,6 +76,8 @@ TEST_F(ZenityChooserTest, TellsWhatCameOfTheDialog) {
       {"", "", 0, State::cancelled, ""},
       {"", "warning\\ncannot open display\\n", 255, State::unavailable,
        "failed (exit code 255): cannot open display"},
+      {"", "zenity: \\033[31mred\\033]0;pwned\\007\\n", 5, State::unavailable,
+       "failed (exit code 5): zenity: \\x1b[31mred\\x1b]0;pwned\\x07"},
   };
   for (const Case& c : cases) {
     ZenityChooser chooser(fakeZenity(c.output, c.errors, c.code));
@@ -99,6 +101,21 @@ TEST_F(ZenityChooserTest, OneDialogAtATime) {
   EXPECT_FALSE(chooser.start({}));
   EXPECT_EQ(answer(chooser).text, "/a/b.json");
   EXPECT_TRUE(chooser.start({}));
+}
+
+// A session bus that the portal's chooser found silent would hold zenity's GTK up as well.
+TEST_F(ZenityChooserTest, KeepsZenityOffASilentSessionBus) {
+  environment_.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/silent");
+  const std::string path = folder_.file("zenity");
+  testing::writeText(path, "#!/bin/sh\necho \"$DBUS_SESSION_BUS_ADDRESS\"\n");
+  ::chmod(path.c_str(), 0755);
+  const auto bus = std::make_shared<SessionBusState>();
+  ZenityChooser chooser(path, bus);
+  for (const bool silent : {false, true}) {
+    bus->silent = silent;
+    ASSERT_TRUE(chooser.start({}));
+    EXPECT_EQ(answer(chooser).text, silent ? failingBusAddress : "unix:path=/silent");
+  }
 }
 
 TEST_F(ZenityChooserTest, UnavailableWithoutZenityOrADisplay) {
