@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
+#include "files/export_palette.hpp"
 #include "files/figure_export.hpp"
 #include "platform/place.hpp"
 #include "platform/rgb8.hpp"
@@ -48,10 +49,15 @@ std::vector<double> placedFigure(const Design& design, ExportFormat format, cons
                              : packed(expand(Screen::defaultPalette()[0]));
   std::vector<double> out{double(view.width), double(view.height), view.lineWidth, double(background), 0};
   out.reserve(out.size() + figure.lines.size() * 5);
-  for (const FigureLine& line : figure.lines) {
-    const auto segment = view.place(line.vector);
+  // The colours as the native export's palette gives them.
+  PictureSettings picture;
+  picture.background = settings.background;
+  picture.palette = settings.palette;
+  const LineLooks looks(picture, figure.lines.size(), 0, 0, 0, view.lineWidth);
+  for (std::size_t i = 0; i < figure.lines.size(); ++i) {
+    const auto segment = view.place(figure.lines[i].vector);
     if (!segment) continue;
-    const Rgb8 colour = expand(Screen::defaultPalette()[static_cast<std::size_t>(line.colour & 15)]);
+    const Rgb8 colour = looks.of(i, figure.lines[i]).colour;
     out.insert(out.end(), {segment->x1, segment->y1, segment->x2, segment->y2, double(packed(colour))});
   }
   out[4] = double((out.size() - 5) / 5);

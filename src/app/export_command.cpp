@@ -1,6 +1,8 @@
 #include "app/export_command.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -9,7 +11,10 @@
 #include "app/screenshot_target.hpp"
 #include "engine/engine.hpp"
 #include "engine/figure_numbers.hpp"
+#include "files/css_colours.hpp"
 #include "files/design_file.hpp"
+#include "files/export_palette.hpp"
+#include "files/paper_sizes.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"
 #include "platform/message_text.hpp"
@@ -60,6 +65,34 @@ class ExportParser {
       reader_.noValue(name);
       once(name, settings.growth);
       settings.growth = true;
+    } else if (name == "--palette") {
+      once(name, paletteGiven_);
+      paletteGiven_ = true;
+      settings.palette = palette(name, value(name));
+    } else if (name == "--colour" || name == "--color") {
+      once("--colour", settings.colour.has_value());
+      settings.colour = colour(name, value(name));
+    } else if (name == "--line-width") {
+      once(name, settings.lineWidth.has_value());
+      settings.lineWidth = decimal(name, value(name));
+    } else if (name == "--taper") {
+      reader_.noValue(name);
+      once(name, settings.taper);
+      settings.taper = true;
+    } else if (name == "--paper") {
+      once(name, settings.paper != nullptr);
+      settings.paper = paper(name, value(name));
+    } else if (name == "--landscape") {
+      reader_.noValue(name);
+      once(name, settings.landscape);
+      settings.landscape = true;
+    } else if (name == "--margin") {
+      once(name, settings.margin.has_value());
+      settings.margin = decimal(name, value(name));
+    } else if (name == "--plotter") {
+      reader_.noValue(name);
+      once(name, settings.plotter);
+      settings.plotter = true;
     } else if (name == "--passes") {
       once(name, request_.passes.has_value());
       request_.passes = passesValue(name, value(name));
@@ -95,9 +128,39 @@ class ExportParser {
                       quotedInput(text));
   }
 
+  static ExportPalette palette(std::string_view name, std::string_view text) {
+    if (const auto palette = exportPaletteNamed(text)) return *palette;
+    throw OptionError(std::string(name) + " is " + exportPaletteNames() + ", not " +
+                      quotedInput(text));
+  }
+
+  static Rgb8 colour(std::string_view name, std::string_view text) {
+    if (const auto colour = cssColour(text)) return *colour;
+    throw OptionError(std::string(name) +
+                      " is a CSS colour name (black, navy, ...) or #rrggbb, not " +
+                      quotedInput(text));
+  }
+
+  static const PaperSize* paper(std::string_view name, std::string_view text) {
+    if (const PaperSize* paper = paperNamed(text)) return paper;
+    throw OptionError(std::string(name) + " is " + paperNames() + ", not " + quotedInput(text));
+  }
+
+  // A finite decimal number, such as 1.5.
+  static double decimal(std::string_view name, std::string_view text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc{} || rest != end || !std::isfinite(number))
+      throw OptionError(std::string(name) + " wants a number such as 1.5, not " +
+                        quotedInput(text));
+    return number;
+  }
+
   OptionReader reader_;
   std::optional<std::string> output_;
   bool backgroundGiven_ = false;
+  bool paletteGiven_ = false;
   ExportRequest request_;
 };
 
@@ -166,8 +229,13 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 }
 
 std::string exportUsageText() {
+  std::string palettes;
+  for (const PaletteRow& row : exportPalettes())
+    palettes += "                       " + std::string(row.name) + ": " + row.words + "\n";
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
+         "                 [--palette P] [--colour C] [--line-width W] [--taper]\n"
+         "                 [--paper NAME [--landscape] [--margin MM]] [--plotter]\n"
          "                 [--frames N] [--seed S] [--passes N] [--growth] DESIGN\n"
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
@@ -177,6 +245,22 @@ std::string exportUsageText() {
          "  --background B     black (default), white, or transparent (" +
          transparentExtensionsText() +
          ")\n"
+         "  --palette P        the lines' colours (default screen; the .gif takes screen\n"
+         "                     or screen-exact):\n" +
+         palettes +
+         "  --colour C         the ink: a CSS colour name or #rrggbb\n"
+         "  --line-width W     the lines' width in points (.svg, .pdf) or pixels (.png),\n"
+         "                     more than 0 and at most 1000 (default: a screen pixel)\n"
+         "  --taper            thinner lines for shorter vectors, those of later passes\n"
+         "  --paper NAME       a sheet for .svg (in mm) or .pdf: " +
+         paperNames() +
+         ",\n"
+         "                     the figure fitted and centred inside the margins\n"
+         "  --landscape        the sheet on its side\n"
+         "  --margin MM        the sheet's margins in millimetres (default 10)\n"
+         "  --plotter          .svg for a pen plotter or cutter: one colour (--colour,\n"
+         "                     black), the vectors joined into few continuous polylines\n"
+         "                     in the order that cuts pen travel, in millimetres, no fill\n"
          "  --frames N         frames of the .gif, one per clock tick (default 182)\n"
          "  --seed S           where the .gif's colour phases come from (default 1)\n"
          "  --passes N         N passes (0 to 32767) instead of the design's count\n"

@@ -1,6 +1,7 @@
 // The command line that exports a design's figure without opening a window:
-//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S]
-//             [--passes N] [--growth] DESIGN
+//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--palette P] [--colour C]
+//             [--line-width W] [--taper] [--paper NAME [--landscape] [--margin MM]] [--plotter]
+//             [--frames N] [--seed S] [--passes N] [--growth] DESIGN
 #pragma once
 
 #include <cstdint>

@@ -26,18 +26,19 @@ class FigureDrawing {
   // (platform/file_writer.hpp) with the reason when the stream takes no more, std::runtime_error
   // when the drawing fails otherwise; the same for drawAnimation.
   virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                           const FigureView& view, ExportBackground background) const = 0;
+                           const FigureView& view, const PictureSettings& settings) const = 0;
   // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.
   virtual void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                             ExportBackground background, int frames, std::uint32_t seed) const = 0;
+                             const PictureSettings& settings, int frames,
+                             std::uint32_t seed) const = 0;
   // The growth on the 640x480 screen, one frame a step, each the screen "Vykdyk" leaves with its
   // count, held a second, looping: GIF.
   virtual void drawGrowthAnimation(std::FILE* out, ExportFormat format,
                                    std::span<const GrowthStep> steps,
-                                   ExportBackground background) const = 0;
+                                   const PictureSettings& settings) const = 0;
   // The growth side by side, panel by panel as the layout places them: SVG, PDF or PNG.
   virtual void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
-                                 ExportBackground background) const = 0;
+                                 const PictureSettings& settings) const = 0;
 };
 
 }  // namespace fraktalas

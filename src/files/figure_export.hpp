@@ -14,13 +14,15 @@
 #include "engine/engine.hpp"
 #include "files/design.hpp"
 #include "files/figure_view.hpp"
+#include "files/paper_sizes.hpp"
+#include "files/picture_settings.hpp"
+#include "platform/rgb8.hpp"
 
 namespace fraktalas {
 
 class FigureDrawing;
 
 enum class ExportFormat { svg, pdf, png, gif, vectorsJson, csv };  // each a row of the format table
-enum class ExportBackground { black, white, transparent };
 
 struct ExportSettings {
   // The picture's size in points (SVG, PDF) or pixels (PNG); nothing for the format's own:
@@ -31,6 +33,15 @@ struct ExportSettings {
   std::optional<int> frames;          // an animation's only (GIF); nothing: defaultGifFrames
   std::optional<std::uint32_t> seed;  // an animation's only: where its phases come from; nothing: 1
   bool growth = false;                // the passes one by one instead of the finished figure
+  ExportPalette palette = ExportPalette::screen;
+  std::optional<Rgb8> colour;  // the ink palette's
+  // Points (SVG, PDF) or output pixels (PNG, GIF); nothing: a screen pixel of the frame.
+  std::optional<double> lineWidth;
+  bool taper = false;
+  const PaperSize* paper = nullptr;  // SVG (in millimetres) and PDF: a sheet instead of --size
+  bool landscape = false;
+  std::optional<double> margin;  // millimetres; nothing: defaultMargin
+  bool plotter = false;          // SVG: one colour, continuous polylines in millimetres
 };
 
 // What is exported: the design, with the iteration count it is grown with, and the figure that
@@ -53,6 +64,8 @@ constexpr int maxPageSize = 14400;   // points: the largest page that PDF reader
 constexpr int maxImageSize = 10000;  // pixels
 constexpr int maxGifFrames = 10000;
 constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
+constexpr double maxLineWidth = 1000;
+constexpr double defaultMargin = 10;  // millimetres
 
 // By the end of the file's name, in any case (".svg", ".vectors.json"); nothing for another end,
 // or for a name that is the end alone (".svg" is a hidden file without extension).

@@ -94,6 +94,7 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
     ExportSettings settings;
     settings.width = t.width;
     settings.height = t.height;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
     const std::string svg = fileContents(folder.file("f.svg"));
     EXPECT_NE(svg.find(std::string("width=\"") + t.pageWidth + "\""), std::string::npos) << t.scale;
@@ -201,6 +202,7 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     TempFolder folder;
     ExportSettings settings;
     settings.background = t.background;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
     const Image image = readPng(folder.file("f.png"));
     ASSERT_EQ(cairo_image_surface_get_width(image.get()), 2560);

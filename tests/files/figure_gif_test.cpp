@@ -168,6 +168,7 @@ TEST(GifExport, TheSameBytesAsCompressingEveryFrame) {
     settings.frames = c.frames;
     settings.seed = c.seed;
     settings.background = c.background;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, c.figure}, folder.file("f.gif"), settings);
     const std::string exported = fileContents(folder.file("f.gif")),
                       plain = plainGif(folder, c.figure, settings);
@@ -233,6 +234,7 @@ TEST(GifExport, PalettesFollowTheAnimationForTheSeed) {
     settings.frames = 2400;
     settings.seed = seed;
     settings.background = seed == 7 ? ExportBackground::white : ExportBackground::black;
+    settings.palette = ExportPalette::screenExact;
     const DecodedGif gif = exportGif(folder, testing::shortLineFigure(), settings);
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->ImageCount, 2400);

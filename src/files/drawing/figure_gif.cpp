@@ -27,11 +27,12 @@ struct KeptImage {
   CompressedImage data;
 };
 
-std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases, Rgb8 background) {
+std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases,
+                                           const PictureSettings& settings) {
   std::array<Rgb8, colourCount> colours{};
-  colours[0] = background;
+  colours[0] = backgroundColour(settings.background);
   for (int k = 1; k < colourCount; ++k)
-    colours[static_cast<std::size_t>(k)] = expand(cycledColour(k, phases));
+    colours[static_cast<std::size_t>(k)] = frameColour(expand(cycledColour(k, phases)), settings);
   return colours;
 }
 
@@ -63,18 +64,18 @@ PalettePhases gifStartingPhases(std::uint32_t seed) {
   return startingPhases(blue, green, red);
 }
 
-void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background,
+void writeFigureGif(std::FILE* out, const ComputedFigure& figure, const PictureSettings& settings,
                     int frames, std::uint32_t seed) {
   const std::unique_ptr<Screen> screen = drawnScreen(figure);
   const GifBox lit = boxWhere([&](int x, int y) { return screen->at(x, y) != 0; });
-  const ColourMap screenMap = screenColourMap(background);
+  const ColourMap screenMap = screenColourMap(settings);
 
   GifWriter gif(out);
   startAnimation(gif, screenMap.get());
   PalettePhases phases = gifStartingPhases(seed);
   KeptImage kept;
   for (int n = 0; n < frames; ++n) {
-    const ColourMap map = makeColourMap(framePalette(phases, backgroundColour(background)));
+    const ColourMap map = makeColourMap(framePalette(phases, settings));
     putFrame(gif, *screen, n == 0 ? wholeScreen : lit, gifFrameDelay(n), map.get(), kept);
     phases = nextPalettePhases(phases);
   }

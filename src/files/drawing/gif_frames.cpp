@@ -3,6 +3,8 @@
 #include <array>
 #include <new>
 
+#include "files/export_palette.hpp"
+
 namespace fraktalas {
 
 ColourMap makeColourMap(std::span<const Rgb8, 16> colours) {
@@ -18,10 +20,17 @@ Rgb8 backgroundColour(ExportBackground background) {
                                                : expand(Screen::defaultPalette()[0]);
 }
 
-ColourMap screenColourMap(ExportBackground background) {
+Rgb8 frameColour(Rgb8 colour, const PictureSettings& settings) {
+  return settings.palette == ExportPalette::screenExact
+             ? colour
+             : standingOut(colour, backgroundColour(settings.background));
+}
+
+ColourMap screenColourMap(const PictureSettings& settings) {
   std::array<Rgb8, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = expand(Screen::defaultPalette()[i]);
-  colours[0] = backgroundColour(background);
+  for (std::size_t i = 1; i < colours.size(); ++i)
+    colours[i] = frameColour(expand(Screen::defaultPalette()[i]), settings);
+  colours[0] = backgroundColour(settings.background);
   return makeColourMap(colours);
 }
 

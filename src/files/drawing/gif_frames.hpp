@@ -48,8 +48,11 @@ using ColourMap = std::unique_ptr<ColorMapObject, ColourMapRelease>;
 ColourMap makeColourMap(std::span<const Rgb8, 16> colours);
 // Index 0 of the exported screen: white, or the default palette's black.
 Rgb8 backgroundColour(ExportBackground background);
-// The default palette with index 0 the background.
-ColourMap screenColourMap(ExportBackground background);
+// The colour of index k (1 to 15) of a frame on the background, as the palette shows it: the
+// screen's exactly, or standing out against the background (export_palette.hpp).
+Rgb8 frameColour(Rgb8 colour, const PictureSettings& settings);
+// The default palette as the settings show it, with index 0 the background.
+ColourMap screenColourMap(const PictureSettings& settings);
 
 // The screen that "Vykdyk" leaves: the figure's lines on a bare screen.
 std::unique_ptr<Screen> drawnScreen(const ComputedFigure& figure);

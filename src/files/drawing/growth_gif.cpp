@@ -9,9 +9,9 @@
 namespace fraktalas {
 
 void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps,
-                    ExportBackground background) {
+                    const PictureSettings& settings) {
   GifWriter gif(out);
-  const ColourMap colours = screenColourMap(background);
+  const ColourMap colours = screenColourMap(settings);
   startAnimation(gif, colours.get());
   std::unique_ptr<Screen> before;
   for (const GrowthStep& step : steps) {
