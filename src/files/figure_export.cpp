@@ -208,9 +208,10 @@ PictureSettings pictureSettings(const PictureArea& area, const ExportSettings& s
 
 FigureView pictureView(const FormatRow& row, const ComputedFigure& figure,
                        const ExportSettings& settings) {
+  // On paper the figure itself fills the sheet inside its margins.
   const PictureSize size = pictureArea(row, settings).size;
-  return settings.fit ? fittedView(figure, size.width, size.height)
-                      : frameView(size.width, size.height);
+  return settings.fit || settings.paper ? fittedView(figure, size.width, size.height)
+                                        : frameView(size.width, size.height);
 }
 
 std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
@@ -361,7 +362,8 @@ bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const For
                         const ExportSettings& settings) {
   const PictureArea area = pictureArea(row, settings);
   const std::vector<GrowthStep> steps = growthOf(exported.design);
-  const GrowthLayout layout = growthLayout(steps, area.size.width, area.size.height, settings.fit);
+  const GrowthLayout layout = growthLayout(steps, area.size.width, area.size.height,
+                                           settings.fit || settings.paper != nullptr);
   const PictureSettings picture = pictureSettings(area, settings);
   return write(
       path, [&](std::FILE* out) { drawing.drawGrowthPicture(out, row.format, layout, picture); });
