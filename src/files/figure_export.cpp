@@ -98,7 +98,7 @@ constexpr FormatRow formatTable[] = {
     {ExportFormat::gif,
      ".gif",
      {640, 480},
-     0,
+     maxGifSize,
      false,
      true,
      "the {size} screen with its colours cycling",
@@ -277,9 +277,6 @@ void checkLooks(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " cycles the screen's colours: it takes --palette " +
                       exportPaletteName(ExportPalette::screen) + " or " +
                       exportPaletteName(ExportPalette::screenExact));
-  if (row.largest == 0 && (settings.lineWidth || settings.taper))
-    throw ExportError(fileOf(row) + " is the " + sizeText(row.own) +
-                      " screen: it takes no --line-width or --taper");
   checkPaper(row, settings);
   checkPlotter(row, settings);
 }
@@ -317,12 +314,18 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
 }
 
-// The screen's own: its background and palette.
-PictureSettings animationSettings(const ExportSettings& settings) {
+// The screen's own pixels in its background and palette, or drawn again at the size and with
+// the lines asked for.
+PictureSettings animationSettings(const FormatRow& row, const ExportSettings& settings) {
   PictureSettings picture;
-  picture.page = {Screen::width, Screen::height, 0, 0};
+  const PictureSize size = pictureSize(row, settings);
+  picture.page = {double(size.width), double(size.height), 0, 0};
   picture.background = settings.background;
   picture.palette = settings.palette;
+  picture.lineWidth = settings.lineWidth;
+  picture.taper = settings.taper;
+  picture.fit = settings.fit;
+  picture.redrawn = settings.width || settings.lineWidth || settings.taper || settings.fit;
   return picture;
 }
 
@@ -340,7 +343,7 @@ bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatR
                     const ExportedFigure& exported, const std::string& path,
                     const ExportSettings& settings) {
   return write(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, exported.figure, animationSettings(settings),
+    drawing.drawAnimation(out, row.format, exported.figure, animationSettings(row, settings),
                           settings.frames.value_or(defaultGifFrames), settings.seed.value_or(1));
   });
 }
@@ -374,7 +377,7 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
                           const ExportSettings& settings) {
   const std::vector<GrowthStep> steps = growthOf(exported.design);
   return write(path, [&](std::FILE* out) {
-    drawing.drawGrowthAnimation(out, row.format, steps, animationSettings(settings));
+    drawing.drawGrowthAnimation(out, row.format, steps, animationSettings(row, settings));
   });
 }
 

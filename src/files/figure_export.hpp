@@ -25,8 +25,8 @@ class FigureDrawing;
 enum class ExportFormat { svg, pdf, png, gif, vectorsJson, csv };  // each a row of the format table
 
 struct ExportSettings {
-  // The picture's size in points (SVG, PDF) or pixels (PNG); nothing for the format's own:
-  // 640 x 480 points, 2560 x 1920 pixels. The GIF is always the 640 x 480 screen.
+  // The picture's size in points (SVG, PDF) or pixels (PNG, GIF); nothing for the format's own:
+  // 640 x 480 points, 2560 x 1920 pixels, the GIF the 640 x 480 screen's own pixels.
   std::optional<int> width, height;
   bool fit = false;  // crop to the figure and a margin, keeping the size's aspect
   ExportBackground background = ExportBackground::black;
@@ -63,6 +63,7 @@ class ExportError : public std::runtime_error {
 constexpr int maxPageSize = 14400;   // points: the largest page that PDF readers take
 constexpr int maxImageSize = 10000;  // pixels
 constexpr int maxGifFrames = 10000;
+constexpr int maxGifSize = 4096;       // pixels, a side of the animation drawn at a size
 constexpr int defaultGifFrames = 182;  // ten seconds of clock ticks
 constexpr double maxLineWidth = 1000;
 constexpr double defaultMargin = 10;  // millimetres

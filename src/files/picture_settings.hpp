@@ -30,6 +30,8 @@ struct PictureSettings {
   bool taper = false;               // later passes' (shorter) vectors thinner
   bool millimetres = false;         // SVG: the page's units are millimetres
   bool plotter = false;             // SVG: one colour, continuous polylines, no background
+  bool fit = false;                 // GIF: the figures' box fills the page (its view, not given)
+  bool redrawn = false;             // GIF: drawn at the page's size, not the screen's pixels
 };
 
 }  // namespace fraktalas

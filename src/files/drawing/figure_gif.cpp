@@ -38,7 +38,7 @@ std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases,
 
 // One frame over the previous ones: the pixels of the box under the frame's own colour map, their
 // compressed data written again when the kept data is of the same box.
-void putFrame(GifWriter& gif, const Screen& screen, const GifBox& box, int delay,
+void putFrame(GifWriter& gif, const IndexedPicture& picture, const GifBox& box, int delay,
               const ColorMapObject* map, KeptImage& kept) {
   startFrame(gif, box, delay, map);
   if (!kept.data.empty() && kept.box == box) {
@@ -46,7 +46,7 @@ void putFrame(GifWriter& gif, const Screen& screen, const GifBox& box, int delay
     return;
   }
   kept.box = box;
-  gif.putRowsKeeping(firstPixel(screen, box), Screen::width, box.width, box.height, kept.data);
+  gif.putRowsKeeping(picture.first(box), picture.width, box.width, box.height, kept.data);
 }
 
 }  // namespace
@@ -66,17 +66,19 @@ PalettePhases gifStartingPhases(std::uint32_t seed) {
 
 void writeFigureGif(std::FILE* out, const ComputedFigure& figure, const PictureSettings& settings,
                     int frames, std::uint32_t seed) {
-  const std::unique_ptr<Screen> screen = drawnScreen(figure);
-  const GifBox lit = boxWhere([&](int x, int y) { return screen->at(x, y) != 0; });
+  const ComputedFigure* const figures[] = {&figure};
+  const IndexedPicture picture = drawnPicture(figure, settings, figures);
+  const GifBox lit =
+      boxWhere(picture.width, picture.height, [&](int x, int y) { return picture.at(x, y) != 0; });
   const ColourMap screenMap = screenColourMap(settings);
 
   GifWriter gif(out);
-  startAnimation(gif, screenMap.get());
+  startAnimation(gif, picture.width, picture.height, screenMap.get());
   PalettePhases phases = gifStartingPhases(seed);
   KeptImage kept;
   for (int n = 0; n < frames; ++n) {
     const ColourMap map = makeColourMap(framePalette(phases, settings));
-    putFrame(gif, *screen, n == 0 ? wholeScreen : lit, gifFrameDelay(n), map.get(), kept);
+    putFrame(gif, picture, n == 0 ? picture.whole() : lit, gifFrameDelay(n), map.get(), kept);
     phases = nextPalettePhases(phases);
   }
   gif.close();
