@@ -230,8 +230,11 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 
 std::string exportUsageText() {
   std::string palettes;
-  for (const PaletteRow& row : exportPalettes())
-    palettes += "                       " + std::string(row.name) + ": " + row.words + "\n";
+  for (const PaletteRow& row : exportPalettes()) {
+    std::string name = "                       " + std::string(row.name);
+    name.resize(36, ' ');
+    palettes += name + row.words + "\n";
+  }
   return "\n"
          "Usage: fraktalas --export OUT [--size W[xH]] [--fit] [--background B]\n"
          "                 [--palette P] [--colour C] [--line-width W] [--taper]\n"
@@ -240,22 +243,23 @@ std::string exportUsageText() {
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") +
          "\n"
-         "  --size W[xH]       the page in points or the image in pixels (H: 3/4 of W)\n"
+         "  --size W[xH]       the page in points or the image in pixels (H: 3/4 of W);\n"
+         "                     a .gif at a size is the screen drawn again at that size\n"
          "  --fit              crop to the figure and a margin, keeping the size's aspect\n"
          "  --background B     black (default), white, or transparent (" +
          transparentExtensionsText() +
          ")\n"
-         "  --palette P        the lines' colours (default screen; the .gif takes screen\n"
-         "                     or screen-exact):\n" +
+         "  --palette P        the lines' colours (the .gif takes the first two):\n" +
          palettes +
          "  --colour C         the ink: a CSS colour name or #rrggbb\n"
-         "  --line-width W     the lines' width in points (.svg, .pdf) or pixels (.png),\n"
-         "                     more than 0 and at most 1000 (default: a screen pixel)\n"
+         "  --line-width W     the lines' width in points (.svg, .pdf) or pixels (.png,\n"
+         "                     .gif), over 0 and at most 1000 (default: a screen pixel)\n"
          "  --taper            thinner lines for shorter vectors, those of later passes\n"
-         "  --paper NAME       a sheet for .svg (in mm) or .pdf: " +
+         "  --paper NAME       a sheet for .svg (in mm) or .pdf, the figure fitted and\n"
+         "                     centred inside the margins:\n"
+         "                     " +
          paperNames() +
-         ",\n"
-         "                     the figure fitted and centred inside the margins\n"
+         "\n"
          "  --landscape        the sheet on its side\n"
          "  --margin MM        the sheet's margins in millimetres (default 10)\n"
          "  --plotter          .svg for a pen plotter or cutter: one colour (--colour,\n"

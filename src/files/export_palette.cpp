@@ -13,12 +13,11 @@ namespace {
 
 // The palettes: a new one is a row here and its case in LineLooks.
 constexpr PaletteRow paletteTable[] = {
-    {ExportPalette::screen, "screen",
-     "the screen's colours, white as black on white and every colour 3:1 against the background"},
-    {ExportPalette::screenExact, "screen-exact", "the screen's colours exactly"},
-    {ExportPalette::ink, "ink", "one colour, --colour (black on white, white on black)"},
-    {ExportPalette::gradient, "gradient", "a perceptually even ramp along the drawing order"},
-    {ExportPalette::passes, "passes", "a colour for the pass that made the vectors"},
+    {ExportPalette::screen, "screen", "the screen's, 3:1 against the background"},
+    {ExportPalette::screenExact, "screen-exact", "the screen's colours as they are"},
+    {ExportPalette::ink, "ink", "one colour: --colour (black on white)"},
+    {ExportPalette::gradient, "gradient", "an even ramp along the drawing order"},
+    {ExportPalette::passes, "passes", "a colour for each vector's pass"},
 };
 
 // viridis at tenths.

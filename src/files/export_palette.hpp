@@ -23,7 +23,7 @@ constexpr double leastContrast = 3;
 struct PaletteRow {
   ExportPalette palette;
   const char* name;   // as --palette takes it
-  const char* words;  // for the usage text
+  const char* words;  // for the usage text, at most 45 characters
 };
 std::span<const PaletteRow> exportPalettes();
 std::optional<ExportPalette> exportPaletteNamed(std::string_view name);
