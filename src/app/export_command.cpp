@@ -1,8 +1,8 @@
 #include "app/export_command.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -146,12 +146,15 @@ class ExportParser {
     throw OptionError(std::string(name) + " is " + paperNames() + ", not " + quotedInput(text));
   }
 
-  // A finite decimal number, such as 1.5.
+  // A finite decimal number, such as 1.5 (strtod: the page's library has no from_chars for
+  // doubles).
   static double decimal(std::string_view name, std::string_view text) {
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc{} || rest != end || !std::isfinite(number))
+    const std::string copy(text);
+    char* end = nullptr;
+    const double number = copy.empty() ? 0 : std::strtod(copy.c_str(), &end);
+    const bool digitsOnly =
+        copy.find_first_not_of("0123456789.+-eE") == std::string::npos && !copy.empty();
+    if (!digitsOnly || end != copy.c_str() + copy.size() || !std::isfinite(number))
       throw OptionError(std::string(name) + " wants a number such as 1.5, not " +
                         quotedInput(text));
     return number;
@@ -194,6 +197,12 @@ void noteLeftOutPasses(const Design& design) {
               (last.vectors == 1 ? " vector" : " vectors"));
 }
 
+// A picture's settings are kept; the vectors take none.
+bool isPicture(const std::string& path) {
+  const auto format = exportFormatFor(path);
+  return format && *format != ExportFormat::vectorsJson && *format != ExportFormat::csv;
+}
+
 }  // namespace
 
 bool isExportCommand(std::span<const std::string_view> arguments) {
@@ -206,7 +215,8 @@ ExportRequest parseExportArguments(std::span<const std::string_view> arguments) 
   return ExportParser(arguments).parse();
 }
 
-int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing) {
+int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing,
+                     const std::optional<std::string>& settingsFile) {
   ExportRequest request;
   try {
     request = parseExportArguments(arguments);
@@ -218,6 +228,7 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
     exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
     if (request.settings.growth) noteLeftOutPasses(design);
+    if (isPicture(request.outputPath)) keepExportSettings(settingsFile, request.settings);
   } catch (const DesignFileError& error) {
     return reportFailure(exitUsage, error.what());
   } catch (const ExportError& error) {

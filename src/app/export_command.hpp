@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/export_settings_file.hpp"
 #include "app/option_reader.hpp"
 #include "files/figure_export.hpp"
 
@@ -30,9 +31,11 @@ bool isExportCommand(std::span<const std::string_view> arguments);
 ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
 
 // Parses, reads the design, computes its figure and writes it as `drawing` draws it; the messages
-// go to standard error. Returns exitSuccess, exitFailure when the file could not be written, or
-// exitUsage for a bad argument, format or design (platform/exit_codes.hpp).
-int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing);
+// go to standard error. A picture written keeps its settings in the settings file for Ctrl+E
+// (app/export_settings_file.hpp). Returns exitSuccess, exitFailure when the file could not be
+// written, or exitUsage for a bad argument, format or design (platform/exit_codes.hpp).
+int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing,
+                     const std::optional<std::string>& settingsFile = exportSettingsPath());
 
 std::string exportUsageText();
 

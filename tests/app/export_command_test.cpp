@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ struct Outcome {
   std::string message;
 };
 
-// Runs the command with "{dir}" in an argument standing for the test's folder.
-Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments) {
+// Runs the command with "{dir}" in an argument standing for the test's folder, keeping the settings
+// in settingsFile (by default nowhere).
+Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments,
+                  const std::optional<std::string>& settingsFile = {}) {
   std::vector<std::string> expanded;
   for (std::string argument : arguments) {
     if (const auto at = argument.find("{dir}"); at != std::string::npos)
@@ -36,7 +39,7 @@ Outcome runExport(const TempFolder& folder, const std::vector<std::string>& argu
   }
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
   ::testing::internal::CaptureStderr();
-  const int code = runExportCommand(views, drawing);
+  const int code = runExportCommand(views, drawing, settingsFile);
   return {code, ::testing::internal::GetCapturedStderr()};
 }
 
@@ -72,6 +75,35 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
                 .exitCode,
             exitSuccess);
   EXPECT_EQ(folder.fileCount(), 3);
+}
+
+// A picture keeps its settings for Ctrl+E (figure_exports_test.cpp), those that an SVG and a PNG
+// both take; the vectors and a refused export keep none, and a damaged file gives the defaults.
+TEST(ExportCommand, APictureKeepsItsSettingsForCtrlE) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  const std::string settingsFile = folder.file("config/fraktalas/export.json");
+  EXPECT_EQ(runExport(folder,
+                      {"--export", "{dir}a.pdf", "--paper", "A4", "--background", "white",
+                       "--palette", "gradient", "--line-width", "1.5", "{dir}snow.json"},
+                      settingsFile)
+                .exitCode,
+            exitSuccess);
+  const ExportSettings kept = readKeptExportSettings(settingsFile);
+  EXPECT_EQ(kept.background, ExportBackground::white);
+  EXPECT_EQ(kept.palette, ExportPalette::gradient);
+  EXPECT_EQ(kept.lineWidth, 1.5);
+  EXPECT_EQ(kept.paper, nullptr);  // the PNG of Ctrl+E takes no paper
+  for (const std::vector<std::string>& other :
+       {std::vector<std::string>{"--export", "{dir}a.csv", "{dir}snow.json"},
+        {"--export", "{dir}b.svg", "--palette", "nope", "{dir}snow.json"}}) {
+    runExport(folder, other, settingsFile);
+    EXPECT_EQ(readKeptExportSettings(settingsFile).palette, ExportPalette::gradient);
+  }
+
+  testing::writeText(settingsFile, "{\"format\": \"fraktalas-export-settings\", \"palette\": 7}");
+  EXPECT_EQ(readKeptExportSettings(settingsFile).palette, ExportPalette::screen);
+  EXPECT_EQ(readKeptExportSettings(folder.file("none.json")).background, ExportBackground::black);
 }
 
 // The vectors carry the design as it was grown: with the count of --passes.
