@@ -47,7 +47,8 @@ std::vector<double> placedFigure(const Design& design, ExportFormat format, cons
                          : settings.background == ExportBackground::white
                              ? 0xffffff
                              : packed(expand(Screen::defaultPalette()[0]));
-  std::vector<double> out{double(view.width), double(view.height), view.lineWidth, double(background), 0};
+  std::vector<double> out{double(view.width), double(view.height), settings.lineWidth.value_or(view.lineWidth),
+                          double(background), 0};
   out.reserve(out.size() + figure.lines.size() * 5);
   // The colours as the native export's palette gives them.
   PictureSettings picture;
@@ -109,12 +110,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_design_unsaved() {
   return now && now->unsaved ? 1 : 0;
 }
 
-// Module._fraktalas_figure(png, width, height, fit, background): the figure placed on an SVG
-// (png 0) or PNG (1) picture, width 0 for the format's own size, height 0 for 4:3, background 0
-// black, 1 white, 2 transparent. Gives the address of [width, height, line width, background
-// colour or -1, segments, then five numbers a segment], or 0 with the reason in
+// Module._fraktalas_palette_names(): the palettes of --palette, by their names, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_palette_names() {
+  text.clear();
+  for (const PaletteRow& row : exportPalettes()) text += std::string(row.name) + "\n";
+  return text.c_str();
+}
+
+// Module._fraktalas_figure(png, width, height, fit, background, palette, lineWidth): the figure
+// placed on an SVG (png 0) or PNG (1) picture, width 0 for the format's own size, height 0 for
+// 4:3, background 0 black, 1 white, 2 transparent, palette the number of a name of
+// fraktalas_palette_names, lineWidth 0 for the view's. Gives the address of [width, height, line
+// width, background colour or -1, segments, then five numbers a segment], or 0 with the reason in
 // Module._fraktalas_export_error().
-extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height, int fit, int background) {
+extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height, int fit, int background,
+                                                               int palette, double lineWidth) {
   try {
     const auto now = designNow();
     if (!now) throw ExportError("the program has not started");
@@ -125,6 +135,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int widt
     settings.background = background == 1   ? ExportBackground::white
                           : background == 2 ? ExportBackground::transparent
                                             : ExportBackground::black;
+    const auto palettes = exportPalettes();
+    if (palette >= 0 && static_cast<std::size_t>(palette) < palettes.size())
+      settings.palette = palettes[static_cast<std::size_t>(palette)].palette;
+    if (lineWidth != 0) settings.lineWidth = lineWidth;
     figureOut = placedFigure(now->design, png ? ExportFormat::png : ExportFormat::svg, settings);
     return figureOut.data();
   } catch (const std::exception& error) {

@@ -4,10 +4,17 @@
 // one colour becomes one path with round ends and joins, as the program's export draws it.
 'use strict';
 
+// The program's palettes (--palette), by name, in the order of its table.
+function paletteNames() {
+  return Module.UTF8ToString(Module._fraktalas_palette_names()).split('\n').filter(name => name);
+}
+
 // { width, height, lineWidth, background (0xRRGGBB or -1), segments: x1 y1 x2 y2 colour ... }
 function placedFigure(png, settings) {
   const background = { black: 0, white: 1, transparent: 2 }[settings.background] ?? 0;
-  const at = Module._fraktalas_figure(png ? 1 : 0, settings.width ?? 0, settings.height ?? 0, settings.fit ? 1 : 0, background);
+  const palette = paletteNames().indexOf(settings.palette ?? 'screen');
+  const at = Module._fraktalas_figure(png ? 1 : 0, settings.width ?? 0, settings.height ?? 0, settings.fit ? 1 : 0,
+                                      background, Math.max(palette, 0), settings.lineWidth ?? 0);
   if (at === 0) throw new Error(Module.UTF8ToString(Module._fraktalas_export_error()));
   const head = Module.HEAPF64.subarray(at >> 3, (at >> 3) + 5);
   const count = head[4];
@@ -87,8 +94,8 @@ function figurePng(figure) {
     canvas.toBlob(blob => blob ? resolve(blob) : reject(new Error('the browser drew no PNG')), 'image/png'));
 }
 
-// The picture of the current design as a file; settings as the program's --size, --fit and
-// --background. Gives the Blob.
+// The picture of the current design as a file; settings as the program's --size, --fit,
+// --background, --palette and --line-width. Gives the Blob.
 async function figurePicture(format, settings) {
   const figure = placedFigure(format === 'png', settings);
   return format === 'png' ? figurePng(figure) : figureSvg(figure);
