@@ -147,6 +147,26 @@ TEST(ExportPalette, TheTreeOnWhiteKeepsItsLinePixels) {
   EXPECT_LT(exact / onBlack, 0.9) << exact << " of " << onBlack;
 }
 
+// The taper: a line as wide as the square root of its length over the longest's, at least a
+// quarter; the widths are points of the page whatever its size.
+TEST(ExportPalette, TheTaperThinsShorterVectors) {
+  ComputedFigure figure;
+  figure.lines = {{{100, 300, 100, 100}, 1}, {{100, 150, 200, 200}, 2}, {{100, 101, 300, 300}, 3}};
+  TempFolder folder;
+  ExportSettings settings;
+  settings.lineWidth = 4;
+  settings.taper = true;
+  settings.width = 1280;
+  exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
+  const std::string svg = fileContents(folder.file("f.svg"));
+  const std::regex width(R"(stroke-width:([0-9.]+);)");
+  std::vector<double> widths;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), width); it != std::sregex_iterator();
+       ++it)
+    widths.push_back(std::stod((*it)[1]));
+  EXPECT_EQ(widths, (std::vector<double>{4, 2, 1}));  // lengths 200, 50 (a half) and 1 (a quarter)
+}
+
 // The ramp runs from one end to the other along the drawing order.
 TEST(ExportPalette, TheGradientRunsAlongTheSequence) {
   for (const ExportBackground background : {ExportBackground::black, ExportBackground::white}) {
