@@ -297,6 +297,26 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
   }
 }
 
+// The usage text and the parser come from one table: every option that the text shows is taken.
+TEST(ExportCommand, EveryOptionOfTheUsageTextIsTaken) {
+  const std::string usage = exportUsageText();
+  int shown = 0;
+  for (std::size_t at = usage.find("\n  --"); at != std::string::npos;
+       at = usage.find("\n  --", at + 1)) {
+    const std::string name = usage.substr(at + 3, usage.find(' ', at + 3) - at - 3);
+    const std::vector<std::string> arguments = {"--export", "a.svg", name, "1", "d.json"};
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    ++shown;
+    try {
+      parseExportArguments(views);
+    } catch (const OptionError& error) {
+      EXPECT_EQ(std::string(error.what()).find("does not go with"), std::string::npos)
+          << name << ": " << error.what();
+    }
+  }
+  EXPECT_GE(shown, 15);
+}
+
 TEST(ExportCommand, OnlyAnExportTakesTheCommandLine) {
   const std::vector<std::string_view> plain = {"--headless", "--script", "x"};
   const std::vector<std::string_view> exporting = {"d.json", "--export=x.svg"};
