@@ -259,7 +259,7 @@ ExportRequest parseExportArguments(std::span<const std::string_view> arguments) 
     const std::string_view name = reader.nextName();
     const std::string_view argument = reader.argument();
     if (const ExportOption* option = exportOption(name)) {
-      OptionReader::once(option->name, std::ranges::count(given, option) > 0);
+      OptionReader::once(option->name, std::count(given.begin(), given.end(), option) > 0);
       given.push_back(option);
       std::string_view value;
       if (option->value != nullptr)
@@ -275,7 +275,7 @@ ExportRequest parseExportArguments(std::span<const std::string_view> arguments) 
       request.designPath = std::string(argument);
     }
   }
-  if (std::ranges::count(given, exportOption("--export")) == 0)
+  if (std::count(given.begin(), given.end(), exportOption("--export")) == 0)
     throw OptionError("--export needs the file to write");
   if (request.designPath.empty()) throw OptionError("--export needs a design file to export");
   return request;
