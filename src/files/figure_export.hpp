@@ -85,9 +85,11 @@ std::string exportFormatsText();
 std::string transparentExtensionsText();
 
 // Throws ExportError for an unknown extension or settings that the format does not take: a size
-// or a fit for the screen's format or the vectors, a size beyond the format's largest, a
-// transparent background where it cannot be, frames or a seed for a single picture or a growth,
-// --growth for the vectors, any picture setting for the vectors.
+// beyond the format's largest, a transparent background where it cannot be, frames or a seed for
+// a single picture or a growth, --growth for the vectors, any picture setting for the vectors, a
+// palette other than the screen's for the GIF, a colour without the ink, a line width out of
+// (0, 1000], paper but for SVG and PDF (or with a size, or a margin beyond half the sheet),
+// --landscape or --margin without paper, the plotter but for one SVG of the finished figure.
 void checkExportSettings(const std::string& path, const ExportSettings& settings);
 
 // Writes the file, drawn by `drawing`, whole or not at all. Throws what checkExportSettings
