@@ -101,14 +101,17 @@ function pictureSettings() {
     fit: document.getElementById('fit').checked, background: document.getElementById('background').value,
     palette: document.getElementById('palette').value,
     lineWidth: Number(document.getElementById('line-width').value.trim()) || 0,
+    paper: document.getElementById('paper').value, landscape: document.getElementById('landscape').checked,
   };
 }
+// The PNG of the preview and of Share: a PNG has no paper.
+const pngSettings = () => ({ ...pictureSettings(), paper: '', landscape: false });
 // A small PNG of the picture as the settings draw it, again when they change and after each
 // export; at the start it waits for the program to serve its design.
 async function showPreview(tries = 20) {
   const preview = document.getElementById('preview');
   try {
-    const blob = await figurePicture('png', { ...pictureSettings(), width: 160, height: 120 });
+    const blob = await figurePicture('png', { ...pngSettings(), width: 160, height: 120 });
     if (preview.src) URL.revokeObjectURL(preview.src);
     preview.src = URL.createObjectURL(blob);
     preview.title = 'the picture as these settings draw it';
@@ -117,7 +120,7 @@ async function showPreview(tries = 20) {
     if (tries > 1) setTimeout(() => showPreview(tries - 1), 250);
   }
 }
-for (const id of ['size', 'fit', 'background', 'palette', 'line-width'])
+for (const id of ['size', 'fit', 'background', 'palette', 'line-width', 'paper', 'landscape'])
   document.getElementById(id).addEventListener('change', () => showPreview(1));
 // Share: the PNG and the design's link through the Web Share API where the browser has it, else
 // the link copied.
@@ -126,7 +129,7 @@ document.getElementById('share').addEventListener('click', async event => {
   const note = document.getElementById('exported');
   const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.png';
   try {
-    const file = new File([await figurePicture('png', pictureSettings())], name, { type: 'image/png' });
+    const file = new File([await figurePicture('png', pngSettings())], name, { type: 'image/png' });
     const shared = { title: 'fraktalas', url: location.href, files: [file] };
     if (navigator.canShare?.(shared)) {
       await navigator.share(shared);
@@ -141,7 +144,7 @@ document.getElementById('share').addEventListener('click', async event => {
 });
 async function exportPicture(format) {
   const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
-  downloadFile(await figurePicture(format, pictureSettings()), name);
+  downloadFile(await figurePicture(format, format === 'png' ? pngSettings() : pictureSettings()), name);
   return name;
 }
 // The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
@@ -172,6 +175,7 @@ var Module = {
   onRuntimeInitialized() {
     Module.fraktalasStarted = true;
     document.getElementById('palette').replaceChildren(...paletteNames().map(name => new Option(name)));
+    document.getElementById('paper').append(...paperNames().map(name => new Option(name)));
   },
   onFirstFrame() {
     performance.mark('fraktalas-first-frame');

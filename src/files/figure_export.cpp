@@ -410,9 +410,14 @@ FigureView exportView(const ComputedFigure& figure, ExportFormat format,
                       (row.own.width ? " is the screen" : " holds the vectors alone") +
                       ", not a view of the figure");
   if (settings.growth) throw ExportError("the growth is several views, not one of the figure");
-  if (settings.paper || settings.plotter)
-    throw ExportError("the page's pictures take no --paper or --plotter");
+  if (settings.plotter) throw ExportError("the page's pictures take no --plotter");
   return pictureView(row, figure, settings);
+}
+
+PictureSettings exportPictureSettings(ExportFormat format, const ExportSettings& settings) {
+  const FormatRow& row = rowOf(format);
+  checkSettings(row, settings);
+  return pictureSettings(pictureArea(row, settings), settings);
 }
 
 std::string formatsDrawnLike(ExportFormat format) {

@@ -77,6 +77,11 @@ std::optional<ExportFormat> exportFormatFor(std::string_view path);
 FigureView exportView(const ComputedFigure& figure, ExportFormat format,
                       const ExportSettings& settings);
 
+// How an SVG, PDF or PNG picture of these settings is drawn: its page, the picture's place on it,
+// its units, its palette and line width in those units (checked as for a file): for the page,
+// which draws the picture itself through exportView. Throws ExportError.
+PictureSettings exportPictureSettings(ExportFormat format, const ExportSettings& settings);
+
 // The formats that the same writer writes as this one, by name: "SVG, PDF or PNG".
 std::string formatsDrawnLike(ExportFormat format);
 // For the usage text, what each extension gives: ".svg or .pdf (a 640x480 pt page), ...".

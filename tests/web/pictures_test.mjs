@@ -112,6 +112,23 @@ await check('a size that the format does not take is refused with the reason', a
   if (downloaded || !note.includes('10000')) throw new Error('the page says: ' + note);
 });
 
+await check('the page\'s SVG on A4 is the native export\'s sheet in millimetres', async () => {
+  const page = await openPage(context, url, '?design=demos/tree.json');
+  await page.selectOption('#background', 'white');
+  await page.selectOption('#paper', 'A4');
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.click('#export-svg')]);
+  const mine = readFileSync(await download.path());
+  const out = join(work, 'native-a4.svg');
+  execFileSync(native, ['--export', out, '--paper', 'A4', '--background', 'white', join(site, 'demos/tree.json')]);
+  const theirs = readFileSync(out);
+  if (!mine.toString().includes('width="210mm"')) throw new Error('not an A4 sheet: ' + mine.toString().slice(0, 300));
+  const r = await agreement(page, mine, theirs, 'image/svg+xml', [840, 1188], 'white');
+  await page.close();
+  const facts = JSON.stringify(r);
+  if (r.litB < 1000 || Math.abs(r.litA - r.litB) > 0.05 * r.litB || r.onlyA + r.onlyB > 0.02 * r.litB)
+    throw new Error('the sheets differ: ' + facts);
+});
+
 await check('the preview shows the picture, Share copies the link where the browser shares no files', async () => {
   const page = await openPage(context, url, '?design=demos/tree.json');
   await page.waitForFunction(() => document.getElementById('preview').naturalWidth === 160, null, { timeout: 30000 });
