@@ -1,6 +1,6 @@
-// Exporting the full figure of full_figure.hpp in each format. Each export draws it and writes the
-// file whole (temporary file, sync, rename) in the system's temporary folder. The size of the
-// file written is reported as "bytes".
+// Exporting the full figure of full_figure.hpp in each format, and as a plotter SVG and a GIF at
+// 1280x960. Each export draws it and writes the file whole (temporary file, sync, rename) in the
+// system's temporary folder. The size of the file written is reported as "bytes".
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -43,6 +43,28 @@ void BM_ExportFullPng(benchmark::State& state) { exportFull(state, ".png", {}); 
 void BM_ExportFullSvg(benchmark::State& state) { exportFull(state, ".svg", {}); }
 void BM_ExportFullPdf(benchmark::State& state) { exportFull(state, ".pdf", {}); }
 void BM_ExportFullGif(benchmark::State& state) { exportFull(state, ".gif", {}); }
+// The plotter's polylines (joined, then ordered by the nearest end) and the 1280x960 GIF drawn
+// again at its size.
+void BM_ExportFullPlotterSvg(benchmark::State& state) {
+  ExportSettings settings;
+  settings.plotter = true;
+  exportFull(state, ".svg", settings);
+}
+void BM_ExportFullGifAt1280(benchmark::State& state) {
+  ExportSettings settings;
+  settings.width = 1280;
+  exportFull(state, ".gif", settings);
+}
+BENCHMARK(BM_ExportFullPlotterSvg)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ExportFullGifAt1280)
+    ->ArgName("element")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ExportFullPng)
     ->ArgName("element")
     ->DenseRange(0, 1)

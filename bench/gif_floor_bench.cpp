@@ -129,16 +129,18 @@ BENCHMARK(BM_GifPlainFloor)
 
 void BM_GifExportBesideFloor(benchmark::State& state) {
   const ExportedFigure figure{{}, fullFigure(state.range(0))};
-  PlainFrames frames = plainFrames(figure.figure, {});
+  ExportSettings exact;  // the floor writes the screen's colours as they are
+  exact.palette = ExportPalette::screenExact;
+  PlainFrames frames = plainFrames(figure.figure, exact);
   const std::string exported = benchFile("-export.gif"), floor = benchFile("-floor.gif");
-  exportFigure(drawing, figure, exported, {});
+  exportFigure(drawing, figure, exported, exact);
   writePlainGif(floor, frames);
   if (contents(exported) != contents(floor))
     state.SkipWithError("the export and the floor wrote different files");
   AlternatingRounds rounds;
   for (auto _ : state)
     rounds.round(
-        state, [&] { exportFigure(drawing, figure, exported, {}); },
+        state, [&] { exportFigure(drawing, figure, exported, exact); },
         [&] { writePlainGif(floor, frames); });
   rounds.report(state, "export", "floor");
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(exported));

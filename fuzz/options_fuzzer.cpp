@@ -52,6 +52,13 @@ void checkExport(std::span<const std::string_view> arguments) {
     FUZZ_CHECK(!settings.height || (*settings.height >= 1 && *settings.height <= maxPageSize));
     FUZZ_CHECK(!settings.frames || exportFormatFor(request.outputPath) == ExportFormat::gif);
     FUZZ_CHECK(!settings.seed || exportFormatFor(request.outputPath) == ExportFormat::gif);
+    FUZZ_CHECK(!settings.lineWidth ||
+               (*settings.lineWidth > 0 && *settings.lineWidth <= maxLineWidth));
+    FUZZ_CHECK(!settings.plotter || exportFormatFor(request.outputPath) == ExportFormat::svg);
+    FUZZ_CHECK(!settings.paper || exportFormatFor(request.outputPath) == ExportFormat::svg ||
+               exportFormatFor(request.outputPath) == ExportFormat::pdf);
+    FUZZ_CHECK(!settings.margin || (settings.paper && *settings.margin >= 0));
+    FUZZ_CHECK(!settings.colour || settings.palette == ExportPalette::ink || settings.plotter);
   } catch (const OptionError& error) {
     FUZZ_CHECK(fuzz::cleanMessage(error.what()));
   } catch (const ExportError& error) {

@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
+#include "files/export_palette.hpp"
 #include "files/figure_export.hpp"
 #include "platform/place.hpp"
 #include "platform/rgb8.hpp"
@@ -37,24 +38,31 @@ std::optional<PageDesign> designNow() {
 
 int packed(Rgb8 c) { return c.red << 16 | c.green << 8 | c.blue; }
 
-// The picture's header, then x1, y1, x2, y2 and the colour (0xRRGGBB) of every segment in drawing
-// order, in output units.
+// The picture's header (the page's width and height, the line width, the background, 1 for
+// millimetres, the count of segments), then x1, y1, x2, y2 and the colour (0xRRGGBB) of every
+// segment in drawing order, in output units on the page.
 std::vector<double> placedFigure(const Design& design, ExportFormat format, const ExportSettings& settings) {
   const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
   const FigureView view = exportView(figure, format, settings);
+  const PictureSettings picture = exportPictureSettings(format, settings);
   const int background = settings.background == ExportBackground::transparent ? -1
                          : settings.background == ExportBackground::white
                              ? 0xffffff
                              : packed(expand(Screen::defaultPalette()[0]));
-  std::vector<double> out{double(view.width), double(view.height), view.lineWidth, double(background), 0};
+  const PicturePage& page = picture.page;
+  std::vector<double> out{page.width, page.height, picture.lineWidth.value_or(view.lineWidth), double(background),
+                          picture.millimetres ? 1.0 : 0.0, 0};
   out.reserve(out.size() + figure.lines.size() * 5);
-  for (const FigureLine& line : figure.lines) {
-    const auto segment = view.place(line.vector);
+  // The colours as the native export's palette gives them.
+  const LineLooks looks(picture, figure.lines.size(), 0, 0, 0, view.lineWidth);
+  for (std::size_t i = 0; i < figure.lines.size(); ++i) {
+    const auto segment = view.place(figure.lines[i].vector);
     if (!segment) continue;
-    const Rgb8 colour = expand(Screen::defaultPalette()[static_cast<std::size_t>(line.colour & 15)]);
-    out.insert(out.end(), {segment->x1, segment->y1, segment->x2, segment->y2, double(packed(colour))});
+    const Rgb8 colour = looks.of(i, figure.lines[i]).colour;
+    out.insert(out.end(), {page.left + segment->x1, page.top + segment->y1, page.left + segment->x2,
+                           page.top + segment->y2, double(packed(colour))});
   }
-  out[4] = double((out.size() - 5) / 5);
+  out[5] = double((out.size() - 6) / 5);
   return out;
 }
 
@@ -103,12 +111,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_design_unsaved() {
   return now && now->unsaved ? 1 : 0;
 }
 
-// Module._fraktalas_figure(png, width, height, fit, background): the figure placed on an SVG
-// (png 0) or PNG (1) picture, width 0 for the format's own size, height 0 for 4:3, background 0
-// black, 1 white, 2 transparent. Gives the address of [width, height, line width, background
-// colour or -1, segments, then five numbers a segment], or 0 with the reason in
-// Module._fraktalas_export_error().
-extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height, int fit, int background) {
+// Module._fraktalas_palette_names(): the palettes of --palette, by their names, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_palette_names() {
+  text.clear();
+  for (const PaletteRow& row : exportPalettes()) text += std::string(row.name) + "\n";
+  return text.c_str();
+}
+
+// Module._fraktalas_paper_names(): the sheets of --paper, by their names, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_paper_names() {
+  text.clear();
+  for (const PaperSize& paper : paperSizes()) text += std::string(paper.name) + "\n";
+  return text.c_str();
+}
+
+// Module._fraktalas_figure(png, width, height, fit, background, palette, lineWidth, paper,
+// landscape): the figure placed on an SVG (png 0) or PNG (1) picture, width 0 for the format's own
+// size, height 0 for 4:3, background 0 black, 1 white, 2 transparent, palette the number of a name
+// of fraktalas_palette_names, lineWidth 0 for the view's, paper the number of a name of
+// fraktalas_paper_names or -1 for none, landscape 1 for the sheet on its side. Gives the address
+// of [page width, page height, line width, background colour or -1, 1 for millimetres, segments,
+// then five numbers a segment], or 0 with the reason in Module._fraktalas_export_error().
+extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int width, int height, int fit, int background,
+                                                               int palette, double lineWidth, int paper,
+                                                               int landscape) {
   try {
     const auto now = designNow();
     if (!now) throw ExportError("the program has not started");
@@ -119,6 +145,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int widt
     settings.background = background == 1   ? ExportBackground::white
                           : background == 2 ? ExportBackground::transparent
                                             : ExportBackground::black;
+    const auto palettes = exportPalettes();
+    if (palette >= 0 && static_cast<std::size_t>(palette) < palettes.size())
+      settings.palette = palettes[static_cast<std::size_t>(palette)].palette;
+    if (lineWidth != 0) settings.lineWidth = lineWidth;
+    const auto papers = paperSizes();
+    if (paper >= 0 && static_cast<std::size_t>(paper) < papers.size())
+      settings.paper = &papers[static_cast<std::size_t>(paper)];
+    settings.landscape = landscape != 0;
     figureOut = placedFigure(now->design, png ? ExportFormat::png : ExportFormat::svg, settings);
     return figureOut.data();
   } catch (const std::exception& error) {

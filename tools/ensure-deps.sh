@@ -14,7 +14,7 @@ set -euo pipefail
 profile_packages() {
   case $1 in
     run) echo cmake ninja-build make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev nlohmann-json3-dev \
-              libcairo2-dev libfontconfig-dev libgif-dev console-setup-linux libglib2.0-dev \
+              libcairo2-dev libfontconfig-dev libgif-dev libnanoflann-dev console-setup-linux libglib2.0-dev \
               zenity xdg-desktop-portal xdg-desktop-portal-gtk ;;
     test) echo libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils imagemagick openbox librsvg2-bin \
                poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs \

@@ -4,16 +4,28 @@
 // one colour becomes one path with round ends and joins, as the program's export draws it.
 'use strict';
 
-// { width, height, lineWidth, background (0xRRGGBB or -1), segments: x1 y1 x2 y2 colour ... }
+// The program's palettes (--palette) and sheets (--paper), by name, in the order of its tables.
+function paletteNames() {
+  return Module.UTF8ToString(Module._fraktalas_palette_names()).split('\n').filter(name => name);
+}
+function paperNames() {
+  return Module.UTF8ToString(Module._fraktalas_paper_names()).split('\n').filter(name => name);
+}
+
+// { width, height, lineWidth, background (0xRRGGBB or -1), unit (pt or mm), segments: x1 y1 x2 y2 colour ... }
 function placedFigure(png, settings) {
   const background = { black: 0, white: 1, transparent: 2 }[settings.background] ?? 0;
-  const at = Module._fraktalas_figure(png ? 1 : 0, settings.width ?? 0, settings.height ?? 0, settings.fit ? 1 : 0, background);
+  const palette = paletteNames().indexOf(settings.palette ?? 'screen');
+  const paper = settings.paper ? paperNames().indexOf(settings.paper) : -1;
+  const at = Module._fraktalas_figure(png ? 1 : 0, settings.width ?? 0, settings.height ?? 0, settings.fit ? 1 : 0,
+                                      background, Math.max(palette, 0), settings.lineWidth ?? 0, paper,
+                                      settings.landscape ? 1 : 0);
   if (at === 0) throw new Error(Module.UTF8ToString(Module._fraktalas_export_error()));
-  const head = Module.HEAPF64.subarray(at >> 3, (at >> 3) + 5);
-  const count = head[4];
+  const head = Module.HEAPF64.subarray(at >> 3, (at >> 3) + 6);
+  const count = head[5];
   return {
-    width: head[0], height: head[1], lineWidth: head[2], background: head[3],
-    segments: Module.HEAPF64.slice((at >> 3) + 5, (at >> 3) + 5 + count * 5),
+    width: head[0], height: head[1], lineWidth: head[2], background: head[3], unit: head[4] ? 'mm' : 'pt',
+    segments: Module.HEAPF64.slice((at >> 3) + 6, (at >> 3) + 6 + count * 5),
   };
 }
 
@@ -41,8 +53,8 @@ function colourRuns(figure, path) {
 function figureSvg(figure) {
   const ns = 'http://www.w3.org/2000/svg';
   const svg = document.createElementNS(ns, 'svg');
-  svg.setAttribute('width', figure.width + 'pt');
-  svg.setAttribute('height', figure.height + 'pt');
+  svg.setAttribute('width', figure.width + figure.unit);
+  svg.setAttribute('height', figure.height + figure.unit);
   svg.setAttribute('viewBox', `0 0 ${figure.width} ${figure.height}`);
   if (figure.background >= 0) {
     const rect = document.createElementNS(ns, 'rect');
@@ -87,8 +99,8 @@ function figurePng(figure) {
     canvas.toBlob(blob => blob ? resolve(blob) : reject(new Error('the browser drew no PNG')), 'image/png'));
 }
 
-// The picture of the current design as a file; settings as the program's --size, --fit and
-// --background. Gives the Blob.
+// The picture of the current design as a file; settings as the program's --size, --fit,
+// --background, --palette and --line-width. Gives the Blob.
 async function figurePicture(format, settings) {
   const figure = placedFigure(format === 'png', settings);
   return format === 'png' ? figurePng(figure) : figureSvg(figure);

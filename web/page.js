@@ -99,11 +99,52 @@ function pictureSettings() {
   return {
     width: size ? Number(size[1]) : 0, height: size && size[2] ? Number(size[2]) : 0,
     fit: document.getElementById('fit').checked, background: document.getElementById('background').value,
+    palette: document.getElementById('palette').value,
+    lineWidth: Number(document.getElementById('line-width').value.trim()) || 0,
+    paper: document.getElementById('paper').value, landscape: document.getElementById('landscape').checked,
   };
 }
+// The PNG of the preview and of Share: a PNG has no paper.
+const pngSettings = () => ({ ...pictureSettings(), paper: '', landscape: false });
+// A small PNG of the picture as the settings draw it, again when they change and after each
+// export; at the start it waits for the program to serve its design.
+async function showPreview(tries = 20) {
+  const preview = document.getElementById('preview');
+  try {
+    const blob = await figurePicture('png', { ...pngSettings(), width: 160, height: 120 });
+    if (preview.src) URL.revokeObjectURL(preview.src);
+    preview.src = URL.createObjectURL(blob);
+    preview.title = 'the picture as these settings draw it';
+  } catch (error) {
+    preview.title = error.message;
+    if (tries > 1) setTimeout(() => showPreview(tries - 1), 250);
+  }
+}
+for (const id of ['size', 'fit', 'background', 'palette', 'line-width', 'paper', 'landscape'])
+  document.getElementById(id).addEventListener('change', () => showPreview(1));
+// Share: the PNG and the design's link through the Web Share API where the browser has it, else
+// the link copied.
+document.getElementById('share').addEventListener('click', async event => {
+  event.currentTarget.blur();
+  const note = document.getElementById('exported');
+  const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.png';
+  try {
+    const file = new File([await figurePicture('png', pngSettings())], name, { type: 'image/png' });
+    const shared = { title: 'fraktalas', url: location.href, files: [file] };
+    if (navigator.canShare?.(shared)) {
+      await navigator.share(shared);
+      note.textContent = 'shared ' + name;
+    } else {
+      await navigator.clipboard.writeText(location.href);
+      note.textContent = 'the link is copied';
+    }
+  } catch (error) {
+    note.textContent = 'not shared: ' + error.message;
+  }
+});
 async function exportPicture(format) {
   const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
-  downloadFile(await figurePicture(format, pictureSettings()), name);
+  downloadFile(await figurePicture(format, format === 'png' ? pngSettings() : pictureSettings()), name);
   return name;
 }
 // The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
@@ -114,6 +155,7 @@ async function exportPictures(formats = ['svg', 'png']) {
     const names = [];
     for (const format of formats) names.push(await exportPicture(format));
     note.textContent = 'exported ' + names.join(' and ');
+    showPreview(1);
   } catch (error) {
     note.textContent = 'not exported: ' + error.message;
   }
@@ -130,10 +172,15 @@ var Module = {
   canvas: canvas,
   arguments: [],
   preRun: [],
-  onRuntimeInitialized() { Module.fraktalasStarted = true; },
+  onRuntimeInitialized() {
+    Module.fraktalasStarted = true;
+    document.getElementById('palette').replaceChildren(...paletteNames().map(name => new Option(name)));
+    document.getElementById('paper').append(...paperNames().map(name => new Option(name)));
+  },
   onFirstFrame() {
     performance.mark('fraktalas-first-frame');
     document.body.dataset.state = 'running';
+    showPreview();
   },
   onScriptUsedUp() { document.body.dataset.script = 'done'; },
   onExportChord: () => exportPictures(),

@@ -1,6 +1,7 @@
 // The command line that exports a design's figure without opening a window:
-//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--frames N] [--seed S]
-//             [--passes N] [--growth] DESIGN
+//   fraktalas --export OUT [--size W[xH]] [--fit] [--background B] [--palette P] [--colour C]
+//             [--line-width W] [--taper] [--paper NAME [--landscape] [--margin MM]] [--plotter]
+//             [--frames N] [--seed S] [--passes N] [--growth] DESIGN
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/export_settings_file.hpp"
 #include "app/option_reader.hpp"
 #include "files/figure_export.hpp"
 
@@ -29,9 +31,11 @@ bool isExportCommand(std::span<const std::string_view> arguments);
 ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
 
 // Parses, reads the design, computes its figure and writes it as `drawing` draws it; the messages
-// go to standard error. Returns exitSuccess, exitFailure when the file could not be written, or
-// exitUsage for a bad argument, format or design (platform/exit_codes.hpp).
-int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing);
+// go to standard error. A picture written keeps its settings in the settings file for Ctrl+E
+// (app/export_settings_file.hpp). Returns exitSuccess, exitFailure when the file could not be
+// written, or exitUsage for a bad argument, format or design (platform/exit_codes.hpp).
+int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing,
+                     const std::optional<std::string>& settingsFile = exportSettingsPath());
 
 std::string exportUsageText();
 

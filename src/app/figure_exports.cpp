@@ -7,6 +7,7 @@
 #include "app/design_state.hpp"
 #include "app/file_messages.hpp"
 #include "files/figure_export.hpp"
+#include "files/kept_export_settings.hpp"
 #include "platform/console.hpp"
 
 namespace fraktalas {
@@ -46,12 +47,13 @@ std::string firstFreeBase(const std::string& wanted, const std::set<std::string>
 // Both files of BASE, the SVG first, over this run's own or as new files; false when another run
 // took one of the names first. PATH is the file being written.
 bool writePair(const FigureDrawing& drawing, const ExportedFigure& exported,
-               const std::string& base, std::set<std::string>& own, std::string& path) {
+               const ExportSettings& settings, const std::string& base, std::set<std::string>& own,
+               std::string& path) {
   for (const char* extension : extensions) {
     path = base + extension;
     if (own.contains(path))
-      exportFigure(drawing, exported, path, {});
-    else if (!exportNewFigure(drawing, exported, path, {}))
+      exportFigure(drawing, exported, path, settings);
+    else if (!exportNewFigure(drawing, exported, path, settings))
       return false;
     own.insert(path);
   }
@@ -65,7 +67,7 @@ FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design des
   std::string path = outcome.base + extensions[0];
   try {
     const ExportedFigure exported = exportedFigure(std::move(design));
-    while (!writePair(drawing, exported, outcome.base, outcome.own, path)) {
+    while (!writePair(drawing, exported, outcome.settings, outcome.base, outcome.own, path)) {
       std::error_code ignored;
       if (outcome.own.erase(outcome.base + extensions[0]))
         fs::remove(outcome.base + extensions[0], ignored);
@@ -78,8 +80,11 @@ FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design des
   return outcome;
 }
 
-std::string pairNames(const std::string& base) {
-  return shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]);
+// With the kept settings: "A.svg and A.png (on white, gradient)".
+std::string pairNames(const std::string& base, const ExportSettings& settings) {
+  const std::string kept = keptSettingsSummary(settings);
+  return shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]) +
+         (kept.empty() ? "" : " (" + kept + ")");
 }
 
 }  // namespace
@@ -97,8 +102,8 @@ std::string FigureExports::start(const ProgramState& state,
                                  const std::optional<std::string>& designPath) {
   if (busy()) return "still exporting " + running_;
   const std::string wanted = wantedBase(designPath);
-  Outcome begun{wanted, baseFor(wanted), written_, {}, {}};
-  running_ = pairNames(begun.base);
+  Outcome begun{wanted, baseFor(wanted), readKeptExportSettings(settingsFile_), written_, {}, {}};
+  running_ = pairNames(begun.base, begun.settings);
   job_.start([drawing = drawing_, design = designOf(state), begun = std::move(begun)] {
     return writeFigureFiles(*drawing, design, begun);
   });
@@ -108,7 +113,7 @@ std::string FigureExports::start(const ProgramState& state,
 std::string FigureExports::told(Outcome outcome) {
   written_ = std::move(outcome.own);
   bases_[outcome.wanted] = outcome.base;
-  if (outcome.failure.empty()) return "exported " + pairNames(outcome.base);
+  if (outcome.failure.empty()) return "exported " + pairNames(outcome.base, outcome.settings);
   reportError(outcome.failure);
   const std::string reason =
       writeFailureReason(std::runtime_error(outcome.failure), outcome.failedPath);

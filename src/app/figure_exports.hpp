@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/background_job.hpp"
+#include "app/export_settings_file.hpp"
 #include "core/program_state.hpp"
 #include "files/figure_drawing.hpp"
 
@@ -19,16 +20,19 @@ namespace fraktalas {
 
 class FigureExports {
  public:
-  // inBackground false: start does the work itself, and it is finished when start returns.
-  explicit FigureExports(const FigureDrawing& drawing, bool inBackground = true)
-      : drawing_(&drawing), job_(inBackground) {}
+  // inBackground false: start does the work itself, and it is finished when start returns. The
+  // pictures take the settings kept in settingsFile when they start.
+  explicit FigureExports(const FigureDrawing& drawing, bool inBackground = true,
+                         std::optional<std::string> settingsFile = exportSettingsPath())
+      : drawing_(&drawing), settingsFile_(std::move(settingsFile)), job_(inBackground) {}
   // Waits for an export still running, saying so on standard error.
   ~FigureExports();
   FigureExports(const FigureExports&) = delete;
   FigureExports& operator=(const FigureExports&) = delete;
 
-  // Starts writing both files and says so for the title ("exporting NAME.svg and NAME.png..."),
-  // or why not: a file that is not this run's, or an export still running.
+  // Starts writing both files and says so for the title ("exporting NAME.svg and NAME.png..."; with
+  // kept settings, "exporting NAME.svg and NAME.png (on white, gradient)..."), or why not: a file
+  // that is not this run's, or an export still running.
   std::string start(const ProgramState& state, const std::optional<std::string>& designPath);
   // For the title, what the export that has finished wrote, or why not; nothing while it runs or
   // when none was started.
@@ -41,6 +45,7 @@ class FigureExports {
   // first), the files this run may write over as it left them, and where and why it stopped.
   struct Outcome {
     std::string wanted, base;
+    ExportSettings settings;
     std::set<std::string> own;
     std::string failedPath;
     std::string failure;  // the error's text; empty when both files were written
@@ -52,6 +57,7 @@ class FigureExports {
   std::string told(Outcome outcome);
 
   const FigureDrawing* drawing_;
+  std::optional<std::string> settingsFile_;
   std::map<std::string, std::string> bases_;  // wanted base -> the one taken
   std::set<std::string> written_;
   std::string running_;  // "NAME.svg and NAME.png" while they are written

@@ -207,7 +207,8 @@ std::string usageText() {
          "                          the contour editor\n"
          "  Esc                     asks whether to quit; t confirms\n"
          "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
-         "  Ctrl+E                  export the figure as SVG and PNG beside the design\n"
+         "  Ctrl+E                  export the figure as SVG and PNG beside the design,\n"
+         "                          with the settings of the last --export picture\n"
          "  Ctrl+R                  open the design that an unsaved run kept, as --recover\n"
          "  Alt+Enter               window / full screen\n"
          "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";

@@ -22,23 +22,26 @@ class FigureDrawing {
  public:
   virtual ~FigureDrawing() = default;
 
-  // A picture of the figure on a page or image of the view's size: SVG, PDF or PNG. Every vector
-  // is drawn in slot order with round ends and joins. Throws StreamWriteError
+  // A picture of the figure on the settings' page (the view's size where they give none): SVG, PDF
+  // or PNG. Every vector is drawn in slot order with round ends and joins, in the settings' palette
+  // and line width; for a plotter as one-colour polylines. Throws StreamWriteError
   // (platform/file_writer.hpp) with the reason when the stream takes no more, std::runtime_error
   // when the drawing fails otherwise; the same for drawAnimation.
   virtual void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                           const FigureView& view, ExportBackground background) const = 0;
-  // The palette animation of the figure on the 640x480 screen, one frame per clock tick: GIF.
+                           const FigureView& view, const PictureSettings& settings) const = 0;
+  // The palette animation of the figure on the 640x480 screen (or drawn again at the settings'
+  // page size), one frame per clock tick: GIF.
   virtual void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                             ExportBackground background, int frames, std::uint32_t seed) const = 0;
+                             const PictureSettings& settings, int frames,
+                             std::uint32_t seed) const = 0;
   // The growth on the 640x480 screen, one frame a step, each the screen "Vykdyk" leaves with its
   // count, held a second, looping: GIF.
   virtual void drawGrowthAnimation(std::FILE* out, ExportFormat format,
                                    std::span<const GrowthStep> steps,
-                                   ExportBackground background) const = 0;
+                                   const PictureSettings& settings) const = 0;
   // The growth side by side, panel by panel as the layout places them: SVG, PDF or PNG.
   virtual void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
-                                 ExportBackground background) const = 0;
+                                 const PictureSettings& settings) const = 0;
   // The figure on black as pixels 0x00RRGGBB row by row (view.width x view.height), drawn for
   // speed: plain ends and joins, fast antialiasing. For the view beside the picture.
   virtual std::vector<std::uint32_t> drawPixels(const ComputedFigure& figure,

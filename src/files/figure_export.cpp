@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "files/figure_vectors.hpp"
 #include "files/growth_layout.hpp"
 #include "files/figure_view.hpp"
+#include "files/export_palette.hpp"
+#include "files/shortest_text.hpp"
 #include "platform/file_writer.hpp"
+#include "platform/screen.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
@@ -51,6 +55,8 @@ struct FormatRow {
       shownAs;  // in the usage text, {size} standing for own; nothing: shown with the next row
   FormatWriter writer;
   FormatWriter growth;  // with --growth: the passes one by one; nothing: the format has no growth
+  bool paged;           // takes --paper
+  bool plotted;         // takes --plotter
 };
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its
@@ -64,7 +70,9 @@ constexpr FormatRow formatTable[] = {
      false,
      nullptr,
      writePicture,
-     writeGrowthPicture},
+     writeGrowthPicture,
+     true,
+     true},
     {ExportFormat::pdf,
      ".pdf",
      {640, 480},
@@ -73,7 +81,9 @@ constexpr FormatRow formatTable[] = {
      false,
      "a {size} pt page",
      writePicture,
-     writeGrowthPicture},
+     writeGrowthPicture,
+     true,
+     false},
     {ExportFormat::png,
      ".png",
      {2560, 1920},
@@ -82,16 +92,20 @@ constexpr FormatRow formatTable[] = {
      false,
      "{size} pixels",
      writePicture,
-     writeGrowthPicture},
+     writeGrowthPicture,
+     false,
+     false},
     {ExportFormat::gif,
      ".gif",
      {640, 480},
-     0,
+     maxGifSize,
      false,
      true,
      "the {size} screen with its colours cycling",
      writeAnimation,
-     writeGrowthAnimation},
+     writeGrowthAnimation,
+     false,
+     false},
     {ExportFormat::vectorsJson,
      ".vectors.json",
      {},
@@ -100,7 +114,9 @@ constexpr FormatRow formatTable[] = {
      false,
      nullptr,
      writeVectors,
-     nullptr},
+     nullptr,
+     false,
+     false},
     {ExportFormat::csv,
      ".csv",
      {},
@@ -109,7 +125,9 @@ constexpr FormatRow formatTable[] = {
      false,
      "the figure's exact vectors, not a picture",
      writeVectors,
-     nullptr},
+     nullptr,
+     false,
+     false},
 };
 
 const FormatRow& rowOf(ExportFormat format) {
@@ -164,12 +182,59 @@ FigureView outputView(PictureSize size) {
   return view;
 }
 
+constexpr double pointsPerMm = 72 / 25.4;
+
+// The picture in whole output units and its page: the size asked for or the format's own, or a
+// sheet inside its margins, the picture centred.
+struct PictureArea {
+  PictureSize size;
+  PicturePage page;
+  bool millimetres = false;
+};
+
+PictureArea areaOn(double width, double height, double margin, bool millimetres) {
+  const PictureSize size{std::max(1, static_cast<int>(std::floor(width - 2 * margin))),
+                         std::max(1, static_cast<int>(std::floor(height - 2 * margin)))};
+  return {size, {width, height, (width - size.width) / 2, (height - size.height) / 2}, millimetres};
+}
+
+// An SVG is in millimetres on paper and for a plotter, the points of its size as millimetres.
+PictureArea pictureArea(const FormatRow& row, const ExportSettings& settings) {
+  const bool millimetres = row.format == ExportFormat::svg && (settings.paper || settings.plotter);
+  if (!settings.paper) {
+    const PictureSize size = pictureSize(row, settings);
+    if (!millimetres) return {size, {double(size.width), double(size.height), 0, 0}, false};
+    return areaOn(size.width / pointsPerMm, size.height / pointsPerMm, 0, true);
+  }
+  const PaperSize& paper = *settings.paper;
+  double width = millimetres ? paper.widthMm : paper.widthPt;
+  double height = millimetres ? paper.heightMm : paper.heightPt;
+  if (settings.landscape) std::swap(width, height);
+  const double margin = settings.margin.value_or(defaultMargin) * (millimetres ? 1 : pointsPerMm);
+  return areaOn(width, height, margin, millimetres);
+}
+
+PictureSettings pictureSettings(const PictureArea& area, const ExportSettings& settings) {
+  PictureSettings picture;
+  picture.page = area.page;
+  picture.background = settings.background;
+  picture.palette = settings.plotter ? ExportPalette::ink : settings.palette;
+  picture.ink = settings.plotter ? settings.colour.value_or(Rgb8{}) : settings.colour;
+  if (settings.lineWidth)
+    picture.lineWidth = *settings.lineWidth / (area.millimetres ? pointsPerMm : 1);
+  picture.taper = settings.taper;
+  picture.millimetres = area.millimetres;
+  picture.plotter = settings.plotter;
+  return picture;
+}
+
 FigureView pictureView(const FormatRow& row, const ComputedFigure& figure,
                        const ExportSettings& settings) {
-  const PictureSize size = pictureSize(row, settings);
+  // On paper the figure itself fills the sheet inside its margins.
+  const PictureSize size = pictureArea(row, settings).size;
   if (settings.view) return outputView(size);
-  return settings.fit ? fittedView(figure, size.width, size.height)
-                      : frameView(size.width, size.height);
+  return settings.fit || settings.paper ? fittedView(figure, size.width, size.height)
+                                        : frameView(size.width, size.height);
 }
 
 std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extension + " file"; }
@@ -178,10 +243,75 @@ bool isData(const FormatRow& row) { return row.own.width == 0; }
 
 // A view is a picture or its vectors at a size: not the screen, not the passes side by side.
 void checkViewSettings(const FormatRow& row, const ExportSettings& settings) {
-  if (!row.largest && !isData(row))
-    throw ExportError(fileOf(row) + " is the " + sizeText(row.own) + " screen: it takes no --view");
+  if (row.animated)
+    throw ExportError(fileOf(row) + " cycles the screen's colours: it takes no --view");
   if (settings.growth) throw ExportError("--growth shows the whole figure: it takes no --view");
   if (settings.fit) throw ExportError("--view chooses what is shown: it takes no --fit");
+  if (settings.paper || settings.plotter)
+    throw ExportError("--view draws its rectangle at OUT's size: it takes no --paper or --plotter");
+}
+
+bool hasLooks(const ExportSettings& settings) {
+  return settings.palette != ExportPalette::screen || settings.colour || settings.lineWidth ||
+         settings.taper || settings.paper || settings.landscape || settings.margin ||
+         settings.plotter;
+}
+
+std::string extensionsWhere(bool (*takes)(const FormatRow&)) {
+  std::vector<std::string> extensions;
+  for (const FormatRow& row : formatTable)
+    if (takes(row)) extensions.push_back(row.extension);
+  return listed(extensions, " or ");
+}
+
+void checkPaper(const FormatRow& row, const ExportSettings& settings) {
+  if (!settings.paper) {
+    if (settings.landscape || settings.margin)
+      throw ExportError("--landscape and --margin go with --paper");
+    return;
+  }
+  if (!row.paged)
+    throw ExportError("--paper is for " +
+                      extensionsWhere([](const FormatRow& r) { return r.paged; }) + ", not " +
+                      fileOf(row));
+  if (settings.width) throw ExportError("--paper gives the page's size: it takes no --size");
+  const PaperSize& paper = *settings.paper;
+  const double most = std::floor(std::min(paper.widthMm, paper.heightMm) / 2 - 1);
+  const double margin = settings.margin.value_or(defaultMargin);
+  if (!(margin >= 0 && margin <= most))
+    throw ExportError(std::string("the margin of ") + paper.name + " goes from 0 to " +
+                      shortestText(most) + " mm, not " + shortestText(margin));
+}
+
+void checkPlotter(const FormatRow& row, const ExportSettings& settings) {
+  if (!settings.plotter) return;
+  if (!row.plotted)
+    throw ExportError("--plotter is for " +
+                      extensionsWhere([](const FormatRow& r) { return r.plotted; }) + ", not " +
+                      fileOf(row));
+  if (settings.growth) throw ExportError("--plotter draws the finished figure, not its growth");
+  if (settings.palette != ExportPalette::screen || settings.taper)
+    throw ExportError(
+        "a plotter's file has one pen: it takes --colour and --line-width, "
+        "not --palette or --taper");
+  if (settings.background != ExportBackground::black)
+    throw ExportError("a plotter's file has no background: it takes no --background");
+}
+
+// The palette, the colour, the lines, the paper and the plotter.
+void checkLooks(const FormatRow& row, const ExportSettings& settings) {
+  if (settings.colour && settings.palette != ExportPalette::ink && !settings.plotter)
+    throw ExportError("--colour is the ink's: it goes with --palette ink or --plotter");
+  if (settings.lineWidth && !(*settings.lineWidth > 0 && *settings.lineWidth <= maxLineWidth))
+    throw ExportError("--line-width is more than 0 and at most " + shortestText(maxLineWidth) +
+                      ", not " + shortestText(*settings.lineWidth));
+  if (row.animated && settings.palette != ExportPalette::screen &&
+      settings.palette != ExportPalette::screenExact)
+    throw ExportError(fileOf(row) + " cycles the screen's colours: it takes --palette " +
+                      exportPaletteName(ExportPalette::screen) + " or " +
+                      exportPaletteName(ExportPalette::screenExact));
+  checkPaper(row, settings);
+  checkPlotter(row, settings);
 }
 
 // Everything a format does not take, by its row, before anything is read or written.
@@ -193,12 +323,14 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " has no growth: --growth is for " + listed(growing, " or "));
   }
   if (settings.view) checkViewSettings(row, settings);
-  if (isData(row) &&
-      ((settings.width && !settings.view) || settings.fit ||
-       settings.background != ExportBackground::black || settings.frames || settings.seed))
-    throw ExportError(
-        fileOf(row) +
-        " holds the vectors alone: it takes no --size, --fit, --background, --frames or --seed");
+  if (isData(row) && ((settings.width && !settings.view) || settings.fit ||
+                      settings.background != ExportBackground::black || settings.frames ||
+                      settings.seed || hasLooks(settings)))
+    throw ExportError(fileOf(row) +
+                      " holds the vectors alone: it takes no --size, --fit, --background, "
+                      "--frames, --seed, --palette, --colour, --line-width, --taper, --paper or "
+                      "--plotter");
+  checkLooks(row, settings);
   if (row.largest == 0 && !isData(row) && (settings.width || settings.fit))
     throw ExportError(fileOf(row) + " is the " + sizeText(row.own) +
                       " screen: it takes no --size or --fit");
@@ -216,21 +348,36 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " has 1 to " + std::to_string(maxGifFrames) + " frames");
 }
 
+// The screen's own pixels in its background and palette, or drawn again at the size and with
+// the lines asked for.
+PictureSettings animationSettings(const FormatRow& row, const ExportSettings& settings) {
+  PictureSettings picture;
+  const PictureSize size = pictureSize(row, settings);
+  picture.page = {double(size.width), double(size.height), 0, 0};
+  picture.background = settings.background;
+  picture.palette = settings.palette;
+  picture.lineWidth = settings.lineWidth;
+  picture.taper = settings.taper;
+  picture.fit = settings.fit;
+  picture.redrawn = settings.width || settings.lineWidth || settings.taper || settings.fit;
+  return picture;
+}
+
 bool writePicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                   const ExportedFigure& exported, const std::string& path,
                   const ExportSettings& settings) {
   const ComputedFigure& figure = exported.figure;
   const FigureView view = pictureView(row, figure, settings);
-  return write(path, [&](std::FILE* out) {
-    drawing.drawPicture(out, row.format, figure, view, settings.background);
-  });
+  const PictureSettings picture = pictureSettings(pictureArea(row, settings), settings);
+  return write(
+      path, [&](std::FILE* out) { drawing.drawPicture(out, row.format, figure, view, picture); });
 }
 
 bool writeAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                     const ExportedFigure& exported, const std::string& path,
                     const ExportSettings& settings) {
   return write(path, [&](std::FILE* out) {
-    drawing.drawAnimation(out, row.format, exported.figure, settings.background,
+    drawing.drawAnimation(out, row.format, exported.figure, animationSettings(row, settings),
                           settings.frames.value_or(defaultGifFrames), settings.seed.value_or(1));
   });
 }
@@ -262,13 +409,14 @@ const std::vector<GrowthStep>& growthOf(const ExportedFigure& exported,
 bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
                         const ExportedFigure& exported, const std::string& path,
                         const ExportSettings& settings) {
-  const PictureSize size = pictureSize(row, settings);
+  const PictureArea area = pictureArea(row, settings);
   std::vector<GrowthStep> grown;
   const std::vector<GrowthStep>& steps = growthOf(exported, grown);
-  const GrowthLayout layout = growthLayout(steps, size.width, size.height, settings.fit);
-  return write(path, [&](std::FILE* out) {
-    drawing.drawGrowthPicture(out, row.format, layout, settings.background);
-  });
+  const GrowthLayout layout = growthLayout(steps, area.size.width, area.size.height,
+                                           settings.fit || settings.paper != nullptr);
+  const PictureSettings picture = pictureSettings(area, settings);
+  return write(
+      path, [&](std::FILE* out) { drawing.drawGrowthPicture(out, row.format, layout, picture); });
 }
 
 bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
@@ -277,7 +425,7 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
   std::vector<GrowthStep> grown;
   const std::vector<GrowthStep>& steps = growthOf(exported, grown);
   return write(path, [&](std::FILE* out) {
-    drawing.drawGrowthAnimation(out, row.format, steps, settings.background);
+    drawing.drawGrowthAnimation(out, row.format, steps, animationSettings(row, settings));
   });
 }
 
@@ -363,7 +511,14 @@ FigureView exportView(const ComputedFigure& figure, ExportFormat format,
                       (row.own.width ? " is the screen" : " holds the vectors alone") +
                       ", not a view of the figure");
   if (settings.growth) throw ExportError("the growth is several views, not one of the figure");
+  if (settings.plotter) throw ExportError("the page's pictures take no --plotter");
   return pictureView(row, figure, settings);
+}
+
+PictureSettings exportPictureSettings(ExportFormat format, const ExportSettings& settings) {
+  const FormatRow& row = rowOf(format);
+  checkSettings(row, settings);
+  return pictureSettings(pictureArea(row, settings), settings);
 }
 
 std::string formatsDrawnLike(ExportFormat format) {

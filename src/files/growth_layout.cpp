@@ -56,6 +56,7 @@ GrowthLayout growthLayout(std::span<const GrowthStep> steps, int width, int heig
       fit ? fittedView(figures, viewWidth, viewHeight) : frameView(viewWidth, viewHeight);
   for (int i = 0; i < count; ++i) {
     GrowthPanel panel{figures[static_cast<std::size_t>(i)],
+                      steps[static_cast<std::size_t>(i)].pass,
                       (i % columns) * cellWidth,
                       (i / columns) * cellHeight,
                       cellWidth,

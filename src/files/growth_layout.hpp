@@ -14,6 +14,7 @@ namespace fraktalas {
 
 struct GrowthPanel {
   const ComputedFigure* figure = nullptr;  // the step's, which outlives the layout
+  int pass = 0;                            // the step's
   double left = 0, top = 0;                // the panel's corner on the output
   double width = 0, height = 0;            // the panel, its label included
   FigureView view;                         // the figure in the panel's top part, from its corner

@@ -14,22 +14,23 @@ namespace {
 }  // namespace
 
 void UnavailableDrawing::drawPicture(std::FILE*, ExportFormat format, const ComputedFigure&,
-                                     const FigureView&, ExportBackground) const {
+                                     const FigureView&, const PictureSettings&) const {
   refuse(format);
 }
 
 void UnavailableDrawing::drawAnimation(std::FILE*, ExportFormat format, const ComputedFigure&,
-                                       ExportBackground, int, std::uint32_t) const {
+                                       const PictureSettings&, int, std::uint32_t) const {
   refuse(format);
 }
 
 void UnavailableDrawing::drawGrowthAnimation(std::FILE*, ExportFormat format,
-                                             std::span<const GrowthStep>, ExportBackground) const {
+                                             std::span<const GrowthStep>,
+                                             const PictureSettings&) const {
   refuse(format);
 }
 
 void UnavailableDrawing::drawGrowthPicture(std::FILE*, ExportFormat format, const GrowthLayout&,
-                                           ExportBackground) const {
+                                           const PictureSettings&) const {
   refuse(format);
 }
 

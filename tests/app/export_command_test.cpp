@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ struct Outcome {
   std::string message;
 };
 
-// Runs the command with "{dir}" in an argument standing for the test's folder.
-Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments) {
+// Runs the command with "{dir}" in an argument standing for the test's folder, keeping the settings
+// in settingsFile (by default nowhere).
+Outcome runExport(const TempFolder& folder, const std::vector<std::string>& arguments,
+                  const std::optional<std::string>& settingsFile = {}) {
   std::vector<std::string> expanded;
   for (std::string argument : arguments) {
     if (const auto at = argument.find("{dir}"); at != std::string::npos)
@@ -36,7 +39,7 @@ Outcome runExport(const TempFolder& folder, const std::vector<std::string>& argu
   }
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
   ::testing::internal::CaptureStderr();
-  const int code = runExportCommand(views, drawing);
+  const int code = runExportCommand(views, drawing, settingsFile);
   return {code, ::testing::internal::GetCapturedStderr()};
 }
 
@@ -72,6 +75,35 @@ TEST(ExportCommand, OptionsInEitherSpellingAndOrder) {
                 .exitCode,
             exitSuccess);
   EXPECT_EQ(folder.fileCount(), 3);
+}
+
+// A picture keeps its settings for Ctrl+E (figure_exports_test.cpp), those that an SVG and a PNG
+// both take; the vectors and a refused export keep none, and a damaged file gives the defaults.
+TEST(ExportCommand, APictureKeepsItsSettingsForCtrlE) {
+  TempFolder folder;
+  writeSnowflake(folder);
+  const std::string settingsFile = folder.file("config/fraktalas/export.json");
+  EXPECT_EQ(runExport(folder,
+                      {"--export", "{dir}a.pdf", "--paper", "A4", "--background", "white",
+                       "--palette", "gradient", "--line-width", "1.5", "{dir}snow.json"},
+                      settingsFile)
+                .exitCode,
+            exitSuccess);
+  const ExportSettings kept = readKeptExportSettings(settingsFile);
+  EXPECT_EQ(kept.background, ExportBackground::white);
+  EXPECT_EQ(kept.palette, ExportPalette::gradient);
+  EXPECT_EQ(kept.lineWidth, 1.5);
+  EXPECT_EQ(kept.paper, nullptr);  // the PNG of Ctrl+E takes no paper
+  for (const std::vector<std::string>& other :
+       {std::vector<std::string>{"--export", "{dir}a.csv", "{dir}snow.json"},
+        {"--export", "{dir}b.svg", "--palette", "nope", "{dir}snow.json"}}) {
+    runExport(folder, other, settingsFile);
+    EXPECT_EQ(readKeptExportSettings(settingsFile).palette, ExportPalette::gradient);
+  }
+
+  testing::writeText(settingsFile, "{\"format\": \"fraktalas-export-settings\", \"palette\": 7}");
+  EXPECT_EQ(readKeptExportSettings(settingsFile).palette, ExportPalette::screen);
+  EXPECT_EQ(readKeptExportSettings(folder.file("none.json")).background, ExportBackground::black);
 }
 
 // The vectors carry the design as it was grown: with the count of --passes.
@@ -128,7 +160,9 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.gif", "--seed", "-1", "{dir}snow.json"},
        exitUsage,
        "from 0 to 4294967295"},
-      {{"--export", "{dir}a.gif", "--size", "640", "{dir}snow.json"}, exitUsage, "takes no --size"},
+      {{"--export", "{dir}a.gif", "--size", "5000", "{dir}snow.json"},
+       exitUsage,
+       "1 to 4096 on each side"},
       {{"--export", "{dir}a.svg", "--passes", "32768", "{dir}snow.json"},
        exitUsage,
        "from 0 to 32767, not '32768'"},
@@ -144,6 +178,55 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
       {{"--export", "{dir}a.png", "--frames", "1", "--seed", "0", "{dir}snow.json"},
        exitUsage,
        "takes no --frames"},
+      {{"--export", "{dir}a.svg", "--palette", "rainbow", "{dir}snow.json"},
+       exitUsage,
+       "is screen, screen-exact, ink, gradient or passes, not 'rainbow'"},
+      {{"--export", "{dir}a.svg", "--palette", "ink", "--colour", "blurple", "{dir}snow.json"},
+       exitUsage,
+       "CSS colour name (black, navy, ...) or #rrggbb, not 'blurple'"},
+      {{"--export", "{dir}a.svg", "--palette", "ink", "--colour", "#12345", "{dir}snow.json"},
+       exitUsage,
+       "not '#12345'"},
+      {{"--export", "{dir}a.svg", "--colour", "red", "{dir}snow.json"},
+       exitUsage,
+       "--palette ink or --plotter"},
+      {{"--export", "{dir}a.svg", "--line-width", "0", "{dir}snow.json"},
+       exitUsage,
+       "more than 0 and at most 1000, not 0"},
+      {{"--export", "{dir}a.png", "--line-width", "1000.5", "{dir}snow.json"},
+       exitUsage,
+       "at most 1000, not 1000.5"},
+      {{"--export", "{dir}a.png", "--line-width", "thin", "{dir}snow.json"},
+       exitUsage,
+       "a number such as 1.5, not 'thin'"},
+      {{"--export", "{dir}a.gif", "--palette", "gradient", "{dir}snow.json"},
+       exitUsage,
+       "cycles the screen's colours: it takes --palette screen or screen-exact"},
+      {{"--export", "{dir}a.pdf", "--paper", "B5", "{dir}snow.json"},
+       exitUsage,
+       "is A4, A3, A2, A1, A0, Letter, Legal or Tabloid, not 'B5'"},
+      {{"--export", "{dir}a.png", "--paper", "A4", "{dir}snow.json"},
+       exitUsage,
+       "--paper is for .svg or .pdf, not a .png file"},
+      {{"--export", "{dir}a.pdf", "--paper", "A4", "--size", "800", "{dir}snow.json"},
+       exitUsage,
+       "takes no --size"},
+      {{"--export", "{dir}a.pdf", "--landscape", "{dir}snow.json"}, exitUsage, "go with --paper"},
+      {{"--export", "{dir}a.pdf", "--paper", "A4", "--margin", "105", "{dir}snow.json"},
+       exitUsage,
+       "the margin of A4 goes from 0 to 104 mm, not 105"},
+      {{"--export", "{dir}a.png", "--plotter", "{dir}snow.json"},
+       exitUsage,
+       "--plotter is for .svg, not a .png file"},
+      {{"--export", "{dir}a.svg", "--plotter", "--palette", "gradient", "{dir}snow.json"},
+       exitUsage,
+       "one pen"},
+      {{"--export", "{dir}a.svg", "--plotter", "--growth", "{dir}snow.json"},
+       exitUsage,
+       "not its growth"},
+      {{"--export", "{dir}a.csv", "--palette", "ink", "{dir}snow.json"},
+       exitUsage,
+       "holds the vectors alone"},
       {{"--export", "{dir}snow.json", "{dir}snow.json"}, exitUsage, "is the design file"},
       {{"--export", "{dir}x.svg", "{dir}x.svg"}, exitUsage, "x.svg' is the design file"},
       {{"--export", "{dir}a.svg", "--headless", "{dir}snow.json"},
@@ -266,6 +349,26 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
     for (const char c : outcome.message)
       EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << t.message;
   }
+}
+
+// The usage text and the parser come from one table: every option that the text shows is taken.
+TEST(ExportCommand, EveryOptionOfTheUsageTextIsTaken) {
+  const std::string usage = exportUsageText();
+  int shown = 0;
+  for (std::size_t at = usage.find("\n  --"); at != std::string::npos;
+       at = usage.find("\n  --", at + 1)) {
+    const std::string name = usage.substr(at + 3, usage.find(' ', at + 3) - at - 3);
+    const std::vector<std::string> arguments = {"--export", "a.svg", name, "1", "d.json"};
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    ++shown;
+    try {
+      parseExportArguments(views);
+    } catch (const OptionError& error) {
+      EXPECT_EQ(std::string(error.what()).find("does not go with"), std::string::npos)
+          << name << ": " << error.what();
+    }
+  }
+  EXPECT_GE(shown, 15);
 }
 
 TEST(ExportCommand, OnlyAnExportTakesTheCommandLine) {

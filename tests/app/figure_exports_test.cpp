@@ -43,6 +43,26 @@ std::string exportNow(FigureExports& exports, const ProgramState& state,
   return exports.wait().value_or("nothing finished");
 }
 
+// With the settings that the last --export kept: both files drawn with them, the title says which.
+TEST(FigureExports, WithTheSettingsLastKept) {
+  TempFolder folder;
+  const auto state = snowflakeState();
+  ExportSettings kept;
+  kept.background = ExportBackground::white;
+  kept.palette = ExportPalette::gradient;
+  kept.lineWidth = 1.5;
+  const std::string settingsFile = folder.file("config/export.json");
+  ASSERT_TRUE(keepExportSettings(settingsFile, kept));
+  FigureExports exports(drawing, false, settingsFile);
+  EXPECT_EQ(exports.start(*state, folder.file("snow.json")),
+            "exporting snow.svg and snow.png (on white, gradient, lines 1.5)...");
+  EXPECT_EQ(exports.wait().value_or(""),
+            "exported snow.svg and snow.png (on white, gradient, lines 1.5)");
+  const std::string svg = fileContents(folder.file("snow.svg"));
+  EXPECT_NE(svg.find("stroke-width:1.5;"), std::string::npos);
+  EXPECT_NE(svg.find("fill:rgb(100%,100%,100%)"), std::string::npos);  // the white background
+}
+
 TEST(FigureExports, BesideTheDesignAndAgainOverItsOwnFiles) {
   TempFolder folder;
   const auto state = snowflakeState();

@@ -25,7 +25,7 @@ expect_code 0 "--passes with --growth"
 echo "ok: --passes and --size with a growth picture"
 
 for request in "csv --growth" "gif --growth --frames 3" "gif --growth --seed 2" "png --growth --seed 2" \
-               "gif --growth --fit" "pdf --growth --background transparent" "svg --growth=yes" "svg --growth --growth"; do
+               "gif --growth --size 5000" "svg --growth --plotter" "pdf --growth --background transparent" "svg --growth=yes" "svg --growth --growth"; do
   set -- $request
   out="$work/refused.$1"
   shift

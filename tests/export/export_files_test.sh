@@ -41,6 +41,24 @@ for design in "$demos"/*.json; do
   echo "ok: $name's growth as svg and pdf"
 done
 
+# On paper: the tree on white as an A4 PDF in the gradient palette with 1.5 pt lines, and as an
+# A4 SVG in millimetres on its side; the dragon for a plotter, which rsvg-convert reads.
+tree=$demos/tree.json
+"$program" --export "$work/a4.pdf" --paper A4 --background white --palette gradient \
+  --line-width 1.5 "$tree" || fail "a4.pdf: exit code $?"
+pdfinfo "$work/a4.pdf" | grep -q "Page size: *595 x 842 pts (A4)" || fail "a4.pdf is not an A4 page"
+pdftoppm -png -r 36 "$work/a4.pdf" "$work/a4"
+lit=$(convert "$work/a4-1.png" -colorspace Gray -negate -threshold 10% -format '%[fx:mean]' info:)
+awk -v lit="$lit" 'BEGIN { exit !(lit > 0.005 && lit < 0.5) }' || fail "a4.pdf: lit share $lit"
+"$program" --export "$work/a4.svg" --paper a4 --landscape --margin 15 "$tree" || fail "a4.svg: exit code $?"
+grep -q 'width="297mm" height="210mm"' "$work/a4.svg" || fail "a4.svg is not a landscape A4 in mm"
+[ "$(rsvg-convert --dpi-x 25.4 --dpi-y 25.4 "$work/a4.svg" | identify -format '%wx%h' -)" = "297x210" ] ||
+  fail "a4.svg does not render as 297x210 mm"
+"$program" --export "$work/plot.svg" --plotter "$demos/dragon.json" || fail "plot.svg: exit code $?"
+[ "$(grep -c '<path' "$work/plot.svg")" = 1 ] || fail "the dragon's plot is not one polyline"
+rsvg-convert "$work/plot.svg" -o "$work/plot.png" || fail "plot.svg does not render"
+echo "ok: paper and plotter"
+
 set +e
 "$program" --export "$work/missing/x.png" "$demos/snowflake.json" 2>/dev/null
 [ $? = 1 ] || fail "an unwritable target does not exit 1"
@@ -57,6 +75,9 @@ grep -q "^fraktalas: cannot write $work/ro/x.svg: Permission denied" "$work/ro.e
 chmod 755 "$work/ro"
 "$program" --export "$work/x.jpg" "$demos/snowflake.json" 2>/dev/null
 [ $? = 2 ] || fail "an unknown extension does not exit 2"
+"$program" --export "$work/x.png" --plotter "$demos/snowflake.json" 2>"$work/plot.err"
+[ $? = 2 ] || fail "--plotter with a PNG does not exit 2"
+grep -q "is for .svg" "$work/plot.err" || fail "$(cat "$work/plot.err")"
 "$program" --export "$work/x.svg" "$work/none.json" 2>/dev/null
 [ $? = 2 ] || fail "a missing design does not exit 2"
 echo "ok: failures exit 1 and 2 and leave nothing"

@@ -94,6 +94,7 @@ TEST(SvgExport, EveryVectorIsOneSegmentAtTheScaleInItsSlotsColour) {
     ExportSettings settings;
     settings.width = t.width;
     settings.height = t.height;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, figure}, folder.file("f.svg"), settings);
     const std::string svg = fileContents(folder.file("f.svg"));
     EXPECT_NE(svg.find(std::string("width=\"") + t.pageWidth + "\""), std::string::npos) << t.scale;
@@ -201,6 +202,7 @@ TEST(PngExport, DefaultSizeAndBackgrounds) {
     TempFolder folder;
     ExportSettings settings;
     settings.background = t.background;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, figure}, folder.file("f.png"), settings);
     const Image image = readPng(folder.file("f.png"));
     ASSERT_EQ(cairo_image_surface_get_width(image.get()), 2560);
@@ -254,10 +256,11 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
   } cases[] = {
       {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
       {"no extension", "figure", {}, "cannot tell the format"},
-      {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }),
-       "takes no --size"},
-      {"gif fitted", "f.gif", with([](ExportSettings& s) { s.fit = true; }),
-       "takes no --size or --fit"},
+      {"gif too large", "f.gif", with([](ExportSettings& s) { s.width = 4097; }),
+       "1 to 4096 on each side"},
+      {"gif in a gradient", "f.gif",
+       with([](ExportSettings& s) { s.palette = ExportPalette::gradient; }),
+       "takes --palette screen or screen-exact"},
       {"gif without frames", "f.gif", with([](ExportSettings& s) { s.frames = 0; }),
        "1 to 10000 frames"},
       {"svg with frames", "f.svg", with([](ExportSettings& s) { s.frames = 182; }),
@@ -284,8 +287,8 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"growth gif with frames", "f.gif",
        with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
        "the growth of a .gif file has a frame a pass: it takes no --frames or --seed"},
-      {"growth gif with a size", "f.gif",
-       with([](ExportSettings& s) { s.growth = true, s.width = 640; }), "takes no --size"},
+      {"growth gif too large", "f.gif",
+       with([](ExportSettings& s) { s.growth = true, s.width = 5000; }), "1 to 4096"},
       {"growth png with a seed", "f.png",
        with([](ExportSettings& s) { s.growth = true, s.seed = 1; }), "a .png file is one picture"},
       {"growth png too large", "f.png",

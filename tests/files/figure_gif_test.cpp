@@ -168,6 +168,7 @@ TEST(GifExport, TheSameBytesAsCompressingEveryFrame) {
     settings.frames = c.frames;
     settings.seed = c.seed;
     settings.background = c.background;
+    settings.palette = ExportPalette::screenExact;
     exportFigure(drawing, {{}, c.figure}, folder.file("f.gif"), settings);
     const std::string exported = fileContents(folder.file("f.gif")),
                       plain = plainGif(folder, c.figure, settings);
@@ -224,6 +225,43 @@ TEST(GifExport, TheScreensPixelsOnceAndOnePaletteAFrame) {
   EXPECT_LT(gif->SavedImages[1].ImageDesc.Width, 400);
 }
 
+// At a size of its own the screen is drawn again: each vector's middle, at twice the size, holds
+// its colour, and its line is as wide as asked (3 pixels across a horizontal vector).
+TEST(GifExport, AtTwiceTheSizeWithWiderLines) {
+  const ComputedFigure figure = testing::snowflakeFigure();
+  TempFolder folder;
+  ExportSettings settings;
+  settings.width = 1280;
+  settings.lineWidth = 3;
+  settings.frames = 2;
+  const DecodedGif gif = exportGif(folder, figure, settings);
+  ASSERT_TRUE(gif);
+  ASSERT_EQ(gif->SWidth, 1280);
+  ASSERT_EQ(gif->SHeight, 960);
+  const GifByteType* pixels = gif->SavedImages[0].RasterBits;
+  const auto at = [&](double x, double y) {
+    return pixels[static_cast<int>(y) * 1280 + static_cast<int>(x)];
+  };
+  int horizontal = 0;
+  for (const FigureLine& line : figure.lines) {
+    const VectorRec& v = line.vector;
+    const double x = v.x1 + v.x2, y = v.y1 + v.y2;  // the middle at twice the size
+    ASSERT_EQ(at(x, y), line.colour) << x << ", " << y;
+    if (v.y1 != v.y2 || std::abs(v.x2 - v.x1) < 4) continue;
+    ++horizontal;
+    // Lit are the rows whose centres lie within half the width of the line, not the others.
+    for (int row = static_cast<int>(y) - 4; row <= static_cast<int>(y) + 4; ++row) {
+      const double off = std::abs(row + 0.5 - y);
+      if (off < 1.4) {
+        EXPECT_EQ(at(x, row), line.colour) << y << " row " << row;
+      } else if (off > 1.6) {
+        EXPECT_EQ(at(x, row), 0) << y << " row " << row;
+      }
+    }
+  }
+  EXPECT_GT(horizontal, 10);
+}
+
 // A short line keeps every frame small, so that the test runs past the point where every phase
 // has been set back to 0 at least once.
 TEST(GifExport, PalettesFollowTheAnimationForTheSeed) {
@@ -233,6 +271,7 @@ TEST(GifExport, PalettesFollowTheAnimationForTheSeed) {
     settings.frames = 2400;
     settings.seed = seed;
     settings.background = seed == 7 ? ExportBackground::white : ExportBackground::black;
+    settings.palette = ExportPalette::screenExact;
     const DecodedGif gif = exportGif(folder, testing::shortLineFigure(), settings);
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->ImageCount, 2400);

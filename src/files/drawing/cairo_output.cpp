@@ -5,11 +5,11 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "files/drawing/stream_sink.hpp"
-#include "platform/screen.hpp"
 
 namespace fraktalas {
 
@@ -35,30 +35,33 @@ void check(cairo_status_t status, const StreamSink& sink) {
   throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-Surface makeSurface(StreamSink& sink, ExportFormat format, int width, int height,
-                    ExportBackground background) {
+Surface makeSurface(StreamSink& sink, ExportFormat format, const PictureSettings& settings) {
+  const PicturePage& page = settings.page;
   Surface surface;
   switch (format) {
     case ExportFormat::svg:
-      surface.reset(cairo_svg_surface_create_for_stream(writeToStream, &sink, width, height));
+      surface.reset(
+          cairo_svg_surface_create_for_stream(writeToStream, &sink, page.width, page.height));
       break;
     case ExportFormat::pdf:
-      surface.reset(cairo_pdf_surface_create_for_stream(writeToStream, &sink, width, height));
+      surface.reset(
+          cairo_pdf_surface_create_for_stream(writeToStream, &sink, page.width, page.height));
       break;
     default:
       surface.reset(cairo_image_surface_create(
-          background == ExportBackground::transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
-          width, height));
+          settings.background == ExportBackground::transparent ? CAIRO_FORMAT_ARGB32
+                                                               : CAIRO_FORMAT_RGB24,
+          static_cast<int>(page.width), static_cast<int>(page.height)));
       break;
   }
   check(cairo_surface_status(surface.get()), sink);
   return surface;
 }
 
-void paintBackground(cairo_t* context, ExportBackground background) {
-  if (background == ExportBackground::transparent) return;
-  setColour(context, background == ExportBackground::white ? Rgb8{255, 255, 255}
-                                                           : expand(Screen::defaultPalette()[0]));
+void paintBackground(cairo_t* context, const PictureSettings& settings) {
+  const auto colour = backgroundRgb(settings.background);
+  if (!colour || settings.plotter) return;
+  setColour(context, *colour);
   cairo_paint(context);
 }
 
@@ -68,24 +71,30 @@ void setColour(cairo_t* context, Rgb8 colour) {
   cairo_set_source_rgb(context, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
 }
 
+PictureSettings onOwnPage(PictureSettings settings, double width, double height) {
+  if (settings.page.width <= 0 || settings.page.height <= 0) settings.page = {width, height, 0, 0};
+  return settings;
+}
+
 void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,
-                     LineStyle style) {
-  cairo_set_line_width(context, view.lineWidth);
+                     const LineLooks& looks, LineStyle style) {
   const bool round = style == LineStyle::round;
   cairo_set_line_cap(context, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(context, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL);
   if (!round) cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
-  int runColour = -1;
+  std::optional<LineLook> run;
   bool open = false;
   double endX = 0, endY = 0;
-  for (const FigureLine& line : figure.lines) {
+  for (std::size_t i = 0; i < figure.lines.size(); ++i) {
+    const FigureLine& line = figure.lines[i];
     const auto segment = view.place(line.vector);
     if (!segment) continue;
-    const int colour = line.colour & 15;  // as the screen takes it
-    if (colour != runColour) {
-      if (runColour >= 0) cairo_stroke(context);
-      setColour(context, expand(Screen::defaultPalette()[static_cast<std::size_t>(colour)]));
-      runColour = colour;
+    const LineLook look = looks.of(i, line);
+    if (look != run) {
+      if (run) cairo_stroke(context);
+      setColour(context, look.colour);
+      cairo_set_line_width(context, look.width);
+      run = look;
       open = false;
     }
     if (!open || segment->x1 != endX || segment->y1 != endY)
@@ -95,7 +104,7 @@ void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const Figur
     endX = segment->x2;
     endY = segment->y2;
   }
-  if (runColour >= 0) cairo_stroke(context);
+  if (run) cairo_stroke(context);
 }
 
 void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
@@ -106,7 +115,7 @@ void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
                              cairo_status_to_string(cairo_surface_status(surface.get())));
   {
     const Context context(cairo_create(surface.get()));
-    paintBackground(context.get(), ExportBackground::black);
+    paintBackground(context.get(), PictureSettings{});
     draw(context.get());
     if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") +
@@ -122,15 +131,18 @@ void drawCairoImage(int width, int height, std::vector<std::uint32_t>& pixels,
                 static_cast<std::size_t>(width) * 4);
 }
 
-void writeCairoOutput(std::FILE* out, ExportFormat format, int width, int height,
-                      ExportBackground background, const std::function<void(cairo_t*)>& draw) {
+void writeCairoOutput(std::FILE* out, ExportFormat format, const PictureSettings& settings,
+                      const std::function<void(cairo_t*)>& draw) {
   StreamSink sink(out);
-  const Surface surface = makeSurface(sink, format, width, height, background);
-  if (format == ExportFormat::svg)
+  const Surface surface = makeSurface(sink, format, settings);
+  if (format == ExportFormat::svg) {
     cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
+    if (settings.millimetres) cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
+  }
   {
     const Context context(cairo_create(surface.get()));
-    paintBackground(context.get(), background);
+    paintBackground(context.get(), settings);
+    cairo_translate(context.get(), settings.page.left, settings.page.top);
     draw(context.get());
     check(cairo_status(context.get()), sink);
   }

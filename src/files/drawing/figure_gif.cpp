@@ -27,17 +27,18 @@ struct KeptImage {
   CompressedImage data;
 };
 
-std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases, Rgb8 background) {
+std::array<Rgb8, colourCount> framePalette(const PalettePhases& phases,
+                                           const PictureSettings& settings) {
   std::array<Rgb8, colourCount> colours{};
-  colours[0] = background;
+  colours[0] = backgroundColour(settings.background);
   for (int k = 1; k < colourCount; ++k)
-    colours[static_cast<std::size_t>(k)] = expand(cycledColour(k, phases));
+    colours[static_cast<std::size_t>(k)] = frameColour(expand(cycledColour(k, phases)), settings);
   return colours;
 }
 
 // One frame over the previous ones: the pixels of the box under the frame's own colour map, their
 // compressed data written again when the kept data is of the same box.
-void putFrame(GifWriter& gif, const Screen& screen, const GifBox& box, int delay,
+void putFrame(GifWriter& gif, const IndexedPicture& picture, const GifBox& box, int delay,
               const ColorMapObject* map, KeptImage& kept) {
   startFrame(gif, box, delay, map);
   if (!kept.data.empty() && kept.box == box) {
@@ -45,7 +46,7 @@ void putFrame(GifWriter& gif, const Screen& screen, const GifBox& box, int delay
     return;
   }
   kept.box = box;
-  gif.putRowsKeeping(firstPixel(screen, box), Screen::width, box.width, box.height, kept.data);
+  gif.putRowsKeeping(picture.first(box), picture.width, box.width, box.height, kept.data);
 }
 
 }  // namespace
@@ -63,19 +64,21 @@ PalettePhases gifStartingPhases(std::uint32_t seed) {
   return startingPhases(blue, green, red);
 }
 
-void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background,
+void writeFigureGif(std::FILE* out, const ComputedFigure& figure, const PictureSettings& settings,
                     int frames, std::uint32_t seed) {
-  const std::unique_ptr<Screen> screen = drawnScreen(figure);
-  const GifBox lit = boxWhere([&](int x, int y) { return screen->at(x, y) != 0; });
-  const ColourMap screenMap = screenColourMap(background);
+  const ComputedFigure* const figures[] = {&figure};
+  const IndexedPicture picture = drawnPicture(figure, settings, figures);
+  const GifBox lit =
+      boxWhere(picture.width, picture.height, [&](int x, int y) { return picture.at(x, y) != 0; });
+  const ColourMap screenMap = screenColourMap(settings);
 
   GifWriter gif(out);
-  startAnimation(gif, screenMap.get());
+  startAnimation(gif, picture.width, picture.height, screenMap.get());
   PalettePhases phases = gifStartingPhases(seed);
   KeptImage kept;
   for (int n = 0; n < frames; ++n) {
-    const ColourMap map = makeColourMap(framePalette(phases, backgroundColour(background)));
-    putFrame(gif, *screen, n == 0 ? wholeScreen : lit, gifFrameDelay(n), map.get(), kept);
+    const ColourMap map = makeColourMap(framePalette(phases, settings));
+    putFrame(gif, picture, n == 0 ? picture.whole() : lit, gifFrameDelay(n), map.get(), kept);
     phases = nextPalettePhases(phases);
   }
   gif.close();

@@ -19,9 +19,10 @@ int gifFrameDelay(int frame);
 // The phases of the animation's first frame: three units of a RandomUnits seeded with seed.
 PalettePhases gifStartingPhases(std::uint32_t seed);
 
-// background is black or white. Throws StreamWriteError (platform/file_writer.hpp) when the
-// stream takes no more, std::runtime_error when giflib fails otherwise.
-void writeFigureGif(std::FILE* out, const ComputedFigure& figure, ExportBackground background,
+// The settings' background is black or white, their palette screen or screen-exact. Throws
+// StreamWriteError (platform/file_writer.hpp) when the stream takes no more, std::runtime_error
+// when giflib fails otherwise.
+void writeFigureGif(std::FILE* out, const ComputedFigure& figure, const PictureSettings& settings,
                     int frames, std::uint32_t seed);
 
 }  // namespace fraktalas

@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <vector>
+
 #include "files/drawing/cairo_output.hpp"
+#include "files/export_palette.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {
@@ -14,12 +17,12 @@ Rgb8 labelColour(ExportBackground background) {
   return expand(Screen::defaultPalette()[background == ExportBackground::white ? 8 : 7]);
 }
 
-void drawPanelFigure(cairo_t* context, const GrowthPanel& panel) {
+void drawPanelFigure(cairo_t* context, const GrowthPanel& panel, const LineLooks& looks) {
   cairo_save(context);
   cairo_rectangle(context, panel.left, panel.top, panel.width, panel.height);
   cairo_clip(context);
   cairo_translate(context, panel.left, panel.top);
-  drawFigureLines(context, *panel.figure, panel.view);
+  drawFigureLines(context, *panel.figure, panel.view, looks);
   cairo_restore(context);
 }
 
@@ -49,13 +52,21 @@ struct FontRelease {
 }  // namespace
 
 void writeGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
-                        ExportBackground background) {
+                        const PictureSettings& given) {
+  const PictureSettings settings = onOwnPage(given, layout.width, layout.height);
   const FontRelease release;
-  writeCairoOutput(out, format, layout.width, layout.height, background, [&](cairo_t* context) {
-    for (const GrowthPanel& panel : layout.panels) drawPanelFigure(context, panel);
+  std::vector<const ComputedFigure*> figures;
+  for (const GrowthPanel& panel : layout.panels) figures.push_back(panel.figure);
+  const double longest = longestVector(figures);
+  const int lastPass = layout.panels.empty() ? 0 : layout.panels.back().pass;
+  writeCairoOutput(out, format, settings, [&](cairo_t* context) {
+    for (const GrowthPanel& panel : layout.panels)
+      drawPanelFigure(context, panel,
+                      LineLooks(settings, panel.figure->lines.size(), panel.pass, lastPass, longest,
+                                panel.view.lineWidth));
     cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
-    setColour(context, labelColour(background));
+    setColour(context, labelColour(settings.background));
     for (const GrowthPanel& panel : layout.panels) drawLabel(context, panel, layout.labelSize);
   });
 }

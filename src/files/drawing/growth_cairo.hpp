@@ -12,6 +12,6 @@ namespace fraktalas {
 // format is svg, pdf or png. Throws std::runtime_error when Cairo fails or the stream takes no
 // more.
 void writeGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
-                        ExportBackground background);
+                        const PictureSettings& settings);
 
 }  // namespace fraktalas

@@ -16,6 +16,7 @@ constexpr int growthFrameDelay = 100;  // hundredths of a second
 
 // background is black or white: the colour of index 0. Throws std::runtime_error when giflib
 // fails or the stream takes no more.
-void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps, ExportBackground background);
+void writeGrowthGif(std::FILE* out, std::span<const GrowthStep> steps,
+                    const PictureSettings& settings);
 
 }  // namespace fraktalas

@@ -9,27 +9,27 @@ namespace fraktalas {
 
 void InProcessDrawing::drawPicture(std::FILE* out, ExportFormat format,
                                    const ComputedFigure& figure, const FigureView& view,
-                                   ExportBackground background) const {
-  writeCairoPicture(out, format, figure, view, background);
+                                   const PictureSettings& settings) const {
+  writeCairoPicture(out, format, figure, view, settings);
 }
 
 // GIF is the one animated format.
 void InProcessDrawing::drawAnimation(std::FILE* out, ExportFormat, const ComputedFigure& figure,
-                                     ExportBackground background, int frames,
+                                     const PictureSettings& settings, int frames,
                                      std::uint32_t seed) const {
-  writeFigureGif(out, figure, background, frames, seed);
+  writeFigureGif(out, figure, settings, frames, seed);
 }
 
 void InProcessDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat,
                                            std::span<const GrowthStep> steps,
-                                           ExportBackground background) const {
-  writeGrowthGif(out, steps, background);
+                                           const PictureSettings& settings) const {
+  writeGrowthGif(out, steps, settings);
 }
 
 void InProcessDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
                                          const GrowthLayout& layout,
-                                         ExportBackground background) const {
-  writeGrowthPicture(out, format, layout, background);
+                                         const PictureSettings& settings) const {
+  writeGrowthPicture(out, format, layout, settings);
 }
 
 std::vector<std::uint32_t> InProcessDrawing::drawPixels(const ComputedFigure& figure,

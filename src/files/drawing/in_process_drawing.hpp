@@ -9,13 +9,14 @@ namespace fraktalas {
 class InProcessDrawing final : public FigureDrawing {
  public:
   void drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                   const FigureView& view, ExportBackground background) const override;
+                   const FigureView& view, const PictureSettings& settings) const override;
   void drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                     ExportBackground background, int frames, std::uint32_t seed) const override;
+                     const PictureSettings& settings, int frames,
+                     std::uint32_t seed) const override;
   void drawGrowthAnimation(std::FILE* out, ExportFormat format, std::span<const GrowthStep> steps,
-                           ExportBackground background) const override;
+                           const PictureSettings& settings) const override;
   void drawGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout& layout,
-                         ExportBackground background) const override;
+                         const PictureSettings& settings) const override;
   std::vector<std::uint32_t> drawPixels(const ComputedFigure& figure,
                                         const FigureView& view) const override;
 };

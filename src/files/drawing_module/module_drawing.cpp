@@ -10,26 +10,26 @@ const FigureDrawing& ModuleDrawing::loaded() const {
 }
 
 void ModuleDrawing::drawPicture(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                                const FigureView& view, ExportBackground background) const {
-  loaded().drawPicture(out, format, figure, view, background);
+                                const FigureView& view, const PictureSettings& settings) const {
+  loaded().drawPicture(out, format, figure, view, settings);
 }
 
 void ModuleDrawing::drawAnimation(std::FILE* out, ExportFormat format, const ComputedFigure& figure,
-                                  ExportBackground background, int frames,
+                                  const PictureSettings& settings, int frames,
                                   std::uint32_t seed) const {
-  loaded().drawAnimation(out, format, figure, background, frames, seed);
+  loaded().drawAnimation(out, format, figure, settings, frames, seed);
 }
 
 void ModuleDrawing::drawGrowthAnimation(std::FILE* out, ExportFormat format,
                                         std::span<const GrowthStep> steps,
-                                        ExportBackground background) const {
-  loaded().drawGrowthAnimation(out, format, steps, background);
+                                        const PictureSettings& settings) const {
+  loaded().drawGrowthAnimation(out, format, steps, settings);
 }
 
 void ModuleDrawing::drawGrowthPicture(std::FILE* out, ExportFormat format,
                                       const GrowthLayout& layout,
-                                      ExportBackground background) const {
-  loaded().drawGrowthPicture(out, format, layout, background);
+                                      const PictureSettings& settings) const {
+  loaded().drawGrowthPicture(out, format, layout, settings);
 }
 
 std::vector<std::uint32_t> ModuleDrawing::drawPixels(const ComputedFigure& figure,
