@@ -6,12 +6,14 @@
 
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
+#include "app/export_settings_file.hpp"
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "app/status_line.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
+#include "files/kept_view_setting.hpp"
 #include "platform/console.hpp"
 #include "platform/editor_chords.hpp"
 #include "platform/message_text.hpp"
@@ -106,6 +108,11 @@ void DesignSession::begin(Program& program) {
   recoveryNotice_ =
       start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
   program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
+  // The view opens as the last run left it.
+  if (ViewPanel* panel = program.services.viewPanel()) {
+    const std::optional<std::string> kept = readConfigText(start_.viewSetting);
+    if (kept && viewOpenFrom(*kept)) panel->setOpen(true);
+  }
 }
 
 void DesignSession::beginInputCycle(Program& program) {
@@ -192,6 +199,7 @@ void DesignSession::toggleView(Program& program) {
   }
   panel->setOpen(!panel->isOpen());
   view_.forget();
+  writeConfigText(start_.viewSetting, viewSettingJson(panel->isOpen()));
   event_ = panel->isOpen() ? "view opened: wheel zooms, drag pans, + - passes, Home fits"
                            : "view closed";
 }

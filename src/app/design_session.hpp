@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/design_history.hpp"
+#include "app/export_settings_file.hpp"
 #include "app/figure_exports.hpp"
 #include "app/file_requests.hpp"
 #include "app/view_growth.hpp"
@@ -40,6 +41,8 @@ struct DesignStart {
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
   // says for the title what it did.
   std::function<std::string()> exportPictures;
+  // Where the view's being open is kept between runs (the settings folder's view.json).
+  std::optional<std::string> viewSetting = configFilePath("view.json");
 };
 
 // Reads DESIGN (when it exists) or the newest recovery file, whose design saves to the file it

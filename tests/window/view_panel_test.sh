@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The view beside the picture: Ctrl+L widens the window by the picture's width and the panel
 # shows the design's figure; the wheel over it zooms and a drag pans it, neither reaching the
-# element editor (no vector is drawn); Ctrl+L closes it and the window is as wide as before.
+# element editor (no vector is drawn); the next run opens with the view as this one left it;
+# Ctrl+L closes it and the window is as wide as before.
 # Usage: view_panel_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" md5sum
 # Wide enough for a window of scale 2 and a panel as wide as its picture.
 start_display 2600x1100
+# The view's being open is kept here between the runs.
+export XDG_CONFIG_HOME="$work/config"
 design="$(dirname "$0")/../../demos/tree.json"
 
 # Waits up to $2 seconds for the shell condition $1.
@@ -48,6 +51,10 @@ xdotool mousemove --window "$window" $(( width * 3 / 2 + 80 )) $(( height / 3 + 
 xdotool mouseup --window "$window" 1
 xdotool key --window "$window" Home
 expect_title_end "element 4/50, contour 1, 5 passes, D 1.977 - view opened: wheel zooms, drag pans, + - passes, Home fits"
+end_with_break
+
+start_program "$design"
+wait_until '[ "$(window_size)" = "$opened" ]' 10 || fail "the next run opened at $(window_size), not $opened"
 
 xdotool key --window "$window" ctrl+l
 wait_until '[ "$(window_size)" = "$closed" ]' 10 || fail "closed, the window is $(window_size), not $closed"
