@@ -38,6 +38,8 @@ class ExportParser {
     if (name == "--export") {
       once(name, output_.has_value());
       output_ = std::string(value(name));
+      if (output_->empty())
+        throw OptionError("--export needs the file to write, not an empty name");
     } else if (name == "--size") {
       once(name, settings.width.has_value());
       takeSize(name, value(name));

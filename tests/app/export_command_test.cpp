@@ -101,6 +101,9 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
   } cases[] = {
       {{"--export", "{dir}a.svg"}, exitUsage, "--export needs a design file"},
       {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
+      {{"--export", "", "{dir}snow.json"},
+       exitUsage,
+       "--export needs the file to write, not an empty name"},
       {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
       {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"},
        exitUsage,
