@@ -100,6 +100,29 @@ export async function expectScreen(page, png, region, except, what, base = null,
   throw new Error(`${what}: ${result.differing} of ${result.compared} pixels differ, first ${result.first}`);
 }
 
+// Waits until condition() (in node) holds, within seconds; else fails saying what (or what()
+// says then).
+export async function until(condition, what, seconds = 10) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    if (await condition()) return;
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  if (!(await condition())) throw new Error(`${typeof what === 'function' ? what() : what}, after ${seconds} s`);
+}
+
+// Waits until the page's storage keeps this visit's design as it is now (while unsaved) or
+// keeps none of it (once saved): the page follows the design every half second.
+export async function expectKept(page, kept) {
+  try {
+    await page.waitForFunction(kept => {
+      const mine = readKept().find(k => k.visit === thisVisit);
+      return kept ? mine?.design === runDesign().text : mine === undefined;
+    }, kept, { timeout: 10000 });
+  } catch {
+    throw new Error(kept ? 'the design is not kept in the storage' : 'the saved design is still kept');
+  }
+}
+
 export async function canvasPoint(page, [x, y]) {
   const r = await page.locator('#canvas').boundingBox();
   return [r.x + (x + 0.5) * r.width / 640, r.y + (y + 0.5) * r.height / 480];

@@ -6,7 +6,7 @@
 // Usage: node touch_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR [SHOTS_DIR]
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { canvasPoint, checks, expectScreen, launchBrowser, nativeScreen, openPage } from './support.mjs';
+import { canvasPoint, checks, expectKept, expectScreen, launchBrowser, nativeScreen, openPage, until } from './support.mjs';
 
 const [url, native, work, demos, shots] = process.argv.slice(2);
 const arrow = { from: [110, 130], to: [270, 210] };
@@ -132,9 +132,9 @@ await check('on a phone on its side: drawn by touch, grown and exported by the b
   page.on('download', download => downloads.push(download.suggestedFilename()));
   await tapButton(page, 'Export');
   await page.waitForFunction(() => document.getElementById('exported').textContent.startsWith('exported'), null, { timeout: 10000 });
-  await page.waitForTimeout(300);
+  await until(() => downloads.length >= 2, () => 'downloaded ' + downloads.join());
   if (downloads.join() !== 'fraktalas-figure.svg,fraktalas-figure.png') throw new Error('downloaded ' + downloads.join());
-  await page.waitForTimeout(700);  // the storage follows within half a second
+  await expectKept(page, true);
   page.once('dialog', dialog => dialog.accept());
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
