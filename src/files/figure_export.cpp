@@ -292,6 +292,12 @@ std::string exportFormatsText() {
   return listed(shown, " or ");
 }
 
+std::string exportExtensionsText() {
+  std::vector<std::string> extensions;
+  for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+  return listed(extensions, " or ");
+}
+
 std::string transparentExtensionsText() {
   std::vector<std::string> extensions;
   for (const FormatRow& row : formatTable)
@@ -303,12 +309,9 @@ namespace {
 
 const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
-  if (!format) {
-    std::vector<std::string> extensions;
-    for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+  if (!format)
     throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " +
-                      listed(extensions, " or "));
-  }
+                      exportExtensionsText());
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
   return row;

@@ -250,9 +250,9 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
     const char* name;
     const char* file;
     ExportSettings settings;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+      {"unknown extension", "f.bmp", {}, "name it " + exportExtensionsText()},
       {"no extension", "figure", {}, "cannot tell the format"},
       {"gif with a size", "f.gif", with([](ExportSettings& s) { s.width = 100; }),
        "takes no --size"},
