@@ -6,7 +6,7 @@ import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { arrow, arrowDrag as drag, checks, expectFigure, expectStatus, launchBrowser, moveTo,
-         nativeScreen as nativeRun, openPage as open, until } from './support.mjs';
+         nativeScreen as nativeRun, openPage as open, programReads, until } from './support.mjs';
 import { deflateRawSync } from 'node:zlib';
 
 const [url, native, work, demos] = process.argv.slice(2);
@@ -26,8 +26,10 @@ const { check, finish } = checks();
 async function drawArrow(page) {
   await moveTo(page, arrow.from);
   await page.mouse.down();
+  await programReads(page);
   await moveTo(page, arrow.to);
   await page.mouse.up();
+  await programReads(page);
 }
 
 await check('Ctrl+S downloads the design and puts it into the address, which opens it again', async () => {

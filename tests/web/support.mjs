@@ -128,20 +128,31 @@ export async function canvasPoint(page, [x, y]) {
   return [r.x + (x + 0.5) * r.width / 640, r.y + (y + 0.5) * r.height / 480];
 }
 
+// Waits until the program has read the pointer since what was just done to it: it keeps only the
+// newest position, so a press, a move and a release that it reads at once lose their places.
+export async function programReads(page) {
+  const now = await page.evaluate(() => Module._fraktalas_mouse_readings());
+  try {
+    await page.waitForFunction(now => Module._fraktalas_mouse_readings() >= now + 2, now, { timeout: 10000 });
+  } catch {
+    throw new Error('the program read the pointer no more');
+  }
+}
+
 export async function moveTo(page, point) {
   const [x, y] = await canvasPoint(page, point);
   await page.mouse.move(x, y, { steps: 4 });
-  await page.waitForTimeout(60);
+  await programReads(page);
 }
 
 // A vector drawn with the mouse from one picture point to another.
 export async function dragVector(page, from, to) {
   await moveTo(page, from);
   await page.mouse.down();
-  await page.waitForTimeout(60);
+  await programReads(page);
   await moveTo(page, to);
   await page.mouse.up();
-  await page.waitForTimeout(100);
+  await programReads(page);
 }
 
 export async function key(page, name) {

@@ -88,7 +88,18 @@ at 300 300; xdotool click 1
 wait_until 10 "a click on the figure did not move the colours" title_has "colours moving"
 xdotool click 1
 wait_until 10 "a click on the moving colours did not return to the editor" title_has "element 1/50"
-at 110 130; xdotool mousedown 1; sleep 0.1; at 190 130; xdotool mouseup 1
+# A drag from (105, 129): the press is taken when the band starts at its snapped start, white; the
+# program keeps only the newest position, so the move waits for it.
+band_at() {
+  import -window root band.png &&
+    [ "$(convert band.png -format "%[pixel:p{$(( $1 * 2 )),$(( 14 + $2 * 2 ))}]" info:)" = "srgb(255,255,255)" ]
+}
+drag() {
+  at "$1" "$2"; xdotool mousedown 1
+  wait_until 10 "the press at ($1, $2) started no band" band_at "$3" "$4"
+  at "$5" "$2"; xdotool mouseup 1
+}
+drag 105 129 110 130 190
 wait_until 10 "the drag drew no vector" title_has "element 2/50"
 xdotool key ctrl+s
 wait_until 10 "Ctrl+S wrote nothing" test -f design.fraktalas.json
@@ -98,7 +109,7 @@ wait_until 10 "after Ctrl+S the strip does not say saved" saved_strip
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
 
 # One more vector, unsaved, and the window closed: it stays saying where the work is kept.
-at 110 170; xdotool mousedown 1; sleep 0.1; at 190 170; xdotool mouseup 1
+drag 105 169 110 170 190
 wait_until 10 "the second drag drew no vector" title_has "element 3/50"
 xdotool key alt+F4
 # The closing strip, shot while the program still runs.
