@@ -30,6 +30,7 @@ fail() { echo "FAIL: $*"; [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/
 # -noreset: by default the server resets when its last client leaves, and a program started in
 # that moment finds no display.
 start_display() {
+  rm -f "$work/display"  # a second display's number is not the first one's, still in the file
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   background_pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -52,10 +53,12 @@ wait_until() {
 # Starts openbox and waits until it manages the display (it names itself on the root window).
 start_window_manager() {
   command -v xprop >/dev/null || fail "xprop is missing (tools/ensure-deps.sh)"
-  openbox >/dev/null 2>&1 &
+  openbox >"$work/openbox.log" 2>&1 &
   background_pids+=($!)
-  wait_until 20 "openbox did not take the display" eval \
-    'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+  wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  for _ in $(seq 300); do wm_runs && return; sleep 0.1; done
+  sed 's/^/  openbox: /' "$work/openbox.log"
+  fail "openbox did not take the display $DISPLAY in 30 s"
 }
 
 # Whether window $1 has the keyboard.
