@@ -1,8 +1,9 @@
 # The two commands of the README, `make run` and `make test`, and `make check` for the inner loop;
 # `make screenshot` and `make pictures`; `make install` (PREFIX, DESTDIR), `make uninstall` and
 # `make deb`; `make bench`, `make fuzz` and `make fuzz-run`; `make web` (the page, in build/web/) and
-# `make serve-web`. Each build is a preset of CMakePresets.json in build/PRESET; each target asks
-# tools/ensure-deps.sh only for the packages of its own profiles.
+# `make serve-web`; `make format` (the changed sources in .clang-format's layout). Each build is a
+# preset of CMakePresets.json in build/PRESET; each target asks tools/ensure-deps.sh only for the
+# packages of its own profiles.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
@@ -18,7 +19,8 @@ CANARY = HOME=$(CURDIR)/build/canary/home XDG_STATE_HOME=$(CURDIR)/build/canary/
 
 .PHONY: run test test-sanitized test-optimised check deps release release-test-build \
   build-test build-release-test \
-  build-web bench screenshot pictures install install-build uninstall deb clean fuzz fuzz-run web serve-web
+  build-web bench screenshot pictures install install-build uninstall deb clean fuzz fuzz-run web serve-web \
+  format
 
 run: release
 	tools/run-in.sh "$(RUN_DIR)" "$(CURDIR)" "$(CURDIR)/build/release/fraktalas" $(ARGS)
@@ -45,6 +47,11 @@ check: release-test-build
 
 deps:
 	@$(DEPS) run
+
+# The sources changed since the last commit (new ones too) in .clang-format's layout; make test
+# fails while a source is not (the test format.sources).
+format:
+	tools/format-sources.sh changed $(CURDIR)
 
 release: deps
 	cmake --preset release

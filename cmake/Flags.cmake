@@ -4,6 +4,11 @@
 # makers meant.
 add_library(fraktalas_warnings INTERFACE)
 target_compile_options(fraktalas_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# FRAKTALAS_WERROR: a warning stops the build (the test builds), so that a switch without a case
+# for each value fails; the program's own builds stay lenient for users' compilers.
+if(FRAKTALAS_WERROR)
+  target_compile_options(fraktalas_warnings INTERFACE -Werror)
+endif()
 
 # FRAKTALAS_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer, compiled and linked into
 # every target; FRAKTALAS_FUZZ (cmake/Fuzz.cmake) adds libFuzzer's coverage hooks.

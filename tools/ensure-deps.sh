@@ -18,7 +18,7 @@ profile_packages() {
               zenity xdg-desktop-portal xdg-desktop-portal-gtk ;;
     test) echo libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils imagemagick openbox librsvg2-bin \
                poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs \
-               dbus-daemon xdg-utils python3-gi gir1.2-gtk-3.0 ;;
+               dbus-daemon xdg-utils python3-gi gir1.2-gtk-3.0 clang-format ;;
     web) echo emscripten node-acorn ;;
     bench) echo libbenchmark-dev ;;
     fuzz) echo clang libclang-rt-dev ;;

@@ -22,6 +22,7 @@ function layOutCanvas(canvas, stage) {
   if (status) status.style.width = width + 'px';
   canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
   canvas.classList.toggle('smooth', scale < 1);
+  canvas.dataset.viewport = window.innerWidth + 'x' + window.innerHeight;  // the size it was laid out for
   setBacking(canvas, backingFactor(scale, window.devicePixelRatio || 1));
 }
 

@@ -128,7 +128,10 @@ struct ExportOption {
 // The options: a new one is a row here; each is given at most once.
 constexpr ExportOption exportOptions[] = {
     {"--export", nullptr, "OUT",
-     [](ExportRequest& r, std::string_view, std::string_view v) { r.outputPath = v; },
+     [](ExportRequest& r, std::string_view, std::string_view v) {
+       if (v.empty()) throw OptionError("--export needs the file to write, not an empty name");
+       r.outputPath = v;
+     },
      [] { return std::string("the file to write; its extension gives the format"); }},
     {"--size", nullptr, "W[xH]", takeSize,
      [] {

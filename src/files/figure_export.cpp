@@ -446,12 +446,9 @@ namespace {
 
 const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {
   const auto format = exportFormatFor(path);
-  if (!format) {
-    std::vector<std::string> extensions;
-    for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+  if (!format)
     throw ExportError("cannot tell the format of " + quotedInput(path) + ": name it " +
-                      listed(extensions, " or "));
-  }
+                      exportExtensionsText());
   const FormatRow& row = rowOf(*format);
   checkSettings(row, settings);
   return row;
@@ -544,6 +541,12 @@ std::string exportFormatsText() {
     together.clear();
   }
   return listed(shown, " or ");
+}
+
+std::string exportExtensionsText() {
+  std::vector<std::string> extensions;
+  for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+  return listed(extensions, " or ");
 }
 
 std::string transparentExtensionsText() {

@@ -15,6 +15,19 @@ std::string shownKey(const std::string& key) {
   return plain ? key : quotedInput(key);
 }
 
+// The whole path when it is short; else "..." and as many of its last steps as fit (at least the
+// key given twice), so that a deep path gives a short message that still names the key.
+std::string shortPlace(const std::vector<std::string>& steps) {
+  std::string text;
+  std::size_t first = steps.size();
+  while (first > 0 &&
+         (first == steps.size() || text.size() + steps[first - 1].size() <= maxPlaceBytes))
+    text.insert(0, steps[--first]);
+  if (first == 0) return text;
+  if (text.starts_with('.')) text.erase(0, 1);
+  return "..." + text;
+}
+
 }  // namespace
 
 bool UniqueKeys::take(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
@@ -47,19 +60,21 @@ void UniqueKeys::valueDone() {
 }
 
 std::string UniqueKeys::place() const {
-  std::string text;
+  std::vector<std::string> steps;
   // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
   for (const Level& level : levels_) {
+    std::string step;
     if (level.object) {
-      if (!text.empty()) text += '.';
-      text += shownKey(level.key);
+      if (!steps.empty()) step += '.';
+      step += shownKey(level.key);
     } else {
-      text += '[';
-      text += std::to_string(level.index);
-      text += ']';
+      step += '[';
+      step += std::to_string(level.index);
+      step += ']';
     }
+    steps.push_back(std::move(step));
   }
-  return text;
+  return shortPlace(steps);
 }
 
 }  // namespace fraktalas

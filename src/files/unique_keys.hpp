@@ -11,6 +11,9 @@
 
 namespace fraktalas {
 
+// The longest path a place shows whole; of a longer one it shows the last steps.
+constexpr std::size_t maxPlaceBytes = 120;
+
 class UniqueKeys {
  public:
   // json::parse's callback. On a key given twice it stops the parsing by throwing Duplicate.

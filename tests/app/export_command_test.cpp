@@ -129,17 +129,20 @@ TEST(ExportCommand, BadRequestsAreRefusedWithTheirReason) {
   const struct {
     std::vector<std::string> arguments;
     int exitCode;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"--export", "{dir}a.svg"}, exitUsage, "--export needs a design file"},
       {{"{dir}snow.json", "--export"}, exitUsage, "--export needs a value"},
+      {{"--export", "", "{dir}snow.json"},
+       exitUsage,
+       "--export needs the file to write, not an empty name"},
       {{"--export", "--fit", "{dir}snow.json"}, exitUsage, "--export needs a value"},
       {{"--export", "{dir}a.svg", "--export", "{dir}b.svg", "{dir}snow.json"},
        exitUsage,
        "given twice"},
       {{"--export", "{dir}a.bmp", "{dir}snow.json"},
        exitUsage,
-       "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+       "name it " + exportExtensionsText()},
       {{"--export", "{dir}a.png", "--size", "0", "{dir}snow.json"}, exitUsage, "W or WxH"},
       {{"--export", "{dir}a.png", "--size", "640x", "{dir}snow.json"}, exitUsage, "not '640x'"},
       {{"--export", "{dir}a.png", "--size", "64x48x2", "{dir}snow.json"}, exitUsage, "W or WxH"},
@@ -334,11 +337,10 @@ TEST(ExportCommand, MessagesRepeatTheInputEscapedAndCut) {
       {{"--export", "{dir}a.svg", "{dir}snow.json", "back\\slash"},
        "--export takes one design, not also 'back\\\\slash'"},
       {{"--export", "a\tb", "{dir}snow.json"},
-       "cannot tell the format of 'a\\x09b': name it .svg, .pdf, .png, .gif, .vectors.json or "
-       ".csv"},
+       "cannot tell the format of 'a\\x09b': name it " + exportExtensionsText()},
       {{"--export", std::string(50, 'z') + ".bmp", "{dir}snow.json"},
-       "cannot tell the format of '" + std::string(40, 'z') +
-           "'... (54 bytes): name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+       "cannot tell the format of '" + std::string(40, 'z') + "'... (54 bytes): name it " +
+           exportExtensionsText()},
   };
   for (const auto& t : cases) {
     TempFolder folder;

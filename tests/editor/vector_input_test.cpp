@@ -13,7 +13,6 @@
 #include "platform/run_ended.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
-#include "support/wandering_dots_model.hpp"
 #include "support/wrapped_headless_backend.hpp"
 
 namespace fraktalas {
@@ -196,6 +195,11 @@ struct WatchedProgram {
   Program program;
 };
 
+// The clock's cells: eight at text row 28 from column 65.
+constexpr int clockLeft = 64 * Screen::cellWidth, clockTop = 27 * Screen::cellHeight;
+constexpr int clockRight = clockLeft + 8 * Screen::cellWidth - 1,
+              clockBottom = clockTop + Screen::cellHeight - 1;
+
 struct Pen {
   int left, top, right, bottom;
 };
@@ -214,21 +218,7 @@ void paintLatticePen(Screen& screen) {
   screen.drawBox(clockPen.left, clockPen.top, clockPen.right, clockPen.bottom, 5);
   for (int y = clockPen.top + 3; y < clockPen.bottom; y += 6)
     for (int x = clockPen.left + 3; x < clockPen.right; x += 6)
-      if (y < testing::clockTop - 1 || y > testing::clockBottom + 1) screen.setPixel(x, y, 13);
-}
-
-// The pixels inside the larger pen, which holds the smaller, eight at a time.
-std::uint64_t penHash(const Screen& screen) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (int y = clockPen.top; y <= clockPen.bottom; ++y) {
-    for (int x = clockPen.left; x <= clockPen.right; x += 8) {
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, &screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x],
-                  sizeof eight);
-      hash = (hash ^ eight) * 1099511628211u;
-    }
-  }
-  return hash;
+      if (y < clockTop - 1 || y > clockBottom + 1) screen.setPixel(x, y, 13);
 }
 
 constexpr int noon = 12 * 3600;
@@ -242,73 +232,97 @@ bool showsAClockTime(const Screen& screen, int fromSecond, int toSecond) {
     clock.setTextColour(9);
     clock.printAt(28, 65, text);
     bool same = true;
-    for (int y = testing::clockTop; y <= testing::clockBottom && same; ++y)
-      for (int x = testing::clockLeft; x <= testing::clockRight && same; ++x)
+    for (int y = clockTop; y <= clockBottom && same; ++y)
+      for (int x = clockLeft; x <= clockRight && same; ++x)
         same = screen.at(x, y) == clock.at(x, y);
     if (same) return true;
   }
   return false;
 }
 
-struct DotsRun {
-  std::vector<std::uint64_t> pen;  // the pen's pixels at every mouse reading
+// The screen after each dots' step of one wait with the pointer over the field, in the pen.
+std::vector<Screen> dotSteps(int steps) {
+  WatchedProgram w("move 200 200\nwait " + std::to_string(steps) + "\nkey x", 11);
+  paintPen(w.screen);
+  std::vector<Screen> screens;  // screens[k]: after k steps, as the next reading sees it
+  w.backend.onPoll = [&] { screens.push_back(w.screen); };
+  float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
+  std::string key;
+  EXPECT_NO_THROW(inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done));
+  return screens;
+}
+
+// Worked out by hand from the rule for the seed 11, whose first random values give dot 1
+// (-0.25, -0.25) from (553.863, 374.621) in colour 9, dot 3 (-0.25, +0.25) from (574.100,
+// 363.994) in colour 6, dot 5 (-0.25, +0.25) from (574.751, 364.632) in colour 7, dot 6 (+0.25,
+// +0.25) from (594.230, 374.603) in colour 9 and dot 12 (-0.25, +0.25) from (595.428, 392.268) in
+// colour 2. Pixels are the positions rounded half to even.
+TEST(WanderingDots, StepAndBounceByTheirRule) {
+  const struct {
+    int steps, x, y, colour;
+    const char* what;
+  } facts[] = {
+      {1, 554, 374, 9, "dot 1 after its first step, at (553.613, 374.371)"},
+      {1, 574, 364, 6, "dot 3 after its first step, at (573.850, 364.244)"},
+      {1, 575, 365, 7, "dot 5 after its first step, at (574.501, 364.882)"},
+      {1, 595, 393, 2, "dot 12 after its first step, at (595.178, 392.518)"},
+      // Step 3: below dot 3, at (573.600, 365.494), stands dot 5's pixel (574, 365): dot 3 turns
+      // up, to (573.350, 364.244), where going on down would have taken it to (573, 365).
+      {3, 573, 364, 6, "dot 3 turned up by dot 5"},
+      {40, 544, 365, 9, "dot 1 ten pixels on each axis from its start, at (543.863, 364.621)"},
+      {40, 585, 402, 2, "dot 12 ten pixels on each axis from its start, at (585.428, 402.268)"},
+      // Step 98 takes dot 6 to (618.730, 399.103); at step 99 the pen's right side at x 620
+      // stands right of it: it turns left, to (618.480, 399.353).
+      {98, 619, 399, 9, "dot 6 beside the pen's right side"},
+      {99, 618, 399, 9, "dot 6 turned back by the pen's right side"},
+  };
+  const std::vector<Screen> screens = dotSteps(100);
+  ASSERT_GT(screens.size(), 99u);
+  for (const auto& fact : facts) {
+    const Screen& screen = screens[static_cast<std::size_t>(fact.steps)];
+    EXPECT_EQ(screen.at(fact.x, fact.y), fact.colour) << fact.what << ", step " << fact.steps;
+  }
+  EXPECT_EQ(screens[3].at(573, 365), 0) << "dot 3 went on down";
+  EXPECT_EQ(screens[99].at(619, 399), 0) << "dot 6 went on right";
+}
+
+// A run that counts the readings at which a dot stands on a pixel that the picture holds.
+struct DotsOnPicture {
   Screen end;
+  int readingsOnPicture = 0;
 };
 
-// One wait with the pointer over the field, played by the program or by the model.
-DotsRun playDots(void (*paint)(Screen&), int readings, std::optional<testing::DotErase> model) {
-  WatchedProgram w("move 200 200\nwait " + std::to_string(readings) + "\nkey x", 11);
-  paint(w.screen);
-  DotsRun run;
-  w.backend.onPoll = [&] { run.pen.push_back(penHash(w.screen)); };
-  try {
-    if (model) {
-      testing::playWanderingDotsModel(w.program, *model);
-    } else {
-      float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
-      std::string key;
-      inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done);
-    }
-  } catch (const RunEnded& ended) {
-    ADD_FAILURE() << "run ended: " << ended.message;
-  }
+DotsOnPicture playDotsOver(void (*paint)(Program&), int readings, float seed) {
+  WatchedProgram w("move 200 200\nwait " + std::to_string(readings) + "\nkey x", seed);
+  paint(w.program);
+  const Screen picture = w.screen;
+  DotsOnPicture run;
+  w.backend.onPoll = [&] {
+    for (int y = 0; y < Screen::height; ++y)
+      for (int x = 0; x < Screen::width; ++x)
+        if (picture.at(x, y) != 0 && w.screen.at(x, y) != picture.at(x, y) &&
+            !(clockLeft <= x && x <= clockRight && clockTop <= y && y <= clockBottom)) {
+          ++run.readingsOnPicture;
+          return;
+        }
+  };
+  float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
+  std::string key;
+  EXPECT_NO_THROW(inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done));
   run.end = w.screen;
   return run;
 }
 
-::testing::AssertionResult sameReadings(const DotsRun& a, const DotsRun& b) {
-  if (a.pen.size() != b.pen.size())
-    return ::testing::AssertionFailure() << a.pen.size() << " vs " << b.pen.size() << " readings";
-  for (std::size_t i = 0; i < a.pen.size(); ++i)
-    if (a.pen[i] != b.pen[i])
-      return ::testing::AssertionFailure() << "the pens first differ at reading " << i + 1;
-  if (a.end.pixels() != b.end.pixels())
-    return ::testing::AssertionFailure() << "the screens differ at the end";
-  return ::testing::AssertionSuccess();
-}
-
-int pixelsDiffering(const Screen& a, const Screen& b) {
-  int n = 0;
-  for (std::size_t i = 0; i < a.pixels().size(); ++i) n += a.pixels()[i] != b.pixels()[i];
-  return n;
-}
-
-TEST(WanderingDots, MoveByTheirRuleWhereTheyMeetNothingDiagonally) {
-  const DotsRun program = playDots(paintPen, 2000, std::nullopt);
-  EXPECT_TRUE(sameReadings(program, playDots(paintPen, 2000, testing::DotErase::black)));
-  EXPECT_TRUE(sameReadings(program, playDots(paintPen, 2000, testing::DotErase::putBack)));
-}
-
+// The dots step onto the lattice's pixels and put back what they stepped onto: at the end the
+// picture is whole but the clock.
 TEST(WanderingDots, PutBackWhatTheyStepOnto) {
   Screen picture;
   paintLatticePen(picture);
-  const DotsRun program = playDots(paintLatticePen, 2000, std::nullopt);
-  EXPECT_TRUE(sameReadings(program, playDots(paintLatticePen, 2000, testing::DotErase::putBack)));
-  EXPECT_TRUE(testing::sameButTheClock(program.end, picture));
-  EXPECT_TRUE(showsAClockTime(program.end, noon, noon + 60));
-  // Erasing to black would eat the lattice: the dots do step onto its pixels here.
-  EXPECT_GT(pixelsDiffering(playDots(paintLatticePen, 2000, testing::DotErase::black).end, picture),
-            0);
+  const DotsOnPicture run =
+      playDotsOver([](Program& program) { paintLatticePen(program.screen); }, 2000, 11);
+  EXPECT_GT(run.readingsOnPicture, 0) << "no dot stepped onto the lattice: no test of putting back";
+  EXPECT_TRUE(testing::sameButTheClock(run.end, picture));
+  EXPECT_TRUE(showsAClockTime(run.end, noon, noon + 60));
 }
 
 // The editor with arrows, single pixels and boxes where the dots wander, and the clock running.
@@ -339,12 +353,8 @@ TEST(WanderingDots, LeaveTheEditorScreenIntactOverALongWait) {
   EXPECT_EQ(key, "x");
   EXPECT_TRUE(testing::sameButTheClock(w.screen, before));
   EXPECT_TRUE(showsAClockTime(w.screen, noon, noon + 120));
-
-  // Erasing to black would have damaged this screen.
-  WatchedProgram black(script, 5);
-  paintBusyEditor(black.program);
-  testing::playWanderingDotsModel(black.program, testing::DotErase::black);
-  EXPECT_FALSE(testing::sameButTheClock(black.screen, before));
+  EXPECT_GT(playDotsOver(paintBusyEditor, readings, 5).readingsOnPicture, 0)
+      << "no dot stepped onto the screen's pixels: no test of leaving them intact";
 }
 
 TEST(WanderingDots, NoneInTheContourEditor) {

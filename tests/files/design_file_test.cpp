@@ -124,6 +124,14 @@ std::string manyVectors(int count) {
   return list + "]";
 }
 
+// The keys, each an object holding the next, the last holding "d" twice.
+std::string nestedDuplicate(const std::vector<std::string>& keys) {
+  std::string text;
+  for (const std::string& key : keys) text += "\"" + key + "\": {";
+  text += "\"d\": 1, \"d\": 2";
+  return withField("element", "[[1, 2, 3, 4]], " + text + std::string(keys.size(), '}'));
+}
+
 struct BadFile {
   std::string text;
   std::string message;
@@ -166,6 +174,11 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
        "d.json: comment[1].b: given twice; a key may appear once"},
       {withField("element", "[[1, 2, 3, 4]], \"x\": {\"\\u001b[2J\": 1, \"\\u001b[2J\": 1}"),
        "d.json: x.'\\x1b[2J': given twice; a key may appear once"},
+      {nestedDuplicate({"k0aaaaaaaaaaaaaaaaa", "k1aaaaaaaaaaaaaaaaa", "k2aaaaaaaaaaaaaaaaa",
+                        "k3aaaaaaaaaaaaaaaaa", "k4aaaaaaaaaaaaaaaaa", "k5aaaaaaaaaaaaaaaaa",
+                        "k6aaaaaaaaaaaaaaaaa", "k7aaaaaaaaaaaaaaaaa"}),
+       "d.json: ...k3aaaaaaaaaaaaaaaaa.k4aaaaaaaaaaaaaaaaa.k5aaaaaaaaaaaaaaaaa.k6aaaaaaaaaaaaaaaaa."
+       "k7aaaaaaaaaaaaaaaaa.d: given twice; a key may appear once"},
       {withField("iterationCount", ""), "d.json: iterationCount: missing"},
       {withField("iterationCount", "\"3\""),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not \"3\""},
@@ -202,6 +215,16 @@ TEST(DesignJson, TakesAWholeNumberWrittenWithAFraction) {
   EXPECT_EQ(designFromJson(withField("iterationCount", "3.0"), "d.json").iterationCount, 3);
   EXPECT_EQ(designFromJson(withField("iterationCount", "-2e1"), "d.json").iterationCount, -20);
   EXPECT_EQ(designFromJson(withField("version", "1.0"), "d.json").iterationCount, 3);
+}
+
+TEST(DesignJson, ADuplicateKeyDeepInLongKeysGivesAShortMessage) {
+  std::string key;
+  for (int i = 0; i < 60; ++i) key += "\\u0001";
+  EXPECT_EQ(errorOf(nestedDuplicate({key, key, key, key})),
+            "d.json: ...d: given twice; a key may appear once");
+  const std::string shortKey(30, 'k');
+  EXPECT_EQ(errorOf(nestedDuplicate({key, shortKey})),
+            "d.json: ..." + shortKey + ".d: given twice; a key may appear once");
 }
 
 // A recovery file is a design file that also names where its design came from; a design file reads

@@ -252,9 +252,9 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
     const char* name;
     const char* file;
     ExportSettings settings;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"unknown extension", "f.bmp", {}, "name it .svg, .pdf, .png, .gif, .vectors.json or .csv"},
+      {"unknown extension", "f.bmp", {}, "name it " + exportExtensionsText()},
       {"no extension", "figure", {}, "cannot tell the format"},
       {"gif too large", "f.gif", with([](ExportSettings& s) { s.width = 4097; }),
        "1 to 4096 on each side"},

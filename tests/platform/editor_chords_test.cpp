@@ -10,7 +10,13 @@ namespace fraktalas {
 namespace {
 
 TEST(EditorChords, ThePageKeepsExactlyTheTablesLettersInEitherCase) {
-  const std::string kept = "sSoOzZyYeE";
+  std::string kept;
+  for (const EditorChord& chord : editorChords) {
+    if (!chord.pageKeeps) continue;
+    kept += chord.letter;
+    kept += static_cast<char>(chord.letter - 'A' + 'a');
+  }
+  ASSERT_FALSE(kept.empty());
   for (int c = 1; c < 128; ++c) {
     const char key = static_cast<char>(c);
     EXPECT_EQ(pageKeepsChord(key), kept.find(key) != std::string::npos) << c;

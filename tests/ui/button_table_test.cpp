@@ -40,9 +40,10 @@ TEST(ButtonTable, SetButtonRoundsHalfToEvenAndFitsTheTexts) {
   EXPECT_EQ(table[3].y2, 63);
   EXPECT_EQ(table[3].codeText(), "abcde");
   EXPECT_EQ(table[3].hotKey, 'Q');
-  setButton(table, 0, 0, 1, 1, "", "", 8);
-  EXPECT_EQ(table[8].codeText(), "     ");
-  EXPECT_THROW(setButton(table, 0, 0, 1, 1, "x", "x", 9), std::out_of_range);
+  const int last = static_cast<int>(table.size()) - 1;
+  setButton(table, 0, 0, 1, 1, "", "", last);
+  EXPECT_EQ(table[static_cast<std::size_t>(last)].codeText(), "     ");
+  EXPECT_THROW(setButton(table, 0, 0, 1, 1, "x", "x", last + 1), std::out_of_range);
   EXPECT_THROW(setButton(table, 1e6f, 0, 1, 1, "x", "x", 1), std::out_of_range);
 }
 

@@ -6,7 +6,7 @@ import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { arrow, arrowDrag as drag, checks, expectFigure, expectStatus, launchBrowser, moveTo,
-         nativeScreen as nativeRun, openPage as open } from './support.mjs';
+         nativeScreen as nativeRun, openPage as open, programReads, until } from './support.mjs';
 import { deflateRawSync } from 'node:zlib';
 
 const [url, native, work, demos] = process.argv.slice(2);
@@ -26,14 +26,16 @@ const { check, finish } = checks();
 async function drawArrow(page) {
   await moveTo(page, arrow.from);
   await page.mouse.down();
+  await programReads(page);
   await moveTo(page, arrow.to);
   await page.mouse.up();
+  await programReads(page);
 }
 
 await check('Ctrl+S downloads the design and puts it into the address, which opens it again', async () => {
   const page = await openPage();
   await drawArrow(page);
-  await page.waitForTimeout(100);
+  await page.waitForFunction(() => Module._fraktalas_design_unsaved() === 1, null, { timeout: 5000 });
   const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Control+s')]);
   if (download.suggestedFilename() !== 'design.fraktalas.json') throw new Error('downloaded ' + download.suggestedFilename());
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
@@ -153,12 +155,13 @@ await check('a drop or a new address over unsaved changes asks first and keeps t
   page.on('dialog', keep);
   const before = page.url();
   await dropFile(page, 'snowflake.json', snowflakeText);
-  await page.waitForTimeout(500);
+  await until(() => asked.length === 1, () => 'asked ' + JSON.stringify(asked) + ' at the drop');
   const link = deflateRawSync(Buffer.from(snowflakeText)).toString('base64url');
   await page.evaluate(link => { location.hash = 'd=' + link; }, link);
-  await page.waitForTimeout(500);
+  await until(() => asked.length === 2, () => 'asked ' + JSON.stringify(asked) + ' at the link');
   if (asked.length !== 2 || !asked.every(m => m.includes('not saved'))) throw new Error('asked ' + JSON.stringify(asked));
-  if (page.url() !== before) throw new Error('the address stays ' + page.url().slice(0, 80));
+  await until(async () => await page.evaluate(() => location.href) === before,
+              () => 'the address stays ' + page.url().slice(0, 80));
   if (!(await page.evaluate(() => window.drawnHere && Module._fraktalas_design_unsaved() === 1))) {
     throw new Error('the page was reloaded or the changes are gone');
   }

@@ -23,6 +23,8 @@ for (const [[width, height], least] of [[[1920, 969], 0.85], [[1366, 768], 0.8],
   await check(`at ${width}x${height} the canvas is as large as fits and a drag draws the arrow`, async () => {
     const context = await browser.newContext({ viewport: { width, height } });
     const page = await openPage(context, url);
+    await page.waitForFunction(v => document.getElementById('canvas').dataset.viewport === v, `${width}x${height}`,
+                               { timeout: 10000 });
     const r = await page.locator('#canvas').boundingBox();
     const stage = await page.locator('#stage').boundingBox();
     const strip = (await page.locator('#status').boundingBox()).height;  // under the picture, in the stage
@@ -43,6 +45,20 @@ for (const [[width, height], least] of [[[1920, 969], 0.85], [[1366, 768], 0.8],
   });
 }
 
+// Waits until the page has laid the canvas out for the viewport and given it the backing's pixels a
+// row: the resize reaches the page's handlers some time after setViewportSize.
+async function expectBacking(page, viewport, backing) {
+  try {
+    await page.waitForFunction(([viewport, backing]) => {
+      const c = document.getElementById('canvas');
+      return c.dataset.viewport === viewport && c.width === backing;
+    }, [viewport, backing], { timeout: 10000 });
+  } catch {
+    const [laidOut, canvasWidth] = await page.locator('#canvas').evaluate(c => [c.dataset.viewport, c.width]);
+    throw new Error(`at ${viewport} the canvas has ${canvasWidth} pixels a row, expected ${backing} (laid out for ${laidOut})`);
+  }
+}
+
 // Whole factors give the canvas as many pixels per picture pixel (one canvas pixel each
 // otherwise); the picture is put back whole when a resize changes that.
 await check('a resize between a whole and a fractional factor keeps the picture on a canvas of its pixels', async () => {
@@ -52,8 +68,7 @@ await check('a resize between a whole and a fractional factor keeps the picture 
   await page.mouse.move(1, 1);
   for (const [[width, height], backing] of [[[1400, 1180], 1280], [[1100, 900], 640], [[1400, 1180], 1280], [[740, 700], 640]]) {
     await page.setViewportSize({ width, height });
-    const canvasWidth = await page.locator('#canvas').evaluate(c => c.width);
-    if (canvasWidth !== backing) throw new Error(`at ${width}x${height} the canvas has ${canvasWidth} pixels a row, expected ${backing}`);
+    await expectBacking(page, `${width}x${height}`, backing);
     await expectScreen(page, drawn, { x: 0, y: 0, w: 460, h: 460 }, [0, 0], `the arrow at ${width}x${height}`, still);
   }
   await context.close();

@@ -7,7 +7,7 @@
 // Usage: node keeping_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { checks, dragVector, expectScreen, key, launchBrowser, nativeScreen, openPage } from './support.mjs';
+import { checks, dragVector, expectKept, expectScreen, key, launchBrowser, nativeScreen, openPage } from './support.mjs';
 
 const [url, native, work, demos] = process.argv.slice(2);
 const arrow = { from: [110, 130], to: [270, 210] };
@@ -71,7 +71,7 @@ await check('a saved design is left without a question and not offered again', a
   await dragVector(page, arrow.from, arrow.to);
   await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Control+s')]);
   await page.waitForFunction(() => !document.title.includes('*'), null, { timeout: 5000 });
-  await page.waitForTimeout(700);  // the storage follows within half a second
+  await expectKept(page, false);
   let asked = null;
   page.once('dialog', dialog => { asked = dialog.type(); dialog.dismiss(); });
   await page.goto(url);

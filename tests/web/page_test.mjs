@@ -4,7 +4,7 @@
 // Usage: node page_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
 import { join } from 'node:path';
 import { arrow, arrowDrag as drag, checks, expectFigure, expectScreen, expectStatus, key, launchBrowser, moveTo,
-         nativeScreen as nativeRun, openPage as open } from './support.mjs';
+         nativeScreen as nativeRun, openPage as open, programReads, until } from './support.mjs';
 
 const [url, native, work, demos] = process.argv.slice(2);
 const field = { x: 0, y: 0, w: 460, h: 460 };  // the element field and its frame
@@ -22,9 +22,9 @@ const natives = {
 
 async function click(page) {
   await page.mouse.down();
-  await page.waitForTimeout(60);
+  await programReads(page);
   await page.mouse.up();
-  await page.waitForTimeout(60);
+  await programReads(page);
 }
 
 async function canvasHash(page) {
@@ -59,7 +59,7 @@ await check('the page loads and shows the editor at a whole scale where one fill
 await check('a drag in the field draws the arrow of the native run', async () => {
   await moveTo(editor, arrow.from);
   await editor.mouse.down();
-  await editor.waitForTimeout(60);
+  await programReads(editor);
   await moveTo(editor, arrow.to);
   await editor.mouse.up();
   await expectScreen(editor, natives.arrow, field, arrow.to, 'the arrow', natives.still);
@@ -76,8 +76,7 @@ await check('a click starts the colour animation and the next returns to the edi
   await click(editor);
   await expectStatus(editor, 'goes back to the element editor', 'the colours\' strip');
   const first = await canvasHash(editor);
-  await editor.waitForTimeout(400);
-  if (await canvasHash(editor) === first) throw new Error('the colours do not move');
+  await until(async () => await canvasHash(editor) !== first, 'the colours do not move');
   await click(editor);
   await expectScreen(editor, natives.arrow, field, arrow.to, 'the editor again', natives.still);
 });
@@ -125,7 +124,7 @@ await check('Ctrl+E in the element editor downloads the SVG and PNG of the butto
   page.on('download', download => downloads.push(download.suggestedFilename()));
   await page.keyboard.press('Control+e');
   await page.waitForFunction(() => document.title.includes('exported tree.svg and tree.png'), null, { timeout: 10000 });
-  await page.waitForTimeout(300);
+  await until(() => downloads.length >= 2, () => 'downloaded ' + downloads.join());
   if (downloads.join() !== 'tree.svg,tree.png') throw new Error('downloaded ' + downloads.join());
   await page.close();
 });

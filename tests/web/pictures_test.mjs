@@ -106,7 +106,7 @@ await check('a size that the format does not take is refused with the reason', a
   let downloaded = false;
   page.once('download', () => { downloaded = true; });
   await page.click('#export-png');
-  await page.waitForTimeout(500);
+  await page.waitForFunction(() => document.getElementById('exported').textContent !== '', null, { timeout: 10000 });
   const note = await page.locator('#exported').innerText();
   await page.close();
   if (downloaded || !note.includes('10000')) throw new Error('the page says: ' + note);

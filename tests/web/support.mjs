@@ -100,25 +100,59 @@ export async function expectScreen(page, png, region, except, what, base = null,
   throw new Error(`${what}: ${result.differing} of ${result.compared} pixels differ, first ${result.first}`);
 }
 
+// Waits until condition() (in node) holds, within seconds; else fails saying what (or what()
+// says then).
+export async function until(condition, what, seconds = 10) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    if (await condition()) return;
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  if (!(await condition())) throw new Error(`${typeof what === 'function' ? what() : what}, after ${seconds} s`);
+}
+
+// Waits until the page's storage keeps this visit's design as it is now (while unsaved) or
+// keeps none of it (once saved): the page follows the design every half second.
+export async function expectKept(page, kept) {
+  try {
+    await page.waitForFunction(kept => {
+      const mine = readKept().find(k => k.visit === thisVisit);
+      return kept ? mine?.design === runDesign().text : mine === undefined;
+    }, kept, { timeout: 10000 });
+  } catch {
+    throw new Error(kept ? 'the design is not kept in the storage' : 'the saved design is still kept');
+  }
+}
+
 export async function canvasPoint(page, [x, y]) {
   const r = await page.locator('#canvas').boundingBox();
   return [r.x + (x + 0.5) * r.width / 640, r.y + (y + 0.5) * r.height / 480];
 }
 
+// Waits until the program has read the pointer since what was just done to it: it keeps only the
+// newest position, so a press, a move and a release that it reads at once lose their places.
+export async function programReads(page) {
+  const now = await page.evaluate(() => Module._fraktalas_mouse_readings());
+  try {
+    await page.waitForFunction(now => Module._fraktalas_mouse_readings() >= now + 2, now, { timeout: 10000 });
+  } catch {
+    throw new Error('the program read the pointer no more');
+  }
+}
+
 export async function moveTo(page, point) {
   const [x, y] = await canvasPoint(page, point);
   await page.mouse.move(x, y, { steps: 4 });
-  await page.waitForTimeout(60);
+  await programReads(page);
 }
 
 // A vector drawn with the mouse from one picture point to another.
 export async function dragVector(page, from, to) {
   await moveTo(page, from);
   await page.mouse.down();
-  await page.waitForTimeout(60);
+  await programReads(page);
   await moveTo(page, to);
   await page.mouse.up();
-  await page.waitForTimeout(100);
+  await programReads(page);
 }
 
 export async function key(page, name) {

@@ -6,7 +6,7 @@
 // Usage: node touch_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR [SHOTS_DIR]
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { canvasPoint, checks, expectScreen, launchBrowser, nativeScreen, openPage } from './support.mjs';
+import { canvasPoint, checks, expectKept, expectScreen, expectStatus, launchBrowser, nativeScreen, openPage, programReads, until } from './support.mjs';
 
 const [url, native, work, demos, shots] = process.argv.slice(2);
 const arrow = { from: [110, 130], to: [270, 210] };
@@ -32,18 +32,20 @@ async function phone(width, height, options = {}) {
 async function touchDrag(touch, page, points, steps = 8) {
   const at = ([x, y]) => [{ x, y }];
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
-  await page.waitForTimeout(60);
+  await programReads(page);
   for (let i = 1; i < points.length; ++i) {
     const [x0, y0] = points[i - 1], [x1, y1] = points[i];
     for (let s = 1; s <= steps; ++s) {
       await touch.send('Input.dispatchTouchEvent', { type: 'touchMove',
                                                     touchPoints: at([x0 + (x1 - x0) * s / steps, y0 + (y1 - y0) * s / steps]) });
-      await page.waitForTimeout(15);
+      await programReads(page);
     }
   }
+  // The finger rests before it lifts, as a drawing finger does: a lift in motion is a fling, and
+  // the browser takes the next tap as stopping the fling, with no click.
   await page.waitForTimeout(60);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForTimeout(150);
+  await programReads(page);
 }
 
 // A vector drawn by touch from one picture point to another.
@@ -55,9 +57,16 @@ async function vectors(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._fraktalas_design_json()))).element.length;
 }
 
+// A tap on a key button. The browser makes its click a moment later: the callers wait for what
+// the key does.
 async function tapButton(page, name) {
   await page.getByRole('button', { name, exact: true }).tap();
-  await page.waitForTimeout(150);
+}
+
+// A tap on the figure's corner, and the strip saying what the screen then takes.
+async function tapFigure(touch, page, status) {
+  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+  await expectStatus(page, status, 'after a tap on the figure');
 }
 
 for (const [width, height] of [[390, 844], [844, 390]]) {
@@ -101,18 +110,19 @@ await check('the key buttons grow the figure, undo, redo and save', async () => 
   const { context, page, touch } = await phone(844, 390);
   await touchVector(touch, page, arrow.from, arrow.to);
   await tapButton(page, 'Undo');
-  if (await vectors(page) !== 0) throw new Error('Undo left the arrow');
+  await until(async () => await vectors(page) === 0, 'Undo left the arrow');
   await tapButton(page, 'Redo');
-  if (await vectors(page) !== 1) throw new Error('Redo did not bring the arrow back');
+  await until(async () => await vectors(page) === 1, 'Redo did not bring the arrow back');
   await tapButton(page, 'Meniu');
+  await page.waitForFunction(() => Module._fraktalas_menu_open() === 1, null, { timeout: 10000 });
   await tapButton(page, 'Vykdyk');  // in the open menu: v alone
   await expectScreen(page, figure, whole, arrow.to, 'the figure from the open menu');
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);  // a tap: the colours
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);  // and back to the editor
+  await tapFigure(touch, page, 'goes back to the element editor');  // a tap: the colours
+  await tapFigure(touch, page, 'drag to draw');  // and back to the editor
   await tapButton(page, 'Vykdyk');  // from the editor: m, v
   await expectScreen(page, figure, whole, arrow.to, 'the figure from the editor');
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+  await tapFigure(touch, page, 'goes back to the element editor');
+  await tapFigure(touch, page, 'drag to draw');
   const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), tapButton(page, 'Save')]);
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
   if (saved.element?.length !== 1) throw new Error('the file holds ' + JSON.stringify(saved));
@@ -126,15 +136,15 @@ await check('on a phone on its side: drawn by touch, grown and exported by the b
   await touchVector(touch, page, arrow.from, arrow.to);
   await tapButton(page, 'Vykdyk');
   await expectScreen(page, figure, whole, arrow.to, 'the figure');
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
-  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+  await tapFigure(touch, page, 'goes back to the element editor');
+  await tapFigure(touch, page, 'drag to draw');
   const downloads = [];
   page.on('download', download => downloads.push(download.suggestedFilename()));
   await tapButton(page, 'Export');
   await page.waitForFunction(() => document.getElementById('exported').textContent.startsWith('exported'), null, { timeout: 10000 });
-  await page.waitForTimeout(300);
+  await until(() => downloads.length >= 2, () => 'downloaded ' + downloads.join());
   if (downloads.join() !== 'fraktalas-figure.svg,fraktalas-figure.png') throw new Error('downloaded ' + downloads.join());
-  await page.waitForTimeout(700);  // the storage follows within half a second
+  await expectKept(page, true);
   page.once('dialog', dialog => dialog.accept());
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });

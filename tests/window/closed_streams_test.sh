@@ -28,8 +28,7 @@ done
 [ -n "$window" ] || fail "no window with standard error closed"
 xdotool mousemove --window "$window" 600 400
 xdotool key ctrl+z
-sleep 1
-xdotool getwindowname "$window" | grep -q 'undid vector' || fail "the window did not take Ctrl+Z"
+wait_until 10 "the window did not take Ctrl+Z" title_ends "undid vector"
 kill -TERM "$program_pid"
 wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "the window with standard error closed: SIGTERM gave exit code $exit_code"

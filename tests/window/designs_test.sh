@@ -7,9 +7,7 @@
 # Usage: designs_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" openbox
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 
 export XDG_STATE_HOME="$work/state"
 demos="$here/../../demos"

@@ -20,7 +20,7 @@ check_end() {
 
 start_display
 start_program --scale 1 --screenshot "$work/shot.png"
-sleep 0.5
+wait_until 10 "the window shows nothing but black" is_lit
 xkill -id "$window" >/dev/null
 check_end "xkill"
 
@@ -56,6 +56,6 @@ echo "ok: the window destroyed during Ctrl+E kept $(basename "$kept") and waited
 
 # Last: the display is gone after it.
 start_program --scale 1 --screenshot "$work/shot.png"
-sleep 0.5
+wait_until 10 "the window shows nothing but black" is_lit
 kill "${background_pids[0]}"
 check_end "the X server ending"

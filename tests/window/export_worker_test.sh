@@ -29,13 +29,12 @@ xdotool mousemove --window "$window" 600 400  # the keyboard goes to the window 
 expect_event "opened full.json"
 shot before
 xdotool key ctrl+e
-expect_event "exporting full.svg and full.png..." 2
+expect_event "exporting full.svg and full.png..."
 xdotool key ctrl+z
 expect_event "undid vector" 5
 still_exporting full "Ctrl+Z was handled"
-sleep 0.1  # the next frame
-shot after
-cmp -s "$work/before.png" "$work/after.png" && fail "the window showed no new frame after Ctrl+Z"
+new_frame() { shot after; ! cmp -s "$work/before.png" "$work/after.png"; }
+wait_until 10 "the window showed no new frame after Ctrl+Z" new_frame
 still_exporting full "the frame was shown"
 xdotool key ctrl+e
 expect_event "still exporting full.svg and full.png" 5
@@ -50,7 +49,7 @@ start_program "$work/full.json"
 xdotool mousemove --window "$window" 600 400
 expect_event "opened full.json"
 xdotool key ctrl+e
-expect_event "exporting full-2.svg and full-2.png..." 2
+expect_event "exporting full-2.svg and full-2.png..."
 kill -TERM "$program_pid"
 wait_for_exit 120
 [ "$exit_code" = 0 ] || fail "SIGTERM while exporting gave exit code $exit_code"

@@ -7,9 +7,7 @@
 # Usage: file_chooser_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" openbox zenity setpriv
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 
 # A home of its own and no session bus: zenity keeps its recent files there, no portal is tried.
 mkdir -p "$work/home" "$work/designs" "$work/bin"
@@ -20,7 +18,8 @@ demos="$here/../../demos"
 cp "$demos/snowflake.json" "$work/designs/snow.json"
 cp "$demos/tree.json" "$work/designs/tree.json"
 
-# Waits for a dialog titled $1 and sets dialog to its id.
+# Waits for a dialog titled $1, sets dialog to its id and waits until it is drawn and has the
+# keyboard (GTK fills the dialog in after it maps it).
 expect_dialog() {
   dialog=""
   for _ in $(seq 150); do
@@ -30,7 +29,7 @@ expect_dialog() {
   done
   [ -n "$dialog" ] || fail "no dialog '$1'"
   xdotool windowmove "$dialog" 660 0  # beside the program's window, which stays in sight
-  sleep 0.5  # GTK fills the dialog in after it maps it
+  expect_ready "$dialog"
 }
 # A picture to look at, not a check: a window that goes while the root is read (the drag's icon)
 # makes xwd fail, so it tries again.
@@ -42,9 +41,8 @@ shoot() {
   [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/$1.png" "$FRAKTALAS_SCREENSHOT_DIR/" 2>/dev/null || true
 }
 give_keys_to_window() { xdotool windowactivate --sync "$window" 2>/dev/null || true; xdotool mousemove --window "$window" 600 400; }
-field_differs() {  # the window's picture changes between two looks a second and a half apart
-  xwd -silent -id "$window" | convert xwd:- "$work/a.png"
-  sleep 1.5
+# Whether the window's picture has changed since the first look, taken in $work/a.png.
+field_differs() {
   xwd -silent -id "$window" | convert xwd:- "$work/b.png"
   ! cmp -s <(convert "$work/a.png" rgb:-) <(convert "$work/b.png" rgb:-)
 }
@@ -58,9 +56,9 @@ xdotool key ctrl+o
 expect_dialog "fraktalas: open a design"
 expect_title "fraktalas - snow.json - element 4/50, contour 3, 4 passes, D 1.246 - choose a design to open"
 shoot open-dialog
-field_differs || fail "the window's clock stood still while the dialog was open"
+xwd -silent -id "$window" | convert xwd:- "$work/a.png"
+wait_until 20 "the window's clock stood still while the dialog was open" field_differs
 xdotool type --delay 20 "$work/designs/tree.json"
-sleep 0.3
 xdotool key Return
 expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
 shoot opened
@@ -77,7 +75,7 @@ xdotool key Return
 expect_title "fraktalas - copy.fraktalas.json - element 4/50, contour 3, 4 passes, D 1.246 - saved copy.fraktalas.json"
 cmp -s "$work/designs/copy.fraktalas.json" "$work/designs/snow.json" || fail "the copy differs from snow.json"
 
-/usr/bin/python3 "$here/drag_source.py" "$work/designs/tree.json" 2>"$work/drag.log" &
+/usr/bin/python3 "$here/drag_source.py" "$work/designs/tree.json" "$work/drag.state" 2>"$work/drag.log" &
 background_pids+=($!)
 source_window=""
 for _ in $(seq 100); do
@@ -86,10 +84,24 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$source_window" ] || fail "no drag source: $(cat "$work/drag.log")"
-sleep 0.5
+rm -f "$work/last-look.ppm"
+wait_until 20 "the drag source was not drawn" drawn_still "$source_window"
+drag_says() { grep -qx "$1" "$work/drag.state" 2>/dev/null; }
+# The drag starts once the pointer has gone far enough with the button held; then the pointer goes
+# over the window until the window takes the file.
 xdotool mousemove --window "$source_window" 100 50 mousedown 1
-for step in $(seq 10); do xdotool mousemove_relative 8 8; sleep 0.05; done
-for step in $(seq 5); do xdotool mousemove --window "$window" $((300 + step * 10)) 300; sleep 0.1; done
+for _ in $(seq 200); do
+  drag_says begun && break
+  xdotool mousemove_relative 2 2
+  sleep 0.05
+done
+drag_says begun || fail "the drag did not start: $(cat "$work/drag.log")"
+for _ in $(seq 200); do
+  drag_says accepted && break
+  xdotool mousemove --window "$window" $((300 + RANDOM % 20)) 300
+  sleep 0.05
+done
+drag_says accepted || fail "the window did not take the dragged file"
 xdotool mouseup 1
 expect_title "fraktalas - tree.json - element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
 shoot dropped

@@ -5,21 +5,17 @@
 # Usage: fit_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" openbox xprop
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 
 start_program --scale 3
-sleep 0.5
-[ "$(window_size)" = 1280x996 ] || fail "--scale 3 gave a $(window_size) window, expected 1280x996"
+wait_until 10 "--scale 3 gave a window not of 1280x996" has_size 1280x996
 grep -q "^fraktalas: --scale 3 does not fit the desktop (1280x1024); using 2$" "$work/stderr" ||
   fail "no notice of the lowered scale"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 516" || fail "no minimum size hint"
 
 xdotool windowsize "$window" 300 200
-sleep 0.5
+wait_until 10 "a resize to 300x200 did not stop at 640x516" has_size 640x516
 size=$(window_size)
-[ "${size%x*}" -ge 640 ] && [ "${size#*x}" -ge 516 ] || fail "the window shrank to $size"
 
 end_with_break
 echo "ok: --scale 3 opened at scale 2 with a notice; the window stays at least 640x516 ($size)"

@@ -6,21 +6,19 @@
 # Usage: fullscreen_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" openbox
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 
 start_program --fullscreen
-sleep 0.5
-[ "$(window_size)" = 1280x1024 ] || fail "full screen window is $(window_size)"
+wait_until 10 "the full screen window is not 1280x1024" has_size 1280x1024
 
 # Picture pixel (520, 250) is display pixel (1040, 14 + 500): the arrow's tip.
 xdotool mousemove 1040 514
-sleep 0.3
-import -window root "$work/root.png"
+arrow_at_pointer() {
+  import -window root "$work/root.png"
+  [ "$(root_pixel 1042 520)" = "srgb(255,255,255)" ] && [ "$(root_pixel 1040 514)" = "srgb(0,0,0)" ]
+}
+wait_until 10 "no arrow at the pointer (its outline at 1040,514, its body at 1042,520)" arrow_at_pointer
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/root.png" "$FRAKTALAS_SCREENSHOT_DIR/fullscreen.png"
-[ "$(root_pixel 1042 520)" = "srgb(255,255,255)" ] || fail "no arrow body below the pointer"
-[ "$(root_pixel 1040 514)" = "srgb(0,0,0)" ] || fail "no arrow outline at the pointer"
 for y in 0 13 1010 1023; do
   [ "$(root_pixel 640 $y)" = "srgb(0,0,0)" ] || fail "bar row $y is not black"
 done
@@ -28,8 +26,7 @@ done
   fail "the picture is black"
 
 xdotool key alt+Return
-for _ in $(seq 30); do [ "$(window_size)" = 1280x996 ] && break; sleep 0.1; done
-[ "$(window_size)" = 1280x996 ] || fail "after Alt+Enter the window is $(window_size)"
+wait_until 10 "after Alt+Enter the window is not 1280x996" has_size 1280x996
 kill -0 "$program_pid" || fail "Alt+Enter ended the run"
 
 xdotool mousemove --window "$window" 10 10

@@ -65,13 +65,17 @@ editor_shown() { is 540 46 "$light_cyan"; }  # the top line of the "Meniu" butto
 wait_for editor editor_shown "editor screen"
 
 # The press starts a rubber band at the snapped start (110, 210), a white dot left of the
-# pointer's arrow; the moves and the release may then come as fast as they like.
+# pointer's arrow; the moves and the release may then come as fast as they like, but the program
+# keeps only the newest position: the pointer leaves once the release is taken, when the arrow's
+# shaft is drawn.
 point 105 209
 xdotool mousedown 1
 band_started() { is 110 210 "$white"; }
 wait_for band band_started "rubber band from (110, 210)"
 for x in 115 125 135 145 155 165 175 185; do point "$x" 209; done
 xdotool mouseup 1
+shaft_shown() { local x; for x in 120 130 140 150 160 170; do is "$x" 210 "$blue" || return 1; done; }
+wait_for shaft shaft_shown "arrow's shaft from (110, 210)"
 point 600 300  # off the arrow, outside the field
 
 # Snapped to (110, 210)-(190, 210): a blue shaft along y = 210 and a light cyan head just

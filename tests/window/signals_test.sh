@@ -6,9 +6,7 @@
 # Usage: signals_test.sh PATH_TO_fraktalas
 source "$(dirname "$0")/xvfb_session.sh" "$1" openbox
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 set -m  # the program in a job of its own, which does not ignore SIGINT
 
 export XDG_STATE_HOME="$work/state"

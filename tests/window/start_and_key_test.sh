@@ -14,13 +14,9 @@ check_window() {
   size=$(window_size)
   [ "$size" = "$expected" ] || fail "window is $size with '$*', expected $expected"
 
-  sleep 0.5  # a few frames
-  xwd -silent -id "$window" | convert xwd:- "$work/shot-$scale.png"
+  wait_until 10 "the window shows nothing but black with '$*'" is_lit "shot-$scale"
   [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$work/shot-$scale.png" "$FRAKTALAS_SCREENSHOT_DIR/"
   [ "$(convert "$work/shot-$scale.png" -format '%wx%h' info:)" = "$size" ] || fail "screenshot size"
-  local lit
-  lit=$(convert "$work/shot-$scale.png" -colorspace Gray -threshold 1% -format '%[fx:mean>0]' info:)
-  [ "$lit" = 1 ] || fail "the window shows nothing but black with '$*'"
 
   # With no window manager the keyboard goes to the window under the pointer.
   xdotool mousemove --window "$window" 10 10

@@ -25,31 +25,33 @@ picture_difference() {
   compare -metric AE headless.png picture.png null: 2>&1 || true
 }
 # Shots taken with the command after the five arguments, until the picture is the headless
-# screenshot's: a loaded machine may take a while to play the script to its end.
+# screenshot's, for up to 30 s: a loaded machine may take a while to play the script to its end.
 same_picture() {
-  local shot=$1 scale=$2 x=$3 y=$4 what=$5 differ=""
+  local shot=$1 scale=$2 x=$3 y=$4 what=$5 differ="" end=$(( SECONDS + 30 ))
   shift 5
-  for _ in $(seq 20); do
+  while :; do
     "$@" "$shot"
     differ=$(picture_difference "$shot" "$scale" "$x" "$y")
     [ "$differ" = 0 ] && return 0
-    sleep 0.5
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.2
   done
   fail "$what: $differ picture pixels differ from the headless screenshot"
 }
 root_shot() { import -window root "$1"; }
-# Line 2 of the strip with text scale t from row y ends where its n characters end.
-line_ends() {
+# Whether line 1 or 2 of the strip with text scale t from row y ends where its n characters end;
+# sets mismatch to what it found when not.
+line_ends_at() {
   local shot=$1 top=$2 t=$3 line=$4 chars=$5 colour=$6 end
   local y0=$(( top + (line == 1 ? 2 : 20) * t )) end
   end=$(rightmost "$shot" "$y0" $(( y0 + 16 * t - 1 )) "$colour")
   local first=$(( 4 * t + (chars - 1) * 8 * t )) last=$(( 4 * t + chars * 8 * t - 1 ))
-  [ "$end" -ge "$first" ] && [ "$end" -le "$last" ] ||
-    fail "$7: line $line ends at x $end, expected $chars characters ($first..$last)"
+  mismatch="line $line ends at x $end, expected $chars characters ($first..$last)"
+  [ "$end" -ge "$first" ] && [ "$end" -le "$last" ]
 }
+line_ends() { line_ends_at "$@" || fail "$7: $mismatch"; }
 
 window_shot() {
-  sleep 1
   xwd -silent -id "$window" | convert xwd:- "$1"
   [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp "$1" "$FRAKTALAS_SCREENSHOT_DIR/strip-$1"
   return 0
@@ -74,41 +76,53 @@ xdotool mousemove --window "$window" 10 10
 end_with_break
 
 start_display 1280x1024
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
-sleep 1
+start_window_manager
 start_program --fullscreen --script figure.txt
-sleep 1
 same_picture full.png 2 0 14 "full screen" root_shot
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp full.png "$FRAKTALAS_SCREENSHOT_DIR/strip-full.png"
 line_ends full.png 974 1 2 ${#figure_keys} "$grey" "full screen"
 
 # Back in the editor, a vector and Ctrl+S: the strip says so.
 at() { xdotool mousemove $(( $1 * 2 )) $(( 14 + $2 * 2 )); sleep 0.1; }
-at 300 300; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.5
-at 110 130; xdotool mousedown 1; sleep 0.1; at 190 130; xdotool mouseup 1; sleep 0.3
+at 300 300; xdotool click 1
+wait_until 10 "a click on the figure did not move the colours" title_has "colours moving"
+xdotool click 1
+wait_until 10 "a click on the moving colours did not return to the editor" title_has "element 1/50"
+# A drag from (105, 129): the press is taken when the band starts at its snapped start, white; the
+# program keeps only the newest position, so the move waits for it.
+band_at() {
+  import -window root band.png &&
+    [ "$(convert band.png -format "%[pixel:p{$(( $1 * 2 )),$(( 14 + $2 * 2 ))}]" info:)" = "srgb(255,255,255)" ]
+}
+drag() {
+  at "$1" "$2"; xdotool mousedown 1
+  wait_until 10 "the press at ($1, $2) started no band" band_at "$3" "$4"
+  at "$5" "$2"; xdotool mouseup 1
+}
+drag 105 129 110 130 190
+wait_until 10 "the drag drew no vector" title_has "element 2/50"
 xdotool key ctrl+s
-for _ in $(seq 50); do [ -f design.fraktalas.json ] && break; sleep 0.1; done
-[ -f design.fraktalas.json ] || fail "Ctrl+S wrote nothing"
-sleep 0.5
-import -window root saved.png
-[ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
+wait_until 10 "Ctrl+S wrote nothing" test -f design.fraktalas.json
 saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json"
-line_ends saved.png 974 1 1 ${#saved_line} "$white" "after Ctrl+S"
+saved_strip() { import -window root saved.png && line_ends_at saved.png 974 1 1 ${#saved_line} "$white"; }
+wait_until 10 "after Ctrl+S the strip does not say saved" saved_strip
+[ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
 
 # One more vector, unsaved, and the window closed: it stays saying where the work is kept.
-at 110 170; xdotool mousedown 1; sleep 0.1; at 190 170; xdotool mouseup 1; sleep 0.3
+drag 105 169 110 170 190
+wait_until 10 "the second drag drew no vector" title_has "element 3/50"
 xdotool key alt+F4
-sleep 0.7
-kill -0 "$program_pid" 2>/dev/null || fail "the window went at once"
-import -window root closing.png
+# The closing strip, shot while the program still runs.
+closing_keys="the window closes | fraktalas --recover opens the kept design"
+closing_strip() {
+  kept=$(ls "$XDG_STATE_HOME"/fraktalas/recovery-*.json 2>/dev/null | tail -n1)
+  [ -n "$kept" ] || { mismatch="no recovery file"; return 1; }
+  closing_line="kept in $kept - design.fraktalas.json* - element 3/50, contour 1, 3 passes"
+  import -window root closing.png && kill -0 "$program_pid" 2>/dev/null &&
+    line_ends_at closing.png 974 1 1 ${#closing_line} "$white" && line_ends_at closing.png 974 1 2 ${#closing_keys} "$grey"
+}
+wait_until 10 "the window went at once or its strip did not say where the work is kept" closing_strip
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp closing.png "$FRAKTALAS_SCREENSHOT_DIR/strip-closing.png"
 wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "the close gave exit code $exit_code"
-kept=$(ls "$XDG_STATE_HOME"/fraktalas/recovery-*.json 2>/dev/null | tail -n1)
-[ -n "$kept" ] || fail "no recovery file"
-closing_line="kept in $kept - design.fraktalas.json* - element 3/50, contour 1, 3 passes"
-line_ends closing.png 974 1 1 ${#closing_line} "$white" "closing"
-closing_keys="the window closes | fraktalas --recover opens the kept design"
-line_ends closing.png 974 1 2 ${#closing_keys} "$grey" "closing"
 echo "ok: the strip at scale 1, 2 and in full screen, the picture as headless; Ctrl+S said saved; the close said where"

@@ -17,64 +17,57 @@ printf 'move 110 250\ndown\nmove 190 250\nup\nkey m\nkey v\nwait 2\nmove 639 479
 "$program" --headless --script figure.txt --screenshot headless.png "$design" ||
   fail "the headless run failed"
 
-# Waits up to $2 seconds for the shell condition $1.
-wait_until() {
-  for _ in $(seq $(( $2 * 10 ))); do eval "$1" && return 0; sleep 0.1; done
-  return 1
+# The panel's part of the window (right of the picture, above its lines of facts) into $1.
+panel_shot() {
+  xwd -silent -id "$window" |
+    convert xwd:- -crop "$(( width - 40 ))x$(( height - 60 ))+$width+0" +repage "$1"
 }
-# The mean brightness (0..1) and a checksum of the window's rectangle W H X Y.
-crop() { xwd -silent -id "$window" | convert xwd:- -crop "$1x$2+$3+$4" +repage "$5"; }
-brightness() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
-
-# Waits up to ten seconds for the title to hold $1.
-expect_title_with() {
-  title_end=$1
-  wait_until '[[ "$(xdotool getwindowname "$window")" == *"$title_end"* ]]' 10 ||
-    fail "the title is '$(xdotool getwindowname "$window")', not holding '$title_end'"
+panel_lit() {
+  panel_shot panel.png
+  awk -v b="$(convert panel.png -colorspace gray -format "%[fx:mean]" info:)" \
+    'BEGIN { exit !(b > 0.02) }'
 }
+panel_changed() { panel_shot now.png; ! cmp -s <(md5sum < now.png) <(md5sum < whole.png); }
+picture_is_headless() {
+  xwd -silent -id "$window" | convert xwd:- -crop 1280x960+0+0 +repage -sample 50% picture.png
+  [ "$(compare -metric AE headless.png picture.png null: 2>&1)" = 0 ]
+}
+width_is() { [ "$(window_size)" = "$1" ]; }
+width_is_not() { [ "$(window_size)" != "$1" ]; }
 
 start_program "$design"
-expect_title_with "element 4/50, contour 1, 5 passes, D 1.977 - opened tree.json"
+wait_until 10 "the design did not open" title_has "element 4/50, contour 1, 5 passes, D 1.977"
 closed=$(window_size)
 width=${closed%x*} height=${closed#*x}
 
 xdotool key --window "$window" ctrl+l
-wait_until '[ "$(window_size)" != "$closed" ]' 10 || fail "Ctrl+L left the window at $closed"
+wait_until 10 "Ctrl+L left the window at $closed" width_is_not "$closed"
 opened=$(window_size)
 [ "${opened%x*}" -eq $(( width * 2 )) ] || fail "the window opened to $opened, not twice $closed"
-
-panel_brightness() { crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/panel.png"; brightness "$work/panel.png"; }
-wait_until 'awk -v b="$(panel_brightness)" "BEGIN { exit !(b > 0.02) }"' 60 ||
-  fail "the panel shows no figure (brightness $(panel_brightness))"
-crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/whole.png"
+wait_until 60 "the panel shows no figure" panel_lit
+panel_shot whole.png
 
 xdotool mousemove --window "$window" $(( width * 3 / 2 )) $(( height / 3 ))
 for _ in 1 2 3 4 5 6; do xdotool click --window "$window" 4; done
-changed() { crop $(( width - 40 )) $(( height - 60 )) "$width" 0 "$work/now.png"; ! cmp -s <(md5sum < "$work/now.png") <(md5sum < "$work/whole.png"); }
-wait_until changed 30 || fail "the wheel over the panel changed nothing"
+wait_until 30 "the wheel over the panel changed nothing" panel_changed
 xdotool mousedown --window "$window" 1
 xdotool mousemove --window "$window" $(( width * 3 / 2 + 80 )) $(( height / 3 + 50 ))
 xdotool mouseup --window "$window" 1
 xdotool key --window "$window" Home
-expect_title_with "element 4/50, contour 1, 5 passes, D 1.977 - view opened: wheel zooms, drag pans, + - passes, Home fits"
+wait_until 10 "the drag or Home reached the editor" \
+  title_has "element 4/50, contour 1, 5 passes, D 1.977 - view opened"
 end_with_break
 
 # The next run opens with the view; the picture beside it is the headless screenshot's.
 start_program --script figure.txt "$design"
-wait_until '[ "$(window_size)" = "$opened" ]' 10 || fail "the next run opened at $(window_size), not $opened"
-picture_difference() {
-  xwd -silent -id "$window" | convert xwd:- -crop 1280x960+0+0 +repage -sample 50% picture.png
-  compare -metric AE headless.png picture.png null: 2>&1 || true
-}
-wait_until '[ "$(picture_difference)" = 0 ]' 60 ||
-  fail "beside the view $(picture_difference) picture pixels differ from the headless screenshot"
+wait_until 10 "the next run opened at $(window_size), not $opened" width_is "$opened"
+wait_until 60 "beside the view the picture is not the headless screenshot" picture_is_headless
 end_with_break
 
 start_program "$design"
-wait_until '[ "$(window_size)" = "$opened" ]' 10 || fail "the third run opened at $(window_size), not $opened"
-
+wait_until 10 "the third run did not open at $opened" width_is "$opened"
 xdotool key --window "$window" ctrl+l
-wait_until '[ "$(window_size)" = "$closed" ]' 10 || fail "closed, the window is $(window_size), not $closed"
-expect_title_with "element 4/50, contour 1, 5 passes, D 1.977 - view closed"
+wait_until 10 "closed, the window is not $closed" width_is "$closed"
+wait_until 10 "no word of the view closed" title_has "view closed"
 end_with_break
 echo "ok: the view opened to $opened, showed the tree, zoomed and panned without a vector drawn, and closed to $closed"

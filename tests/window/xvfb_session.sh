@@ -30,12 +30,68 @@ fail() { echo "FAIL: $*"; [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/
 # -noreset: by default the server resets when its last client leaves, and a program started in
 # that moment finds no display.
 start_display() {
+  rm -f "$work/display"  # a second display's number is not the first one's, still in the file
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   background_pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n1 "$work/display")"
 }
+
+# Runs the command after $1 and $2 every tenth of a second until it succeeds, for up to $1
+# seconds; then fails saying $2.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $(( seconds * 10 ))); do
+    "$@" && return
+    sleep 0.1
+  done
+  "$@" || fail "$what, after $seconds s"
+}
+
+# Starts openbox and waits until it manages the display (it names itself on the root window).
+start_window_manager() {
+  command -v xprop >/dev/null || fail "xprop is missing (tools/ensure-deps.sh)"
+  openbox >"$work/openbox.log" 2>&1 &
+  background_pids+=($!)
+  wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  for _ in $(seq 300); do wm_runs && return; sleep 0.1; done
+  sed 's/^/  openbox: /' "$work/openbox.log"
+  fail "openbox did not take the display $DISPLAY in 30 s"
+}
+
+# Whether window $1 has the keyboard.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Whether window $1 is drawn and still: of more than one colour, and the same as at the last look.
+drawn_still() {
+  xwd -silent -id "$1" 2>/dev/null | convert xwd:- "$work/look.ppm" 2>/dev/null || return 1
+  local same=1
+  cmp -s "$work/look.ppm" "$work/last-look.ppm" || same=0
+  mv "$work/look.ppm" "$work/last-look.ppm"
+  [ "$same" = 1 ] && [ "$(convert "$work/last-look.ppm" -format %k info:)" -gt 1 ]
+}
+
+# Waits until window $1 is drawn and still and has the keyboard: a dialog then takes what is typed.
+expect_ready() {
+  rm -f "$work/last-look.ppm"
+  wait_until 20 "the window $1 was not drawn" drawn_still "$1"
+  wait_until 10 "the window $1 did not get the keyboard" has_focus "$1"
+}
+
+# Whether the window shows more than black; the look is kept in $work/${1:-lit}.png.
+is_lit() {
+  xwd -silent -id "$window" 2>/dev/null | convert xwd:- "$work/${1:-lit}.png" 2>/dev/null &&
+    [ "$(convert "$work/${1:-lit}.png" -colorspace Gray -threshold 1% -format '%[fx:mean>0]' info:)" = 1 ]
+}
+
+# Whether the window is $1 large.
+has_size() { [ "$(window_size)" = "$1" ]; }
+
+# Whether the window's title ends in $1, holds $1.
+title_ends() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == *"$1" ]]; }
+title_has() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == *"$1"* ]]; }
 
 # Starts the program with the given options and sets window to its window's id.
 start_program() {
@@ -81,7 +137,7 @@ wait_for_exit() {
 # Ctrl+C asks to break at any stage of the run; then any key ends it.
 end_with_break() {
   xdotool key ctrl+c
-  sleep 0.3
+  wait_until 10 "Ctrl+C gave no break" title_has "break: any key ends the run"
   xdotool key space
   wait_for_exit 10
   [ "$exit_code" = 0 ] || fail "Ctrl+C and a key gave exit code $exit_code"

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -52,10 +56,24 @@ TEST(ChildProcess, AProgramThatCannotRunIsAnError) {
   EXPECT_THROW(ChildProcess("/no/such/program", {}), std::system_error);
 }
 
-// A child still running when it is dropped is ended, not waited for to its own end.
+// A child still running when it is dropped is ended, not waited for to its own end, and reaped:
+// its process is gone.
 TEST(ChildProcess, EndsAChildStillRunning) {
-  { ChildProcess child("/bin/sleep", {"100000"}); }
-  SUCCEED();
+  testing::TempFolder folder;
+  const std::string pidFile = folder.file("pid");
+  pid_t pid = 0;
+  {
+    ChildProcess child("/bin/sh", {"-c", "echo $$ >" + pidFile + ".new && mv " + pidFile + ".new " +
+                                             pidFile + " && exec sleep 100000"});
+    for (int i = 0; i < 10000 && !std::filesystem::exists(pidFile); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(std::filesystem::exists(pidFile)) << "the child did not start in 10 s";
+    pid = std::stoi(testing::fileContents(pidFile));
+    ASSERT_EQ(::kill(pid, 0), 0) << "the child is not running";
+  }
+  errno = 0;
+  EXPECT_EQ(::kill(pid, 0), -1);
+  EXPECT_EQ(errno, ESRCH) << "the child's process is still there";
 }
 
 // Gone, or ended and not yet reaped by whoever takes orphans.

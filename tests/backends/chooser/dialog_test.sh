@@ -7,8 +7,7 @@
 # Usage: dialog_test.sh PATH_TO_chooser_driver
 source "$(dirname "$0")/../../window/xvfb_session.sh" "$1" openbox zenity dbus-run-session
 start_display
-openbox >/dev/null 2>&1 &
-background_pids+=($!)
+start_window_manager
 
 # A home of its own, and no session bus: GTK keeps its recent files there, the portal is not tried.
 mkdir -p "$work/home" "$work/runtime" "$work/designs" "$work/bin"
@@ -31,12 +30,12 @@ open_dialog() {
     sleep 0.1
   done
   [ -n "$dialog" ] || fail "no dialog '$title' for '$*'"
-  sleep 0.5  # GTK fills the dialog in after it maps it
+  expect_ready "$dialog"  # GTK fills the dialog in after it maps it
 }
 
 # Waits for the driver's answer and checks it is $1; the driver polled while the dialog was open.
 expect_answer() {
-  for _ in $(seq 100); do kill -0 "$driver_pid" 2>/dev/null || break; sleep 0.1; done
+  wait_until 10 "the driver did not end" eval '! kill -0 "$driver_pid" 2>/dev/null'
   wait "$driver_pid" || fail "the driver failed"
   [ "$(head -n1 "$work/answer")" = "$1" ] || fail "the answer is '$(head -n1 "$work/answer")', expected '$1'"
   polls=$(sed -n 's/^polls //p' "$work/answer")
@@ -50,7 +49,6 @@ expect_answer "chosen $work/designs/mine.fraktalas.json"
 
 open_dialog "fraktalas: open a design" open "$work/designs"
 xdotool type --delay 20 "$work/designs/tree; mine.json"
-sleep 0.3
 xdotool key Return
 expect_answer "chosen $work/designs/tree; mine.json"
 
@@ -59,8 +57,8 @@ xdotool key Escape
 expect_answer "cancelled"
 
 # The portal: D-Bus starts xdg-desktop-portal and its GTK back end; zenity is not on the PATH.
-for tool in xdotool seq sleep head sed; do ln -s "$(command -v "$tool")" "$work/bin/"; done
-export -f fail open_dialog expect_answer
+for tool in xdotool seq sleep head sed xwd convert cmp mv rm; do ln -s "$(command -v "$tool")" "$work/bin/"; done
+export -f fail open_dialog expect_answer wait_until drawn_still has_focus expect_ready
 export work program
 XDG_CURRENT_DESKTOP=GNOME dbus-run-session -- env PATH="$work/bin" /bin/bash -c '
   open_dialog "fraktalas: save the design as" save "$work/designs" portal.fraktalas.json
