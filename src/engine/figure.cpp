@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -23,11 +24,12 @@ void appendFigure(ComputedFigure& figure, const ReplacementResult& result,
 }  // namespace
 
 ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                             std::int16_t iterationCount) {
+                             std::int16_t iterationCount, std::span<const VectorKind> kinds) {
   if (element.size() > maxElementVectors || contour.size() > maxElementVectors)
     throw std::invalid_argument("a figure takes at most 50 element and 50 contour vectors");
   auto state = std::make_unique<ProgramState>();
   state->elementCount = state->element.assign(element);
+  state->elementKinds = slotKinds<maxElementVectors>(kinds);
   state->startCount = state->startContour.assign(contour);
   state->iterationCount = iterationCount;
 
@@ -41,9 +43,10 @@ ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const
   const std::atomic<bool> neverStopped{false};
   for (int s = 1; s <= state->startCount; ++s) {
     state->workContour[1] = state->startContour[s];
-    const ReplacementResult result = computeReplacement(
-        state->element, {state->workContour, state->nextContour, state->overflowFlag},
-        state->elementCount, state->iterationCount, neverStopped);
+    const ReplacementResult result =
+        computeReplacement(state->element, state->elementKinds,
+                           {state->workContour, state->nextContour, state->overflowFlag},
+                           state->elementCount, state->iterationCount, neverStopped);
     appendFigure(figure, result, *state, colours);
   }
   figure.overflow = state->overflowFlag != 0;
@@ -52,7 +55,10 @@ ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const
 
 ComputedFigure computeFigure(const ProgramState& state) {
   return computeFigure(state.element.first(state.elementCount),
-                       state.startContour.first(state.startCount), state.iterationCount);
+                       state.startContour.first(state.startCount), state.iterationCount,
+                       std::span(state.elementKinds)
+                           .subspan(1, static_cast<std::size_t>(std::clamp<int>(
+                                           state.elementCount, 0, maxElementVectors))));
 }
 
 }  // namespace fraktalas
