@@ -381,9 +381,12 @@ std::string DesignSession::notice(const Program& program) const {
 // Computed again only when the element has changed since.
 const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
   const std::span<const VectorRec> element = state.element.first(state.elementCount);
-  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end())) {
+  const auto kinds = std::span(state.elementKinds).subspan(1, element.size());
+  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end()) ||
+      !std::equal(kinds.begin(), kinds.end(), dimensionKinds_.begin(), dimensionKinds_.end())) {
     dimensionOf_.assign(element.begin(), element.end());
-    dimension_ = similarityDimension(elementNumbers(element));
+    dimensionKinds_.assign(kinds.begin(), kinds.end());
+    dimension_ = similarityDimension(elementNumbers(element, kinds));
   }
   return dimension_;
 }

@@ -126,7 +126,8 @@ class DesignSession {
   std::optional<std::filesystem::path> kept_;
   std::string shownTitle_;
   StatusText shownStatus_;
-  std::vector<VectorRec> dimensionOf_;  // the element that dimension_ was computed for
+  std::vector<VectorRec> dimensionOf_;      // the element that dimension_ was computed for
+  std::vector<VectorKind> dimensionKinds_;  // and its kinds
   SimilarityDimension dimension_;
   FigureExports exports_;
 };

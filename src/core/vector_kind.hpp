@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace fraktalas {
 
@@ -20,6 +22,26 @@ struct VectorKind {
   bool operator==(const VectorKind&) const = default;
   bool plain() const { return *this == VectorKind{}; }
 };
+
+// The growths by the names that files, the numbers and the strip give them.
+struct GrowthName {
+  Growth growth;
+  std::string_view name;
+};
+inline constexpr std::array<GrowthName, 3> growthNames{
+    {{Growth::grows, "grows"}, {Growth::stays, "stays"}, {Growth::jumps, "jumps"}}};
+
+inline std::string_view growthName(Growth growth) {
+  for (const GrowthName& row : growthNames)
+    if (row.growth == growth) return row.name;
+  return {};
+}
+
+inline std::optional<Growth> growthNamed(std::string_view name) {
+  for (const GrowthName& row : growthNames)
+    if (row.name == name) return row.growth;
+  return std::nullopt;
+}
 
 // The kinds of element slots 1..Slots (index 0 unused), as the vector arrays address their slots.
 template <std::size_t Slots>

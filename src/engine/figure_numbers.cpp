@@ -46,10 +46,10 @@ std::int64_t lineCount(const ComputedFigure& figure) {
 // cut one stays so for every later pass. Gives the last pass taken.
 template <class Take>
 int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                     int last, Take&& take) {
+                     std::span<const VectorKind> kinds, int last, Take&& take) {
   std::int64_t before = -1;
   for (int pass = 0; pass <= last; ++pass) {
-    ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass));
+    ComputedFigure figure = computeFigure(element, contour, static_cast<std::int16_t>(pass), kinds);
     const std::int64_t vectors = lineCount(figure);
     const bool stops = vectors == before || figure.overflow;
     take(pass, std::move(figure), before);
@@ -59,21 +59,43 @@ int eachChangingPass(std::span<const VectorRec> element, std::span<const VectorR
   return last;
 }
 
+// The vectors that `pass` passes make of one contour vector without the limit: each vector that
+// grows gives one of every element vector that does not jump, each one that stays itself. Only
+// for passes up to the first cut one, whose counts stay far inside 64 bits.
+std::int64_t uncutVectors(std::span<const VectorRec> element, std::span<const VectorKind> kinds,
+                          int pass) {
+  std::int64_t laidGrowing = 0, laidStaying = 0;
+  for (std::size_t k = 0; k < element.size(); ++k) {
+    const Growth growth = kindAt(kinds, k).growth;
+    laidGrowing += growth == Growth::grows;
+    laidStaying += growth == Growth::stays;
+  }
+  std::int64_t growing = 1, staying = 0;
+  for (int p = 1; p <= pass; ++p) {
+    staying += growing * laidStaying;
+    growing *= laidGrowing;
+  }
+  return growing + staying;
+}
+
 void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                 FigureNumbers& numbers) {
+                 std::span<const VectorKind> kinds, FigureNumbers& numbers) {
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t before) {
     if (figure.overflow) {
       numbers.cutPass = pass;
-      numbers.wantedAtCut = before * static_cast<std::int64_t>(element.size());
+      numbers.wantedAtCut = kinds.empty()
+                                ? before * static_cast<std::int64_t>(element.size())
+                                : numbers.contourVectors * uncutVectors(element, kinds, pass);
     }
     numbers.passes.push_back({pass, lineCount(figure), figure.overflow});
   };
-  eachChangingPass(element, contour, std::max<int>(numbers.iterationCount, 0), take);
+  eachChangingPass(element, contour, kinds, std::max<int>(numbers.iterationCount, 0), take);
 }
 
 }  // namespace
 
-ElementNumbers elementNumbers(std::span<const VectorRec> element) {
+ElementNumbers elementNumbers(std::span<const VectorRec> element,
+                              std::span<const VectorKind> kinds) {
   if (element.size() > maxElementVectors)
     throw std::invalid_argument("an element has at most 50 vectors");
   auto state = std::make_unique<ProgramState>();
@@ -86,8 +108,8 @@ ElementNumbers elementNumbers(std::span<const VectorRec> element) {
   if (element.empty()) return numbers;
   numbers.width = elementExtent(state->element, state->elementCount);
   for (std::size_t i = 0; i < element.size(); ++i) {
-    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]),
-                        std::nullopt};
+    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]), std::nullopt,
+                        kindAt(kinds, i)};
     if (numbers.width > 0) vector.ratio = vector.length / numbers.width;
     numbers.vectors.push_back(vector);
   }
@@ -104,11 +126,15 @@ SimilarityDimension similarityDimension(std::span<const double> ratios) {
 
 SimilarityDimension similarityDimension(const ElementNumbers& element) {
   std::vector<double> ratios;
+  bool withStaying = false;
   for (const ElementRatio& vector : element.vectors) {
     if (!vector.ratio) return {};
-    ratios.push_back(*vector.ratio);
+    withStaying = withStaying || vector.kind.growth == Growth::stays;
+    if (vector.kind.growth == Growth::grows) ratios.push_back(*vector.ratio);
   }
-  return similarityDimension(ratios);
+  SimilarityDimension dimension = similarityDimension(ratios);
+  dimension.withStaying = withStaying;
+  return dimension;
 }
 
 std::optional<FigureBox> figureBox(const ComputedFigure& figure) {
@@ -133,26 +159,27 @@ double totalLength(const ComputedFigure& figure) {
 
 std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
                                      std::span<const VectorRec> contour,
-                                     std::int16_t iterationCount) {
+                                     std::int16_t iterationCount,
+                                     std::span<const VectorKind> kinds) {
   std::vector<GrowthStep> steps;
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t) {
     steps.push_back({static_cast<std::int16_t>(pass), std::move(figure)});
   };
   const int last = std::max<int>(iterationCount, 0);
-  if (eachChangingPass(element, contour, last, take) < last)
-    steps.push_back({iterationCount, computeFigure(element, contour, iterationCount)});
+  if (eachChangingPass(element, contour, kinds, last, take) < last)
+    steps.push_back({iterationCount, computeFigure(element, contour, iterationCount, kinds)});
   return steps;
 }
 
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                            std::int16_t iterationCount) {
-  const ComputedFigure figure = computeFigure(element, contour, iterationCount);
+                            std::int16_t iterationCount, std::span<const VectorKind> kinds) {
+  const ComputedFigure figure = computeFigure(element, contour, iterationCount, kinds);
   FigureNumbers numbers;
-  numbers.element = elementNumbers(element);
+  numbers.element = elementNumbers(element, kinds);
   numbers.dimension = similarityDimension(numbers.element);
   numbers.contourVectors = contour.empty() ? 1 : static_cast<int>(contour.size());
   numbers.iterationCount = iterationCount;
-  countPasses(element, contour, numbers);
+  countPasses(element, contour, kinds, numbers);
   numbers.drawn = lineCount(figure);
   numbers.box = figureBox(figure);
   numbers.totalLength = totalLength(figure);

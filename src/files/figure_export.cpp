@@ -212,7 +212,7 @@ bool writeVectors(FileWrite write, const FigureDrawing&, const FormatRow& row,
 }
 
 std::vector<GrowthStep> growthOf(const Design& design) {
-  return figureGrowth(design.element, design.contour, design.iterationCount);
+  return figureGrowth(design.element, design.contour, design.iterationCount, design.kinds);
 }
 
 bool writeGrowthPicture(FileWrite write, const FigureDrawing& drawing, const FormatRow& row,
@@ -238,7 +238,8 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
 }  // namespace
 
 ExportedFigure exportedFigure(Design design) {
-  ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  ComputedFigure figure =
+      computeFigure(design.element, design.contour, design.iterationCount, design.kinds);
   return {std::move(design), std::move(figure)};
 }
 
