@@ -235,6 +235,7 @@ void DesignSession::ask(Program& program, ChooserPurpose purpose, const std::str
   const std::string path = file().path.value_or("");
   if (purpose == ChooserPurpose::open) {
     request.folder = fs::path(path).parent_path().string();
+    if (path.empty() && start_.galleryFolder) request.folder = *start_.galleryFolder;
   } else {
     request.folder = saveAsFolder(path);
     request.name = path.empty()

@@ -33,6 +33,8 @@ struct DesignStart {
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;  // every new title also goes to standard error
   bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
+  // Where Ctrl+O's chooser starts when no design folder is known: the installed gallery.
+  std::optional<std::string> galleryFolder;
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
   bool exportsInBackground = false;  // Ctrl+E returns at once (the window); otherwise it waits
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
