@@ -6,6 +6,7 @@
 
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
+#include "app/element_edit_mode.hpp"
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
@@ -155,11 +156,28 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
     case ChordAction::recover:
       recover(program);
       break;
+    case ChordAction::editElement:
+      editElement(program);
+      break;
     case ChordAction::breakRun:  // the back ends take it before it is a key
       return false;
   }
   show(program);
   return true;
+}
+
+// Every edit of the mode is a step of undo of its own; the strip names the picked vector.
+void DesignSession::editElement(Program& program) {
+  recordNow(program);
+  program.services.showPlace(Place::elementEdit);
+  const EditModeHooks hooks{[this](const Design& design) { history_.record(design); },
+                            [this, &program](const std::string& picked) {
+                              event_ = "vector " + picked;
+                              show(program);
+                            }};
+  runElementEditMode(program, hooks);
+  event_.clear();
+  program.services.showPlace(Place::elementEditor);
 }
 
 // The page's downloads, or the files: on the worker in the window, here otherwise.

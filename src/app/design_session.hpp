@@ -107,6 +107,7 @@ class DesignSession {
   void step(Program& program, const std::optional<DesignHistory::Step>& step,
             const std::string& verb, const std::string& none);
   void recover(Program& program);
+  void editElement(Program& program);
   std::string exportFigure(const Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);

@@ -10,7 +10,7 @@ namespace fraktalas {
 namespace {
 
 TEST(EditorChords, ThePageKeepsExactlyTheTablesLettersInEitherCase) {
-  const std::string kept = "sSoOzZyYeE";
+  const std::string kept = "sSoOzZyYeEdD";
   for (int c = 1; c < 128; ++c) {
     const char key = static_cast<char>(c);
     EXPECT_EQ(pageKeepsChord(key), kept.find(key) != std::string::npos) << c;
