@@ -15,6 +15,7 @@ const nativeScreen = (name, lines, design = null) => nativeRun(native, work, dem
 const natives = {
   figure: nativeScreen('figure', [...drag, 'key m', 'key v', 'wait 5']),
   snowflakeDesign: nativeScreen('design', ['key m', 'key v', 'wait 5'], join(demos, 'snowflake.json')),
+  arrowheadDesign: nativeScreen('arrowhead', ['key m', 'key v', 'wait 5'], join(demos, '..', 'gallery', 'sierpinski-arrowhead.json')),
 };
 
 const browser = await launchBrowser();
@@ -77,6 +78,23 @@ await check('a design file dropped on the page opens', async () => {
   await page.mouse.move(1, 1);
   await expectFigure(page, natives.snowflakeDesign, 'the dropped design\'s figure');
   await page.close();
+});
+
+await check('a design with vector kinds keeps them through its link and Ctrl+S', async () => {
+  const text = readFileSync(join(demos, '..', 'gallery', 'sierpinski-arrowhead.json'), 'utf8');
+  const page = await openPage();
+  await Promise.all([page.waitForEvent('load'), dropFile(page, 'sierpinski-arrowhead.json', text)]);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  await page.waitForFunction(() => location.hash.startsWith('#d='), null, { timeout: 5000 });
+  const link = await page.evaluate(() => location.hash);
+  await page.close();
+  const again = await openPage(link);
+  await again.mouse.move(1, 1);
+  const [download] = await Promise.all([again.waitForEvent('download', { timeout: 10000 }), again.keyboard.press('Control+s')]);
+  const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
+  if (saved.version !== 2 || saved.element[0][4]?.mirrored !== true) throw new Error('the file holds ' + JSON.stringify(saved));
+  await expectFigure(again, natives.arrowheadDesign, 'the mirrored arrowhead from the address');
+  await again.close();
 });
 
 async function noticeSays(page, words) {
