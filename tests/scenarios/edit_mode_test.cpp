@@ -48,6 +48,21 @@ TEST(EditMode, MirrorsThePickedVectorAndUndoesIt) {
   EXPECT_EQ(undone.design(), arrowhead());
 }
 
+// The mirrored middle grows another curve than the arrowhead's; undone, the arrowhead's figure
+// comes back and Ctrl+S writes the arrowhead as it was.
+TEST(EditMode, TheMirroredMiddleGrowsAnotherCurveUntilUndone) {
+  const std::string grow = "key m\nwait 2\nkey v\nwait 5\n";
+  EditRun plain("wait 3\n" + grow);
+  EditRun mirrored("wait 3\nkey Ctrl+D\nwait 2\nkey Tab\nwait 2\nkey f\nwait 2\nkey Esc\nwait 3\n" +
+                   grow);
+  EXPECT_NE(mirrored.test.screen.pixels(), plain.test.screen.pixels());
+  EditRun undone(
+      "wait 3\nkey Ctrl+D\nwait 2\nkey Tab\nwait 2\nkey f\nwait 2\nkey Esc\nwait 3\n"
+      "key Ctrl+Z\nwait 3\n" +
+      grow);
+  EXPECT_EQ(undone.test.screen.pixels(), plain.test.screen.pixels());
+}
+
 // Inside the mode the strip names the picked vector and its kind, and the keys.
 TEST(EditMode, TheStripSaysThePickedVectorAndTheKeys) {
   EditRun run("wait 3\nkey Ctrl+D\nwait 2\nkey Tab\nwait 2\nkey k\nwait 2\n");
