@@ -90,9 +90,19 @@ await check('a design with vector kinds keeps them through its link and Ctrl+S',
   await page.close();
   const again = await openPage(link);
   await again.mouse.move(1, 1);
+  // The edit mode in the page: Tab picks the middle, f mirrors it, Esc returns.
+  await again.keyboard.press('Control+d');
+  await expectStatus(again, 'vector 1 of 3: grows, mirrored', 'the edit mode', 'status-line1');
+  await again.keyboard.press('Tab');
+  await again.keyboard.press('f');
+  await expectStatus(again, 'vector 2 of 3: grows, mirrored', 'the mirrored middle', 'status-line1');
+  await again.keyboard.press('Escape');
+  await expectStatus(again, 'drop a design to open', 'the element editor again');
   const [download] = await Promise.all([again.waitForEvent('download', { timeout: 10000 }), again.keyboard.press('Control+s')]);
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
-  if (saved.version !== 2 || saved.element[0][4]?.mirrored !== true) throw new Error('the file holds ' + JSON.stringify(saved));
+  if (saved.version !== 2 || !saved.element.every(v => v[4]?.mirrored === true)) throw new Error('the file holds ' + JSON.stringify(saved));
+  await again.keyboard.press('Control+z');
+  await expectStatus(again, 'undid vector kind', 'the mirror undone', 'status-line1');
   await expectFigure(again, natives.arrowheadDesign, 'the mirrored arrowhead from the address');
   await again.close();
 });
