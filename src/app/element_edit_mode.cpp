@@ -171,7 +171,10 @@ class EditScreen {
     const std::string text = vectorText(design_, picked_);
     screen.setTextColour(15);
     screen.printAt(2, 58, "Vektoriai");
-    screen.printAt(4, 58, text);
+    // "12 of 50" over "jumps, mirrored": the longest fit in the 23 columns right of the field.
+    const std::size_t colon = text.find(": ");
+    screen.printAt(4, 58, text.substr(0, colon));
+    if (colon != std::string::npos) screen.printAt(5, 58, text.substr(colon + 2));
     const char* lines[] = {"Tab   kitas",   "tempk gala",      "x     trinti", "s     dalinti",
                            "r     apsukti", "f     veidrodis", "k     rusis",  "Esc   atgal"};
     int row = 7;

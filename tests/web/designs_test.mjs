@@ -3,7 +3,7 @@
 // scripts that cannot be read; the figures compared with native headless runs.
 // Usage: node designs_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
 import { randomBytes } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { arrow, arrowDrag as drag, checks, expectFigure, expectStatus, launchBrowser, moveTo,
          nativeScreen as nativeRun, openPage as open } from './support.mjs';
@@ -105,6 +105,22 @@ await check('a design with vector kinds keeps them through its link and Ctrl+S',
   await expectStatus(again, 'undid vector kind', 'the mirror undone', 'status-line1');
   await expectFigure(again, natives.arrowheadDesign, 'the mirrored arrowhead from the address');
   await again.close();
+});
+
+await check('the footer names every design of the gallery, and each opens', async () => {
+  const page = await openPage('?design=gallery/sierpinski-arrowhead.json');
+  const named = await page.evaluate(async () => {
+    const paths = [...document.querySelectorAll('footer a')].map(a => new URL(a.href).searchParams.get('design'))
+      .filter(path => path?.startsWith('gallery/'));
+    const read = await Promise.all(paths.map(path => fetch(path).then(r => r.ok && r.json()).then(d => d?.format)));
+    return { paths, read };
+  });
+  const files = readdirSync(join(demos, '..', 'gallery')).filter(f => f.endsWith('.json')).map(f => 'gallery/' + f).sort();
+  if (JSON.stringify(named.paths.slice().sort()) !== JSON.stringify(files)) throw new Error('the footer names ' + named.paths);
+  if (!named.read.every(format => format === 'fraktalas-design')) throw new Error('not every design reads: ' + named.read);
+  await page.mouse.move(1, 1);
+  await expectFigure(page, natives.arrowheadDesign, 'the arrowhead opened by its link');
+  await page.close();
 });
 
 async function noticeSays(page, words) {
