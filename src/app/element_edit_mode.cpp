@@ -119,17 +119,22 @@ class EditScreen {
     }
     if (grab_) {
       picked_ = grab_->vector;
-      dragX_ = x;
-      dragY_ = y;
+      dragX_ = pressX_ = x;
+      dragY_ = pressY_ = y;
     } else if (nearest) {
       picked_ = *nearest;
     }
     draw();
   }
 
+  // A click that did not move picks the vector and leaves its end where it is, on the grid or not.
   void release(float x, float y) {
     const Grab grab = *grab_;
     grab_.reset();
+    if (x == pressX_ && y == pressY_) {
+      draw();
+      return;
+    }
     snapToCell(program_.state.cellSize, x, y);
     x = std::fmax(fieldLow, std::fmin(fieldHigh, x));
     y = std::fmax(fieldLow, std::fmin(fieldHigh, y));
@@ -189,7 +194,7 @@ class EditScreen {
   bool pressed_ = false;
   std::optional<Grab> grab_;
   double grabDistance_ = 0;
-  float dragX_ = 0, dragY_ = 0;
+  float dragX_ = 0, dragY_ = 0, pressX_ = 0, pressY_ = 0;
 };
 
 }  // namespace

@@ -99,5 +99,13 @@ TEST(EditMode, ADragMovesAnEndOntoTheGrid) {
   EXPECT_EQ(first.x2, arrowhead().element[0].x2);
 }
 
+// A click on an end off the grid picks its vector and moves nothing: no step of undo either.
+TEST(EditMode, AClickOnAnEndOnlyPicks) {
+  EditRun run("wait 3\nkey Ctrl+D\nwait 2\nmove 150 157\ndown\nwait 2\nup\nwait 2\n");
+  EXPECT_EQ(run.design(), arrowhead());
+  EXPECT_NE(run.test.backend.status().line1.find("vector 1 of 3"), std::string::npos)
+      << run.test.backend.status().line1;
+}
+
 }  // namespace
 }  // namespace fraktalas
