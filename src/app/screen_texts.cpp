@@ -28,7 +28,7 @@ constexpr ScreenTexts screens[] = {
     {Place::breakScreen, "break: any key ends the run", "any key ends the run"},
     {Place::windowClosing, "closing", "the window closes"},
     {Place::elementEdit, "editing the element",
-     "Tab next | drag an end | x delete | s split | r turn | f mirror | k kind | Esc back"},
+     "Tab next | drag an end | x del | s split | r turn | f mirror | k kind | Esc back"},
 };
 
 static_assert(
