@@ -18,19 +18,10 @@ namespace {
 constexpr double nearEnd = 8;                    // pixels from an end that a press takes it
 constexpr double nearVector = 6;                 // pixels from a vector that a click picks it
 constexpr float fieldLow = 30, fieldHigh = 430;  // the grid points a drawn vector can end on
-constexpr int gridColour = 8, pickedColour = 14, startColour = 12, endColour = 10;
+constexpr int gridColour = 8, pickedColour = 13, startColour = 12, endColour = 10;
 
-int kindColour(const VectorKind& kind) {
-  switch (kind.growth) {
-    case Growth::stays:
-      return 10;
-    case Growth::jumps:
-      return 8;
-    case Growth::grows:
-      break;
-  }
-  return kind.mirrored ? 11 : 15;
-}
+// The colours of the element editor's marks, white for a plain vector.
+int kindColour(const VectorKind& kind) { return kind.plain() ? 15 : kindMarkColour(kind); }
 
 double distanceToSegment(const VectorRec& v, float x, float y) {
   const double dx = double{v.x2} - v.x1, dy = double{v.y2} - v.y1;

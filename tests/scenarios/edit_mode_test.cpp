@@ -4,6 +4,7 @@
 
 #include "app/design_session.hpp"
 #include "app/design_state.hpp"
+#include "app/editor_screen.hpp"
 #include "app/startup.hpp"
 #include "files/design_file.hpp"
 #include "support/screen_checks.hpp"
@@ -41,11 +42,17 @@ TEST(EditMode, MirrorsThePickedVectorAndUndoesIt) {
   EXPECT_EQ(mirrored.design().element, arrowhead().element);
   EXPECT_TRUE(testing::showsElementEditor(mirrored.test.screen, mirrored.test.state()));
   EXPECT_EQ(mirrored.test.services.place(), Place::elementEditor);
+  // The element editor marks the vectors with a kind a quarter along them, in cyan for the
+  // mirrored ones: the first at (75, 286.7), the middle at (200, 156.8).
+  EXPECT_EQ(mirrored.test.screen.at(75, 287), kindMarkMirrored);
+  EXPECT_EQ(mirrored.test.screen.at(200, 157), kindMarkMirrored);
 
   EditRun undone(
       "wait 3\nkey Ctrl+D\nwait 2\nkey Tab\nwait 2\nkey f\nwait 2\nkey Esc\nwait 3\n"
       "key Ctrl+Z\nwait 3\n");
   EXPECT_EQ(undone.design(), arrowhead());
+  EXPECT_NE(undone.test.screen.at(200, 157), kindMarkMirrored) << "the middle's mark went with it";
+  EXPECT_EQ(undone.test.screen.at(75, 287), kindMarkMirrored);
 }
 
 // The mirrored middle grows another curve than the arrowhead's; undone, the arrowhead's figure
