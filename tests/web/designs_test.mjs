@@ -107,16 +107,16 @@ await check('a design with vector kinds keeps them through its link and Ctrl+S',
   await again.close();
 });
 
-await check('the footer names every design of the gallery, and each opens', async () => {
+await check('the gallery of the page names every design of gallery/, and each opens', async () => {
   const page = await openPage('?design=gallery/sierpinski-arrowhead.json');
   const named = await page.evaluate(async () => {
-    const paths = [...document.querySelectorAll('footer a')].map(a => new URL(a.href).searchParams.get('design'))
+    const paths = [...document.querySelectorAll('#gallery a')].map(a => new URL(a.href).searchParams.get('design'))
       .filter(path => path?.startsWith('gallery/'));
     const read = await Promise.all(paths.map(path => fetch(path).then(r => r.ok && r.json()).then(d => d?.format)));
     return { paths, read };
   });
   const files = readdirSync(join(demos, '..', 'gallery')).filter(f => f.endsWith('.json')).map(f => 'gallery/' + f).sort();
-  if (JSON.stringify(named.paths.slice().sort()) !== JSON.stringify(files)) throw new Error('the footer names ' + named.paths);
+  if (JSON.stringify(named.paths.slice().sort()) !== JSON.stringify(files)) throw new Error('the gallery names ' + named.paths);
   if (!named.read.every(format => format === 'fraktalas-design')) throw new Error('not every design reads: ' + named.read);
   await page.mouse.move(1, 1);
   await expectFigure(page, natives.arrowheadDesign, 'the arrowhead opened by its link');
