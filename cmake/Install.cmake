@@ -1,6 +1,6 @@
 # What `make install` and `make deb` put on a machine: the program, its man page, its menu entry
 # with an icon grown by the program itself, the AppStream metainfo, the MIME type of design files
-# and the demos. The modules fraktalas-sdl.so, fraktalas-export.so and fraktalas-chooser.so are installed beside their
+# and the demos and the gallery. The modules fraktalas-sdl.so, fraktalas-export.so and fraktalas-chooser.so are installed beside their
 # targets, into FRAKTALAS_MODULE_DIR. A further target is installed by naming it to fraktalas_install_targets
 # below and listing its file in tests/install/expected_files.txt.
 include(GNUInstallDirs)
@@ -26,7 +26,8 @@ set(FRAKTALAS_PREFIX_PATHS "${CMAKE_INSTALL_BINDIR}" lib "${FRAKTALAS_MODULE_DIR
     "${CMAKE_INSTALL_DATADIR}/mime" "${CMAKE_INSTALL_DATADIR}/mime/packages"
     "${CMAKE_INSTALL_DATADIR}/mime/mime.cache" "${CMAKE_INSTALL_DATADIR}/icons"
     "${CMAKE_INSTALL_DATADIR}/icons/hicolor" "${CMAKE_INSTALL_DATADIR}/icons/hicolor/icon-theme.cache"
-    "${CMAKE_INSTALL_DATADIR}/fraktalas" "${CMAKE_INSTALL_DATADIR}/fraktalas/demos")
+    "${CMAKE_INSTALL_DATADIR}/fraktalas" "${CMAKE_INSTALL_DATADIR}/fraktalas/demos"
+    "${CMAKE_INSTALL_DATADIR}/fraktalas/gallery")
 foreach(size ${FRAKTALAS_ICON_SIZES})
   list(APPEND FRAKTALAS_PREFIX_PATHS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}"
        "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
@@ -65,6 +66,8 @@ install(FILES "${data}/${FRAKTALAS_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_IN
 install(FILES "${data}/${FRAKTALAS_APP_ID}.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 install(DIRECTORY demos/ DESTINATION "${CMAKE_INSTALL_DATADIR}/fraktalas/demos" FILES_MATCHING
         PATTERN "*.txt" PATTERN "*.json")
+install(DIRECTORY gallery/ DESTINATION "${CMAKE_INSTALL_DATADIR}/fraktalas/gallery" FILES_MATCHING
+        PATTERN "*.json")
 
 install(SCRIPT cmake/RefreshCaches.cmake)
 

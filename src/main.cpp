@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
     start.verbose = options.verbose;
     start.drawing = &drawing;
     start.exportsInBackground = !options.headless;
+    if (std::error_code error; std::filesystem::is_directory(FRAKTALAS_GALLERY_INSTALL_DIR, error))
+      start.galleryFolder = FRAKTALAS_GALLERY_INSTALL_DIR;
     session.emplace(std::move(start));
   } catch (const OptionError& error) {
     return reportOptionError(error);

@@ -42,7 +42,7 @@ int packed(Rgb8 c) { return c.red << 16 | c.green << 8 | c.blue; }
 // millimetres, the count of segments), then x1, y1, x2, y2 and the colour (0xRRGGBB) of every
 // segment in drawing order, in output units on the page.
 std::vector<double> placedFigure(const Design& design, ExportFormat format, const ExportSettings& settings) {
-  const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  const ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount, design.kinds);
   const FigureView view = exportView(figure, format, settings);
   const PictureSettings picture = exportPictureSettings(format, settings);
   const int background = settings.background == ExportBackground::transparent ? -1

@@ -6,6 +6,7 @@ std::string describeChange(const Design& before, const Design& after) {
   if (before.iterationCount != after.iterationCount) return "iteration count";
   if (before.contour != after.contour) return "initial contour";
   if (after.element.empty() && !before.element.empty()) return "Is naujo";
+  if (before.element == after.element) return "vector kind";
   return "vector";
 }
 

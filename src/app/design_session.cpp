@@ -6,6 +6,7 @@
 
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
+#include "app/element_edit_mode.hpp"
 #include "app/export_settings_file.hpp"
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
@@ -167,11 +168,28 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
     case ChordAction::recover:
       recover(program);
       break;
+    case ChordAction::editElement:
+      editElement(program);
+      break;
     case ChordAction::breakRun:  // the back ends take it before it is a key
       return false;
   }
   show(program);
   return true;
+}
+
+// Every edit of the mode is a step of undo of its own; the strip names the picked vector.
+void DesignSession::editElement(Program& program) {
+  recordNow(program);
+  program.services.showPlace(Place::elementEdit);
+  const EditModeHooks hooks{[this](const Design& design) { history_.record(design); },
+                            [this, &program](const std::string& picked) {
+                              event_ = "vector " + picked;
+                              show(program);
+                            }};
+  runElementEditMode(program, hooks);
+  event_.clear();
+  program.services.showPlace(Place::elementEditor);
 }
 
 // The page's downloads, or the files: on the worker in the window, here otherwise.
@@ -291,6 +309,7 @@ void DesignSession::ask(Program& program, ChooserPurpose purpose, const std::str
   const std::string path = file().path.value_or("");
   if (purpose == ChooserPurpose::open) {
     request.folder = fs::path(path).parent_path().string();
+    if (path.empty() && start_.galleryFolder) request.folder = *start_.galleryFolder;
   } else {
     request.folder = saveAsFolder(path);
     request.name = path.empty()
@@ -437,9 +456,12 @@ std::string DesignSession::notice(const Program& program) const {
 // Computed again only when the element has changed since.
 const SimilarityDimension& DesignSession::elementDimension(const ProgramState& state) {
   const std::span<const VectorRec> element = state.element.first(state.elementCount);
-  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end())) {
+  const auto kinds = std::span(state.elementKinds).subspan(1, element.size());
+  if (!std::equal(element.begin(), element.end(), dimensionOf_.begin(), dimensionOf_.end()) ||
+      !std::equal(kinds.begin(), kinds.end(), dimensionKinds_.begin(), dimensionKinds_.end())) {
     dimensionOf_.assign(element.begin(), element.end());
-    dimension_ = similarityDimension(elementNumbers(element));
+    dimensionKinds_.assign(kinds.begin(), kinds.end());
+    dimension_ = similarityDimension(elementNumbers(element, kinds));
   }
   return dimension_;
 }

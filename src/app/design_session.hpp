@@ -36,6 +36,8 @@ struct DesignStart {
   std::optional<std::filesystem::path> recoveryFolder;  // where an unsaved end keeps the design
   bool verbose = false;  // every new title also goes to standard error
   bool inPage = false;   // the page: a design comes in dropped on it, Ctrl+S downloads it
+  // Where Ctrl+O's chooser starts when no design folder is known: the installed gallery.
+  std::optional<std::string> galleryFolder;
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
   bool exportsInBackground = false;  // Ctrl+E returns at once (the window); otherwise it waits
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
@@ -113,6 +115,7 @@ class DesignSession {
   void step(Program& program, const std::optional<DesignHistory::Step>& step,
             const std::string& verb, const std::string& none);
   void recover(Program& program);
+  void editElement(Program& program);
   std::string exportFigure(const Program& program);
   void toggleView(Program& program);
   void placeShown(Program& program, Place place);
@@ -135,7 +138,8 @@ class DesignSession {
   std::optional<std::filesystem::path> kept_;
   std::string shownTitle_;
   StatusText shownStatus_;
-  std::vector<VectorRec> dimensionOf_;  // the element that dimension_ was computed for
+  std::vector<VectorRec> dimensionOf_;      // the element that dimension_ was computed for
+  std::vector<VectorKind> dimensionKinds_;  // and its kinds
   SimilarityDimension dimension_;
   FigureExports exports_;
   ViewGrowth view_;

@@ -6,6 +6,15 @@
 
 namespace fraktalas {
 
+// With it the arrows of the vectors with a kind carry a mark (5 x 5 pixels a quarter along the
+// vector) in the colour of their kind.
 void redrawEditor(Program& program);
+
+constexpr int kindMarkMirrored = 11, kindMarkStays = 14, kindMarkJumps = 12;
+struct VectorPoint {
+  int x = 0, y = 0;
+};
+int kindMarkColour(const VectorKind& kind);
+VectorPoint kindMarkPoint(const VectorRec& v);
 
 }  // namespace fraktalas

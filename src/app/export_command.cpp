@@ -274,7 +274,7 @@ std::string wrapped(const std::string& text) {
 // the passes between out: says so.
 void noteLeftOutPasses(const Design& design) {
   const FigureNumbers numbers =
-      figureNumbers(design.element, design.contour, design.iterationCount);
+      figureNumbers(design.element, design.contour, design.iterationCount, design.kinds);
   const PassCount& last = numbers.passes.back();
   if (design.iterationCount <= last.pass + 1) return;
   reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +

@@ -1,5 +1,6 @@
 #include "app/figure_numbers_text.hpp"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -42,7 +43,21 @@ std::string point(float x, float y) {
   return text;
 }
 
+bool withKinds(const ElementNumbers& element) {
+  return std::any_of(element.vectors.begin(), element.vectors.end(),
+                     [](const ElementRatio& vector) { return !vector.kind.plain(); });
+}
+
+// "  stays", "  grows, mirrored": after each vector of an element with kinds.
+std::string kindText(const VectorKind& kind) {
+  std::string text = "  ";
+  text += growthName(kind.growth);
+  if (kind.mirrored) text += ", mirrored";
+  return text;
+}
+
 void elementLines(std::string& text, const ElementNumbers& element) {
+  const bool kinds = withKinds(element);
   line(text, "element %s, width %s",
        vectors(static_cast<std::int64_t>(element.vectors.size())).c_str(),
        readBackText(element.width).c_str());
@@ -50,16 +65,27 @@ void elementLines(std::string& text, const ElementNumbers& element) {
   for (const ElementRatio& vector : element.vectors) {
     const VectorRec& v = vector.vector;
     const std::string ratio = vector.ratio ? general(*vector.ratio) : "none";
-    line(text, "  %2d  %s to %s  length %.6g  ratio %s", ++slot, point(v.x1, v.y1).c_str(),
-         point(v.x2, v.y2).c_str(), vector.length, ratio.c_str());
+    line(text, "  %2d  %s to %s  length %.6g  ratio %s%s", ++slot, point(v.x1, v.y1).c_str(),
+         point(v.x2, v.y2).c_str(), vector.length, ratio.c_str(),
+         kinds ? kindText(vector.kind).c_str() : "");
   }
 }
 
 void dimensionLine(std::string& text, const FigureNumbers& numbers) {
   switch (numbers.dimension.kind) {
     case SimilarityDimension::Kind::value:
-      line(text, "dimension %.3f (similarity: the D with the sum of ratio^D = 1)",
+      if (!withKinds(numbers.element)) {
+        line(text, "dimension %.3f (similarity: the D with the sum of ratio^D = 1)",
+             numbers.dimension.value);
+        return;
+      }
+      line(text,
+           "dimension %.3f (similarity: the D with the sum of ratio^D = 1 over the vectors "
+           "that grow)",
            numbers.dimension.value);
+      if (numbers.dimension.withStaying)
+        line(text, "figure dimension %.3f (max(1, D): the vectors that stay are segments)",
+             numbers.dimension.figureValue());
       return;
     case SimilarityDimension::Kind::unbounded:
       line(text, "dimension grows without limit (a ratio of 1 or more)");

@@ -76,7 +76,7 @@ int runInfoCommand(std::span<const std::string_view> arguments) {
   try {
     const Design design = withPasses(readDesignFile(request.designPath), request.passes);
     const FigureNumbers numbers =
-        figureNumbers(design.element, design.contour, design.iterationCount);
+        figureNumbers(design.element, design.contour, design.iterationCount, design.kinds);
     text = request.json ? figureNumbersJson(numbers, request.designPath)
                         : figureNumbersText(numbers, request.designPath);
   } catch (const DesignFileError& error) {

@@ -25,6 +25,7 @@ void storeVector(ProgramState& state, const InputCycle& in) {
   if (state.elementCount < maxElementVectors)
     ++state.elementCount;  // later vectors replace the last slot
   state.element[state.elementCount] = VectorRec{in.x1, in.x2, in.y1, in.y2};
+  state.elementKinds[static_cast<std::size_t>(state.elementCount)] = {};  // drawn: plain
 }
 
 void runInputCycle(Program& program, DesignSession& session, InputCycle& in) {

@@ -210,6 +210,9 @@ std::string usageText() {
          "  Ctrl+E                  export the figure as SVG and PNG beside the design,\n"
          "                          with the settings of the last --export picture\n"
          "  Ctrl+R                  open the design that an unsaved run kept, as --recover\n"
+         "  Ctrl+D                  edit the element's vectors: Tab or a click picks one,\n"
+         "                          a drag moves an end; x s r f k delete, split, turn\n"
+         "                          round, mirror, change the kind; Esc leaves\n"
          "  Alt+Enter               window / full screen\n"
          "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
 }

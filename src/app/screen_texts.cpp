@@ -27,6 +27,8 @@ constexpr ScreenTexts screens[] = {
     {Place::about, "about: any key or click returns", "any key or click: back"},
     {Place::breakScreen, "break: any key ends the run", "any key ends the run"},
     {Place::windowClosing, "closing", "the window closes"},
+    {Place::elementEdit, "editing the element",
+     "Tab next | drag an end | x del | s split | r turn | f mirror | k kind | Esc back"},
 };
 
 static_assert(

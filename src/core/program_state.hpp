@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/vector_kind.hpp"
 #include "core/vector_rec.hpp"
 
 namespace fraktalas {
@@ -13,8 +14,11 @@ constexpr VectorRec defaultStartVector{80, 580, 440, 50};
 constexpr std::int16_t defaultIterationCount = 3;
 constexpr float elementCellSize = 20;
 
+using ElementKinds = SlotKinds<maxElementVectors>;
+
 struct ProgramState {
   VectorArray<maxElementVectors> element;
+  ElementKinds elementKinds{};  // of element slots 1..50; a vector drawn in the editor is plain
   VectorArray<maxElementVectors> startContour;
   VectorArray<maxContourVectors> workContour;
   VectorArray<maxContourVectors> nextContour;

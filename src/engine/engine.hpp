@@ -46,9 +46,10 @@ struct ComputedFigure {
   bool overflow = false;
 };
 
-// Up to 50 element and 50 contour vectors; more is std::invalid_argument.
+// Up to 50 element and 50 contour vectors; more is std::invalid_argument. kinds[i] is element
+// vector i's kind; past its end (all of an element without kinds) a vector is plain.
 ComputedFigure computeFigure(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                             std::int16_t iterationCount);
+                             std::int16_t iterationCount, std::span<const VectorKind> kinds = {});
 // The figure of the program's element, initial contour and iteration count.
 ComputedFigure computeFigure(const ProgramState& state);
 

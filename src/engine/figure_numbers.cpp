@@ -63,9 +63,10 @@ void include(std::optional<FigureBox>& box, const VectorRec& v) {
 }
 
 MeasuredFigure measuredFigure(std::span<const VectorRec> element,
-                              std::span<const VectorRec> contour, std::int16_t iterationCount) {
+                              std::span<const VectorRec> contour, std::int16_t iterationCount,
+                              std::span<const VectorKind> kinds) {
   MeasuredFigure figure;
-  figure.overflow = growLines(element, contour, iterationCount, [&](const FigureLine& line) {
+  figure.overflow = growLines(element, contour, iterationCount, kinds, [&](const FigureLine& line) {
     ++figure.vectors;
     include(figure.box, line.vector);
     figure.length += lengthOf(line.vector);
@@ -91,22 +92,45 @@ int eachChangingPass(int last, Grow&& grow, Take&& take) {
   return last;
 }
 
+// The vectors that `pass` passes make of one contour vector without the limit: each vector that
+// grows gives one of every element vector that does not jump, each one that stays itself. Only
+// for passes up to the first cut one, whose counts stay far inside 64 bits.
+std::int64_t uncutVectors(std::span<const VectorRec> element, std::span<const VectorKind> kinds,
+                          int pass) {
+  std::int64_t laidGrowing = 0, laidStaying = 0;
+  for (std::size_t k = 0; k < element.size(); ++k) {
+    const Growth growth = kindAt(kinds, k).growth;
+    laidGrowing += growth == Growth::grows;
+    laidStaying += growth == Growth::stays;
+  }
+  std::int64_t growing = 1, staying = 0;
+  for (int p = 1; p <= pass; ++p) {
+    staying += growing * laidStaying;
+    growing *= laidGrowing;
+  }
+  return growing + staying;
+}
+
 // The passes, and the finished figure's count, box and length: from the last pass counted when
 // that is the iteration count, so that no pass is grown twice.
 void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                 FigureNumbers& numbers) {
+                 std::span<const VectorKind> kinds, FigureNumbers& numbers) {
   std::optional<MeasuredFigure> finished;
-  const auto grow = [&](std::int16_t pass) { return measuredFigure(element, contour, pass); };
+  const auto grow = [&](std::int16_t pass) {
+    return measuredFigure(element, contour, pass, kinds);
+  };
   const auto take = [&](int pass, MeasuredFigure figure, std::int64_t before) {
     if (figure.overflow) {
       numbers.cutPass = pass;
-      numbers.wantedAtCut = before * static_cast<std::int64_t>(element.size());
+      numbers.wantedAtCut = kinds.empty()
+                                ? before * static_cast<std::int64_t>(element.size())
+                                : numbers.contourVectors * uncutVectors(element, kinds, pass);
     }
     numbers.passes.push_back({pass, figure.vectors, figure.overflow});
     if (pass == numbers.iterationCount) finished = std::move(figure);
   };
   eachChangingPass(std::max<int>(numbers.iterationCount, 0), grow, take);
-  if (!finished) finished = measuredFigure(element, contour, numbers.iterationCount);
+  if (!finished) finished = measuredFigure(element, contour, numbers.iterationCount, kinds);
   numbers.drawn = finished->vectors;
   numbers.box = finished->box;
   numbers.totalLength = finished->length;
@@ -114,7 +138,8 @@ void countPasses(std::span<const VectorRec> element, std::span<const VectorRec> 
 
 }  // namespace
 
-ElementNumbers elementNumbers(std::span<const VectorRec> element) {
+ElementNumbers elementNumbers(std::span<const VectorRec> element,
+                              std::span<const VectorKind> kinds) {
   if (element.size() > maxElementVectors)
     throw std::invalid_argument("an element has at most 50 vectors");
   auto state = std::make_unique<ProgramState>();
@@ -127,8 +152,8 @@ ElementNumbers elementNumbers(std::span<const VectorRec> element) {
   if (element.empty()) return numbers;
   numbers.width = elementExtent(state->element, state->elementCount);
   for (std::size_t i = 0; i < element.size(); ++i) {
-    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]),
-                        std::nullopt};
+    ElementRatio vector{element[i], lengthOf(state->element[static_cast<int>(i) + 1]), std::nullopt,
+                        kindAt(kinds, i)};
     if (numbers.width > 0) vector.ratio = vector.length / numbers.width;
     numbers.vectors.push_back(vector);
   }
@@ -145,35 +170,41 @@ SimilarityDimension similarityDimension(std::span<const double> ratios) {
 
 SimilarityDimension similarityDimension(const ElementNumbers& element) {
   std::vector<double> ratios;
+  bool withStaying = false;
   for (const ElementRatio& vector : element.vectors) {
     if (!vector.ratio) return {};
-    ratios.push_back(*vector.ratio);
+    withStaying = withStaying || vector.kind.growth == Growth::stays;
+    if (vector.kind.growth == Growth::grows) ratios.push_back(*vector.ratio);
   }
-  return similarityDimension(ratios);
+  SimilarityDimension dimension = similarityDimension(ratios);
+  dimension.withStaying = withStaying;
+  return dimension;
 }
 
 std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
                                      std::span<const VectorRec> contour,
-                                     std::int16_t iterationCount) {
+                                     std::int16_t iterationCount,
+                                     std::span<const VectorKind> kinds) {
   std::vector<GrowthStep> steps;
   const auto take = [&](int pass, ComputedFigure figure, std::int64_t) {
     steps.push_back({static_cast<std::int16_t>(pass), std::move(figure)});
   };
-  const auto grow = [&](std::int16_t pass) { return computeFigure(element, contour, pass); };
+  const auto grow = [&](std::int16_t pass) { return computeFigure(element, contour, pass, kinds); };
   const int last = std::max<int>(iterationCount, 0);
   if (eachChangingPass(last, grow, take) < last)
-    steps.push_back({iterationCount, computeFigure(element, contour, iterationCount)});
+    steps.push_back({iterationCount, computeFigure(element, contour, iterationCount, kinds)});
   return steps;
 }
 
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                            std::int16_t iterationCount) {
+                            std::int16_t iterationCount, std::span<const VectorKind> kinds) {
   FigureNumbers numbers;
   numbers.iterationCount = iterationCount;
-  countPasses(element, contour, numbers);  // first: it refuses too many vectors as computeFigure
-  numbers.element = elementNumbers(element);
-  numbers.dimension = similarityDimension(numbers.element);
   numbers.contourVectors = contour.empty() ? 1 : static_cast<int>(contour.size());
+  // Before the numbers of the element: it refuses too many vectors as computeFigure does.
+  countPasses(element, contour, kinds, numbers);
+  numbers.element = elementNumbers(element, kinds);
+  numbers.dimension = similarityDimension(numbers.element);
   return numbers;
 }
 

@@ -5,6 +5,7 @@
 // pass's lines counted and measured as they grow, not kept.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@ struct ElementRatio {
   VectorRec vector;
   double length = 0;
   std::optional<double> ratio;
+  VectorKind kind;
 };
 
 struct ElementNumbers {
@@ -27,13 +29,17 @@ struct ElementNumbers {
   std::vector<ElementRatio> vectors;
 };
 
-// The D that solves sum r_i^D = 1 (Moran's equation). none: fewer than two ratios (or a vector
-// without ratio), so nothing is similar to anything; unbounded: a ratio of 1 or more, so the
-// copies do not shrink and the figure grows without limit.
+// The D that solves sum r_i^D = 1 (Moran's equation) over the ratios of the vectors that grow.
+// none: fewer than two such ratios (or a vector without ratio), so nothing is similar to
+// anything; unbounded: a ratio of 1 or more, so the copies do not shrink and the figure grows
+// without limit. Where vectors stay, the figure holds their segments too: its dimension is
+// max(1, D) (figureValue).
 struct SimilarityDimension {
   enum class Kind { none, unbounded, value };
   Kind kind = Kind::none;
   double value = 0;
+  bool withStaying = false;  // some element vector stays
+  double figureValue() const { return std::max(1.0, value); }
 };
 
 // The vectors of the figure that "Vykdyk" draws with the iteration count `pass`, over the whole
@@ -63,7 +69,9 @@ struct FigureNumbers {
   double totalLength = 0;
 };
 
-ElementNumbers elementNumbers(std::span<const VectorRec> element);
+// kinds as computeFigure takes them.
+ElementNumbers elementNumbers(std::span<const VectorRec> element,
+                              std::span<const VectorKind> kinds = {});
 SimilarityDimension similarityDimension(const ElementNumbers& element);
 // Moran's equation over these ratios, each above 0.
 SimilarityDimension similarityDimension(std::span<const double> ratios);
@@ -81,10 +89,11 @@ struct GrowthStep {
 // 32768.
 std::vector<GrowthStep> figureGrowth(std::span<const VectorRec> element,
                                      std::span<const VectorRec> contour,
-                                     std::int16_t iterationCount);
+                                     std::int16_t iterationCount,
+                                     std::span<const VectorKind> kinds = {});
 
 // Up to 50 element and 50 contour vectors; more is std::invalid_argument.
 FigureNumbers figureNumbers(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-                            std::int16_t iterationCount);
+                            std::int16_t iterationCount, std::span<const VectorKind> kinds = {});
 
 }  // namespace fraktalas

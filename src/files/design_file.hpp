@@ -22,7 +22,10 @@ class DesignFileError : public std::runtime_error {
 };
 
 inline constexpr std::string_view designFormatName = "fraktalas-design";
-inline constexpr int designFormatVersion = 1;
+// The newest version read; a design without kinds is written as version 1, which builds that know
+// no kinds read too.
+inline constexpr int designFormatVersion = 2;
+inline constexpr int kindsFormatVersion = 2;
 inline constexpr float maxDesignCoordinate = 32767;
 
 // A design file's name ends in .json (in any case): the command line opens no other, and Save As

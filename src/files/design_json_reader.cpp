@@ -43,8 +43,11 @@ class Reader {
   Design read(const json& document) const {
     Design design;
     design.iterationCount = iterationCount(field(document, "iterationCount"));
-    design.element = vectors(field(document, "element"), "element");
+    const bool kindsRead = version(document) >= kindsFormatVersion;
+    design.element =
+        vectors(field(document, "element"), "element", kindsRead ? &design.kinds : nullptr);
     design.contour = vectors(field(document, "contour"), "contour");
+    if (!design.hasKinds()) design.kinds.clear();
     return design;
   }
 
@@ -174,7 +177,12 @@ class Reader {
       fail("version", "version " + shown(version) + " is newer than this program reads (" +
                           std::to_string(designFormatVersion) + ")");
     }
-    if (version.get<std::int64_t>() < 1) fail("version", "must be 1, not " + shown(version));
+    if (version.get<std::int64_t>() < 1) fail("version", "must be 1 or 2, not " + shown(version));
+  }
+
+  // Of a document that checkFormat let through.
+  static std::int64_t version(const json& document) {
+    return wholeNumber(document.at("version")).get<std::int64_t>();
   }
 
   // 3.0 and 3e0 are whole numbers as much as 3 is: they are taken as 3.
@@ -196,7 +204,9 @@ class Reader {
     return static_cast<std::int16_t>(count);
   }
 
-  std::vector<VectorRec> vectors(const json& list, const std::string& name) const {
+  // With kinds (the element of a file of version 2 or later), a vector may carry a fifth item.
+  std::vector<VectorRec> vectors(const json& list, const std::string& name,
+                                 std::vector<VectorKind>* kinds = nullptr) const {
     if (!list.is_array()) fail(name, "must be a list of vectors, not " + article(list));
     if (list.size() > static_cast<std::size_t>(maxDesignVectors)) {
       fail(name, "has " + std::to_string(list.size()) + " vectors; at most " +
@@ -204,13 +214,26 @@ class Reader {
     }
     std::vector<VectorRec> result;
     for (std::size_t i = 0; i < list.size(); ++i) {
-      result.push_back(vector(list[i], name + "[" + std::to_string(i) + "]"));
+      const std::string where = name + "[" + std::to_string(i) + "]";
+      result.push_back(vector(list[i], where, name == "element" && !kinds));
+      if (kinds)
+        kinds->push_back(list[i].size() == 5 ? kind(list[i][4], where + "[4]") : VectorKind{});
     }
     return result;
   }
 
-  VectorRec vector(const json& item, const std::string& where) const {
-    if (!item.is_array() || item.size() != 4) {
+  // kindsTooNew: the element of a version 1 file, where a fifth item is refused for its version.
+  VectorRec vector(const json& item, const std::string& where, bool kindsTooNew = false) const {
+    if (item.is_array() && item.size() == 5 && item[4].is_object()) {
+      if (kindsTooNew) {
+        fail(where + "[4]", "a vector's kind needs \"version\": " +
+                                std::to_string(kindsFormatVersion) + ", not 1");
+      }
+      if (!where.starts_with("element")) fail(where + "[4]", "only an element vector has a kind");
+    } else if (item.is_array() && item.size() == 5 && !kindsTooNew &&
+               where.starts_with("element")) {
+      fail(where + "[4]", "must be an object, the vector's kind, not " + shown(item[4]));
+    } else if (!item.is_array() || item.size() != 4) {
       fail(where, "must be [x1, y1, x2, y2], not " + shown(item));
     }
     float values[4];
@@ -220,6 +243,27 @@ class Reader {
     if (vector.x1 == vector.x2 && vector.y1 == vector.y2)
       fail(where, "start and end are the same point");
     return vector;
+  }
+
+  // {"mirrored": true|false, "kind": "grows"|"stays"|"jumps"}, either field left out as plain.
+  VectorKind kind(const json& item, const std::string& where) const {
+    VectorKind kind;
+    for (const auto& [key, value] : item.items()) {
+      if (key == "mirrored") {
+        if (!value.is_boolean())
+          fail(where + ".mirrored", "must be true or false, not " + shown(value));
+        kind.mirrored = value.get<bool>();
+      } else if (key == "kind") {
+        const std::optional<Growth> growth =
+            value.is_string() ? growthNamed(value.get<std::string>()) : std::nullopt;
+        if (!growth)
+          fail(where + ".kind", "must be \"grows\", \"stays\" or \"jumps\", not " + shown(value));
+        kind.growth = *growth;
+      } else {
+        fail(where + "." + escapedText(key), "not a vector's kind (\"mirrored\", \"kind\")");
+      }
+    }
+    return kind;
   }
 
   float coordinate(const json& value, const std::string& where) const {

@@ -17,7 +17,22 @@ void appendVector(std::string& text, const VectorRec& vector) {
   text += ']';
 }
 
-void appendList(std::string& text, const std::vector<VectorRec>& vectors) {
+// The fifth item of a vector with a kind: {"mirrored": true}, {"kind": "stays"}, or both.
+void appendKind(std::string& text, const VectorKind& kind) {
+  text.pop_back();  // the vector's ']'
+  text += ", {";
+  if (kind.mirrored) text += "\"mirrored\": true";
+  if (kind.growth != Growth::grows) {
+    if (kind.mirrored) text += ", ";
+    text += "\"kind\": \"";
+    text += growthName(kind.growth);
+    text += '"';
+  }
+  text += "}]";
+}
+
+void appendList(std::string& text, const std::vector<VectorRec>& vectors,
+                const std::vector<VectorKind>& kinds = {}) {
   if (vectors.empty()) {
     text += "[]";
     return;
@@ -26,6 +41,7 @@ void appendList(std::string& text, const std::vector<VectorRec>& vectors) {
   for (std::size_t i = 0; i < vectors.size(); ++i) {
     text += "    ";
     appendVector(text, vectors[i]);
+    if (const VectorKind kind = kindAt(kinds, i); !kind.plain()) appendKind(text, kind);
     text += i + 1 < vectors.size() ? ",\n" : "\n";
   }
   text += "  ]";
@@ -67,11 +83,11 @@ std::string designToJson(const Design& design) {
   std::string text = "{\n  \"format\": \"";
   text += designFormatName;
   text += "\",\n  \"version\": ";
-  text += std::to_string(designFormatVersion);
+  text += std::to_string(design.hasKinds() ? kindsFormatVersion : 1);
   text += ",\n  \"iterationCount\": ";
   text += std::to_string(design.iterationCount);
   text += ",\n  \"element\": ";
-  appendList(text, design.element);
+  appendList(text, design.element, design.kinds);
   text += ",\n  \"contour\": ";
   appendList(text, design.contour);
   text += "\n}\n";

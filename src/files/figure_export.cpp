@@ -402,7 +402,7 @@ const std::vector<GrowthStep>& growthOf(const ExportedFigure& exported,
                                         std::vector<GrowthStep>& grown) {
   if (!exported.growth.empty()) return exported.growth;
   const Design& design = exported.design;
-  grown = figureGrowth(design.element, design.contour, design.iterationCount);
+  grown = figureGrowth(design.element, design.contour, design.iterationCount, design.kinds);
   return grown;
 }
 
@@ -432,13 +432,14 @@ bool writeGrowthAnimation(FileWrite write, const FigureDrawing& drawing, const F
 }  // namespace
 
 ExportedFigure exportedFigure(Design design) {
-  ComputedFigure figure = computeFigure(design.element, design.contour, design.iterationCount);
+  ComputedFigure figure =
+      computeFigure(design.element, design.contour, design.iterationCount, design.kinds);
   return {std::move(design), std::move(figure)};
 }
 
 ExportedFigure exportedGrowth(Design design) {
   std::vector<GrowthStep> growth =
-      figureGrowth(design.element, design.contour, design.iterationCount);
+      figureGrowth(design.element, design.contour, design.iterationCount, design.kinds);
   return {std::move(design), {}, std::move(growth)};
 }
 

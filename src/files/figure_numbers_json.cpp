@@ -41,7 +41,9 @@ std::string elementText(const ElementNumbers& element) {
     if (text.back() != '[') text += ',';
     text += "\n    {\"vector\": " + vectorText(vector.vector) +
             ", \"length\": " + number(vector.length) +
-            ", \"ratio\": " + (vector.ratio ? number(*vector.ratio) : "null") + "}";
+            ", \"ratio\": " + (vector.ratio ? number(*vector.ratio) : "null") + ", \"kind\": \"" +
+            std::string(growthName(vector.kind.growth)) +
+            "\", \"mirrored\": " + (vector.kind.mirrored ? "true" : "false") + "}";
   }
   return text + (element.vectors.empty() ? "]}" : "\n  ]}");
 }
@@ -84,6 +86,9 @@ std::string figureNumbersJson(const FigureNumbers& numbers, std::string_view des
   field(text, "element", elementText(numbers.element));
   field(text, "dimension", dimension ? number(numbers.dimension.value) : "null");
   field(text, "dimensionKind", dimensionKind(numbers.dimension));
+  const bool figureDimension = dimension && numbers.dimension.withStaying;
+  field(text, "figureDimension",
+        figureDimension ? number(numbers.dimension.figureValue()) : "null");
   field(text, "contourVectors", std::to_string(numbers.contourVectors));
   field(text, "iterationCount", std::to_string(numbers.iterationCount));
   field(text, "passes", passesText(numbers));

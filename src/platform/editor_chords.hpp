@@ -12,7 +12,18 @@
 
 namespace fraktalas {
 
-enum class ChordAction { save, saveAs, open, undo, redo, exportFigure, view, recover, breakRun };
+enum class ChordAction {
+  save,
+  saveAs,
+  open,
+  undo,
+  redo,
+  exportFigure,
+  view,
+  recover,
+  editElement,
+  breakRun
+};
 
 struct EditorChord {
   char letter;  // upper case; Ctrl with it in either case
@@ -22,11 +33,11 @@ struct EditorChord {
 };
 
 inline constexpr EditorChord editorChords[] = {
-    {'S', false, ChordAction::save, true},      {'S', true, ChordAction::saveAs, true},
-    {'O', false, ChordAction::open, true},      {'Z', false, ChordAction::undo, true},
-    {'Y', false, ChordAction::redo, true},      {'E', false, ChordAction::exportFigure, true},
-    {'L', false, ChordAction::view, false},     {'R', false, ChordAction::recover, false},
-    {'C', false, ChordAction::breakRun, false},
+    {'S', false, ChordAction::save, true},        {'S', true, ChordAction::saveAs, true},
+    {'O', false, ChordAction::open, true},        {'Z', false, ChordAction::undo, true},
+    {'Y', false, ChordAction::redo, true},        {'E', false, ChordAction::exportFigure, true},
+    {'L', false, ChordAction::view, false},       {'R', false, ChordAction::recover, false},
+    {'D', false, ChordAction::editElement, true}, {'C', false, ChordAction::breakRun, false},
 };
 
 // Whether the key, as readKey gives it, is the row's: the letter's control code, or Ctrl+Shift+S's

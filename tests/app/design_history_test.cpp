@@ -30,6 +30,13 @@ TEST(DesignHistory, UndoesAndRedoesInOrderAndANewChangeClearsTheRedo) {
   history.record(withElement({b}));
   EXPECT_FALSE(history.redo());
   EXPECT_EQ(history.undo()->design, withElement({a}));
+
+  // A change of a vector's kind alone is a step of its own.
+  Design mirrored = withElement({a});
+  mirrored.kinds = {{true, Growth::grows}};
+  history.record(mirrored);
+  EXPECT_EQ(history.undo()->design, withElement({a}));
+  EXPECT_EQ(history.redo()->design.kindOf(0), (VectorKind{true, Growth::grows}));
 }
 
 // An opening is one step back to the design and the file before it, even to the same design.
@@ -55,6 +62,8 @@ TEST(DesignHistory, NamesEachKindOfChange) {
   counted.iterationCount = 7;
   Design contoured = withElement({a});
   contoured.contour = {b};
+  Design mirrored = withElement({a});
+  mirrored.kinds = {{true, Growth::grows}};
   const struct {
     Design before, after;
     std::string change;
@@ -64,6 +73,7 @@ TEST(DesignHistory, NamesEachKindOfChange) {
       {withElement({a, b}), Design{}, "Is naujo"},
       {withElement({a}), contoured, "initial contour"},
       {withElement({a}), counted, "iteration count"},
+      {withElement({a}), mirrored, "vector kind"},
   };
   for (const auto& c : cases) EXPECT_EQ(describeChange(c.before, c.after), c.change) << c.change;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -77,6 +78,35 @@ TEST(InfoCommand, JsonHoldsTheSameNumbers) {
   EXPECT_TRUE(json["cutPass"].is_null());
   EXPECT_EQ(json["vectorsDrawn"], 648);
   EXPECT_LT(json["boundingBox"]["left"].get<double>(), json["boundingBox"]["right"].get<double>());
+}
+
+// A tree whose trunk stays, with a jump: each vector's kind, the dimension over the branches and
+// the figure's dimension; the count of the cut pass counts the trunks too.
+TEST(InfoCommand, SaysEachVectorsKindAndTheFiguresDimension) {
+  TempFolder folder;
+  Design design;
+  design.element = {{0, 40, 0, 0}, {40, 100, 0, -30}, {40, 100, 0, 30}, {100, 160, 0, 0}};
+  design.kinds = {{false, Growth::stays}, {}, {true, Growth::grows}, {false, Growth::jumps}};
+  design.iterationCount = 14;
+  writeDesignFile(folder.file("tree.json"), design);
+  const Outcome text = runInfo(folder, {"--info", "{dir}tree.json"});
+  ASSERT_EQ(text.exitCode, exitSuccess) << text.message;
+  for (const char* line :
+       {"ratio 0.25  stays\n", "ratio 0.419263  grows\n", "ratio 0.419263  grows, mirrored\n",
+        "ratio 0.375  jumps\n", "\ndimension 0.797 ", "\nfigure dimension 1.000 ",
+        // 1 + 2 + ... + 2^10 trunks and 2^11 branches after 11 passes; twice
+        // that and one more at the 12th, past 5094.
+        "\n  pass 11: 4095 vectors\n", "cut (8191 wanted)"})
+    EXPECT_NE(text.output.find(line), std::string::npos) << line << "\n" << text.output;
+
+  const Outcome json = runInfo(folder, {"--info", "--json", "{dir}tree.json"});
+  ASSERT_EQ(json.exitCode, exitSuccess) << json.message;
+  const auto numbers = nlohmann::json::parse(json.output);
+  EXPECT_EQ(numbers["element"]["vectors"][0]["kind"], "stays");
+  EXPECT_EQ(numbers["element"]["vectors"][2]["mirrored"], true);
+  EXPECT_EQ(numbers["element"]["vectors"][3]["kind"], "jumps");
+  EXPECT_NEAR(numbers["dimension"].get<double>(), std::log(2.0) / -std::log(0.419263), 1e-4);
+  EXPECT_EQ(numbers["figureDimension"], 1);
 }
 
 TEST(InfoCommand, BadRequestsAreRefusedWithTheirReason) {

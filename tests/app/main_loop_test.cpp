@@ -46,6 +46,16 @@ TEST(MainLoop, FiftyFirstVectorReplacesTheFiftieth) {
   EXPECT_EQ(t.state().element[1], (VectorRec{30, 50, 30, 450}));
 }
 
+// A vector drawn into a slot that held a vector with a kind (the restarted element's, or the 50th
+// replaced) is plain.
+TEST(MainLoop, ADrawnVectorHasNoKind) {
+  testing::TestProgram t(scenario("element_draw.script"));
+  t.state().elementKinds.fill({true, Growth::stays});
+  runToTheEnd(t);
+  ASSERT_EQ(t.state().elementCount, 3);
+  for (std::size_t slot = 1; slot <= 3; ++slot) EXPECT_TRUE(t.state().elementKinds[slot].plain());
+}
+
 TEST(MainLoop, RestartEmptiesTheElementAndRebuildsTheScreenWithoutArrows) {
   testing::TestProgram t(scenario("element_restart.script"));
   runToTheEnd(t);

@@ -57,6 +57,36 @@ TEST(FigureNumbers, SimilarityDimensionMeetsTheClosedForms) {
   }
 }
 
+// Only the vectors that grow enter Moran's equation: the tree's trunk (0 to 40 of a width of 120)
+// stays, its two branches of 1/2 and 1/4 and a jump do not change the figure's similarity; the
+// trunk makes the figure's dimension 1 where D is below it.
+TEST(FigureNumbers, DimensionOverTheVectorsThatGrow) {
+  const double goldenRatio = (1 + std::sqrt(5.0)) / 2;
+  const std::vector<VectorRec> element = {
+      {0, 40, 0, 0}, {40, 100, 0, 0}, {40, 70, 0, 0}, {100, 120, 0, 0}};
+  const std::vector<VectorKind> kinds = {
+      {false, Growth::stays}, {}, {true, Growth::grows}, {false, Growth::jumps}};
+  const SimilarityDimension d = similarityDimension(elementNumbers(element, kinds));
+  ASSERT_EQ(d.kind, Kind::value);
+  // Ratios 1/2 and 1/4: r^D + r^2D = 1 with r^D = 1/golden ratio.
+  EXPECT_NEAR(d.value, std::log(goldenRatio) / std::log(2.0), 1e-9);
+  EXPECT_TRUE(d.withStaying);
+  EXPECT_EQ(d.figureValue(), 1.0);
+
+  // Without the trunk staying, its ratio of 1/3 joins them: 2^-D + 4^-D + 3^-D = 1.
+  const SimilarityDimension all = similarityDimension(
+      elementNumbers(element, std::vector<VectorKind>{{}, {}, {}, {false, Growth::jumps}}));
+  EXPECT_NEAR(std::pow(2, -all.value) + std::pow(4, -all.value) + std::pow(3, -all.value), 1, 1e-9);
+  EXPECT_FALSE(all.withStaying);
+  EXPECT_GT(all.figureValue(), 1);
+
+  // A jump that widens the element lowers every ratio.
+  const std::vector<VectorRec> halves = {{0, 60, 0, 0}, {60, 120, 0, 0}, {120, 240, 0, 0}};
+  const SimilarityDimension widened = similarityDimension(
+      elementNumbers(halves, std::vector<VectorKind>{{}, {}, {false, Growth::jumps}}));
+  EXPECT_NEAR(widened.value, std::log(2.0) / std::log(4.0), 1e-9);
+}
+
 TEST(FigureNumbers, RatiosAreLengthsOverTheReplacementsWidth) {
   const ElementNumbers koch = elementNumbers(exactKoch);
   EXPECT_EQ(koch.width, 360);

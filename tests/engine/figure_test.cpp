@@ -20,6 +20,7 @@ struct DesignCase {
   std::vector<VectorRec> element;
   std::vector<VectorRec> contour;
   std::int16_t iterationCount;
+  std::vector<VectorKind> kinds = {};
 };
 
 const std::vector<VectorRec> koch = {
@@ -38,6 +39,16 @@ const DesignCase designs[] = {
     {"element without width", {{200, 200, 100, 140}}, triangle, 3},
     {"empty element", {}, triangle, 3},
     {"empty element without passes", {}, triangle, 0},
+    {"kinds on a triangle",
+     koch,
+     triangle,
+     4,
+     {{true, Growth::grows}, {false, Growth::stays}, {false, Growth::jumps}}},
+    {"kinds cut on two vectors",
+     zigzagElement(18),
+     {{40, 600, 300, 300}, {600, 40, 100, 120}},
+     4,
+     {{true, Growth::grows}, {false, Growth::stays}}},
 };
 
 void fillState(ProgramState& state, const DesignCase& design) {
@@ -46,6 +57,7 @@ void fillState(ProgramState& state, const DesignCase& design) {
   for (std::size_t i = 0; i < design.contour.size(); ++i)
     state.startContour[static_cast<int>(i) + 1] = design.contour[i];
   state.iterationCount = design.iterationCount;
+  state.elementKinds = slotKinds<maxElementVectors>(design.kinds);
 }
 
 // The computed lines drawn in order on a bare screen are the screen that "Vykdyk" shows, and the

@@ -156,14 +156,14 @@ TEST(DesignJson, RefusesABadFileWithItsPlace) {
       {withField("format", "\"other\""),
        "d.json: format: must be \"fraktalas-design\", not \"other\""},
       {withField("format", "7"), "d.json: format: must be \"fraktalas-design\", not 7"},
-      {withField("version", "2"),
-       "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("version", "3"),
+       "d.json: version: version 3 is newer than this program reads (2)"},
       {withField("version", "18446744073709551615"),
-       "d.json: version: version 18446744073709551615 is newer than this program reads (1)"},
-      {withField("version", "0"), "d.json: version: must be 1, not 0"},
+       "d.json: version: version 18446744073709551615 is newer than this program reads (2)"},
+      {withField("version", "0"), "d.json: version: must be 1 or 2, not 0"},
       {withField("version", "1.5"), "d.json: version: must be a whole number, not 1.5"},
-      {withField("version", "2.0"),
-       "d.json: version: version 2 is newer than this program reads (1)"},
+      {withField("version", "3.0"),
+       "d.json: version: version 3 is newer than this program reads (2)"},
       {withField("iterationCount", "40000.0"),
        "d.json: iterationCount: must be a whole number from -32768 to 32767, not 40000.0"},
       {withField("format", "") + std::string("\0garbage", 8),
@@ -229,6 +229,69 @@ TEST(DesignJson, ADuplicateKeyDeepInLongKeysGivesAShortMessage) {
 
 // A recovery file is a design file that also names where its design came from; a design file reads
 // it.
+std::string withKinds(const std::string& element, const std::string& contour = "[]",
+                      const std::string& version = "2") {
+  return R"({"format": "fraktalas-design", "version": )" + version +
+         R"(, "iterationCount": 3, "element": )" + element + R"(, "contour": )" + contour + "}";
+}
+
+TEST(DesignJson, ReadsAndWritesTheKindsOfVersionTwo) {
+  const Design design =
+      designFromJson(withKinds(R"([[30, 250, 150, 250, {"mirrored": true}], [150, 250, 210, 150],
+                   [210, 150, 270, 250, {"kind": "stays"}],
+                   [270, 250, 390, 250, {"kind": "jumps", "mirrored": true}],
+                   [390, 250, 400, 250, {"kind": "grows", "mirrored": false}]])"),
+                     "d.json");
+  const std::vector<VectorKind> want = {
+      {true, Growth::grows}, {}, {false, Growth::stays}, {true, Growth::jumps}, {}};
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(design.kindOf(i), want[i]) << i;
+  const std::string text = designToJson(design);
+  EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
+  EXPECT_NE(text.find("[30, 250, 150, 250, {\"mirrored\": true}],\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[150, 250, 210, 150],\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[270, 250, 390, 250, {\"mirrored\": true, \"kind\": \"jumps\"}]"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[390, 250, 400, 250]\n"), std::string::npos) << text;
+  EXPECT_EQ(designFromJson(text, "d.json"), design);
+
+  // A kind written out as the plain one is no kind: the design is written as version 1, as a
+  // design from a version 1 file is.
+  const Design plain = designFromJson(
+      withKinds(R"([[30, 250, 150, 250, {"mirrored": false, "kind": "grows"}]])"), "d.json");
+  EXPECT_FALSE(plain.hasKinds());
+  EXPECT_EQ(designToJson(plain), designToJson(designFromJson(withField("", ""), "d.json")));
+  EXPECT_NE(designToJson(plain).find("\"version\": 1,"), std::string::npos);
+  // The kinds take part in comparing designs (undo compares them).
+  Design turned = plain;
+  turned.kinds = {{true, Growth::grows}};
+  EXPECT_NE(turned, plain);
+  turned.kinds = {{}};
+  EXPECT_EQ(turned, plain);
+}
+
+TEST(DesignJson, RefusesABadKindWithItsPlace) {
+  const BadFile cases[] = {
+      {withKinds(R"([[1, 2, 3, 4, {"kind": "grow"}]])"),
+       "d.json: element[0][4].kind: must be \"grows\", \"stays\" or \"jumps\", not \"grow\""},
+      {withKinds(R"([[1, 2, 3, 4, {"kind": 1}]])"),
+       "d.json: element[0][4].kind: must be \"grows\", \"stays\" or \"jumps\", not 1"},
+      {withKinds(R"([[1, 2, 3, 4, {"mirrored": "yes"}]])"),
+       "d.json: element[0][4].mirrored: must be true or false, not \"yes\""},
+      {withKinds(R"([[1, 2, 3, 4], [3, 4, 5, 6, {"flipped": true}]])"),
+       "d.json: element[1][4].flipped: not a vector's kind (\"mirrored\", \"kind\")"},
+      {withKinds(R"([[1, 2, 3, 4, "stays"]])"),
+       "d.json: element[0][4]: must be an object, the vector's kind, not \"stays\""},
+      {withKinds("[]", R"([[1, 2, 3, 4, {"mirrored": true}]])"),
+       "d.json: contour[0][4]: only an element vector has a kind"},
+      {withKinds(R"([[1, 2, 3, 4, {"mirrored": true}]])", "[]", "1"),
+       "d.json: element[0][4]: a vector's kind needs \"version\": 2, not 1"},
+      {withKinds(R"([[1, 2, 3, 4, {}, {}]])"),
+       "d.json: element[0]: must be [x1, y1, x2, y2], not [1,2,3,4,{},{}]"},
+  };
+  for (const BadFile& bad : cases) EXPECT_EQ(errorOf(bad.text), bad.message) << bad.text;
+}
+
 TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
   const DesignOrigin origin{"/home/a/tr\"ee \xc4\x85.json", {1234, 1766656038123456789}};
   const std::string text = recoveryToJson({sampleDesign(), origin});
@@ -237,6 +300,9 @@ TEST(RecoveryJson, KeepsTheOriginBesideTheDesign) {
   EXPECT_EQ(read.origin, origin);
   EXPECT_EQ(designFromJson(text, "r.json"), sampleDesign());
   EXPECT_FALSE(recoveredFromJson(designToJson(sampleDesign()), "d.json").origin);
+  Design kinded = sampleDesign();
+  kinded.kinds = {{}, {true, Growth::stays}};
+  EXPECT_EQ(recoveredFromJson(recoveryToJson({kinded, origin}), "r.json").design, kinded);
   EXPECT_EQ(recoveryToJson({sampleDesign(), DesignOrigin{"/a/\xff.json", {}}}),
             designToJson(sampleDesign()))
       << "a path that JSON cannot hold is left out";

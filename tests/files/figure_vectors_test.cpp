@@ -48,6 +48,11 @@ TEST(FigureVectors, JsonReadsBackAsTheFigureBitForBit) {
   EXPECT_EQ(json["format"], "fraktalas-vectors");
   EXPECT_EQ(json["version"], 1);
   EXPECT_EQ(designFromJson(json["design"].dump(), "nested"), design);
+  Design kinded = design;
+  kinded.kinds = {{true, Growth::grows}, {false, Growth::stays}};
+  const std::string text = figureVectorsJson(
+      kinded, computeFigure(kinded.element, kinded.contour, kinded.iterationCount, kinded.kinds));
+  EXPECT_EQ(designFromJson(nlohmann::json::parse(text)["design"].dump(), "nested"), kinded);
   EXPECT_EQ(json["contourVectors"], 2);
   EXPECT_EQ(json["vectorsPerContourVector"], 256);
   EXPECT_EQ(json["vectorCount"], 512);

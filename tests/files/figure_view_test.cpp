@@ -82,7 +82,8 @@ TEST(FigureView, ExtremeFiguresExportInEveryFormat) {
       const bool gif = std::string(name) == "f.gif";
       settings.fit = fit && !gif;
       if (gif) settings.frames = 2;
-      EXPECT_NO_THROW(exportFigure(drawing, {{}, figure}, folder.file(name), settings)) << name;
+      const ExportedFigure exported{Design{}, figure};
+      EXPECT_NO_THROW(exportFigure(drawing, exported, folder.file(name), settings)) << name;
       EXPECT_EQ(folder.fileCount(), 1) << name;
     }
   }

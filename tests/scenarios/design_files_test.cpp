@@ -101,6 +101,26 @@ TEST_F(DesignFiles, CtrlOOpensTheChosenDesignWhileTheEditorGoesOn) {
       << "the editor's wait kept asking while the dialog was open";
 }
 
+// With no design folder known, the chooser starts in the gallery; a design's own folder comes
+// first.
+TEST_F(DesignFiles, CtrlOStartsInTheGalleryWhenNoFolderIsKnown) {
+  DesignStart start;
+  start.galleryFolder = FRAKTALAS_GALLERY_DIR;
+  FileRun run("key Ctrl+O\nwait 40\n", start,
+              {chosen(std::string(FRAKTALAS_GALLERY_DIR) + "/sierpinski-arrowhead.json")});
+  ASSERT_EQ(run.chooser->requests.size(), 1u);
+  EXPECT_EQ(run.chooser->requests[0].folder, FRAKTALAS_GALLERY_DIR);
+  EXPECT_TRUE(run.design().hasKinds()) << "the arrowhead's mirrored vectors came in";
+  EXPECT_EQ(run.design(),
+            readDesignFile(std::string(FRAKTALAS_GALLERY_DIR) + "/sierpinski-arrowhead.json"));
+
+  DesignStart withFile = startWith("mine.json");
+  withFile.galleryFolder = FRAKTALAS_GALLERY_DIR;
+  FileRun own("key Ctrl+O\nwait 4\n", withFile, {ChooserOutcome{State::cancelled, ""}});
+  ASSERT_EQ(own.chooser->requests.size(), 1u);
+  EXPECT_EQ(own.chooser->requests[0].folder, folder_.path().string());
+}
+
 // Undoing the opening brings back the design before it and its file: Ctrl+S writes that one.
 TEST_F(DesignFiles, CtrlZTakesTheOpeningBackWithItsFile) {
   FileRun run(

@@ -3,7 +3,7 @@
 // scripts that cannot be read; the figures compared with native headless runs.
 // Usage: node designs_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR  (CHROMIUM names the browser)
 import { randomBytes } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { arrow, arrowDrag as drag, checks, expectFigure, expectStatus, launchBrowser, moveTo,
          nativeScreen as nativeRun, openPage as open, programReads, until } from './support.mjs';
@@ -15,6 +15,7 @@ const nativeScreen = (name, lines, design = null) => nativeRun(native, work, dem
 const natives = {
   figure: nativeScreen('figure', [...drag, 'key m', 'key v', 'wait 5']),
   snowflakeDesign: nativeScreen('design', ['key m', 'key v', 'wait 5'], join(demos, 'snowflake.json')),
+  arrowheadDesign: nativeScreen('arrowhead', ['key m', 'key v', 'wait 5'], join(demos, '..', 'gallery', 'sierpinski-arrowhead.json')),
 };
 
 const browser = await launchBrowser();
@@ -78,6 +79,49 @@ await check('a design file dropped on the page opens', async () => {
   if (!(await page.evaluate(() => location.hash.startsWith('#d=')))) throw new Error('no design in the address');
   await page.mouse.move(1, 1);
   await expectFigure(page, natives.snowflakeDesign, 'the dropped design\'s figure');
+  await page.close();
+});
+
+await check('a design with vector kinds keeps them through its link and Ctrl+S', async () => {
+  const text = readFileSync(join(demos, '..', 'gallery', 'sierpinski-arrowhead.json'), 'utf8');
+  const page = await openPage();
+  await Promise.all([page.waitForEvent('load'), dropFile(page, 'sierpinski-arrowhead.json', text)]);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  await page.waitForFunction(() => location.hash.startsWith('#d='), null, { timeout: 5000 });
+  const link = await page.evaluate(() => location.hash);
+  await page.close();
+  const again = await openPage(link);
+  await again.mouse.move(1, 1);
+  // The edit mode in the page: Tab picks the middle, f mirrors it, Esc returns.
+  await again.keyboard.press('Control+d');
+  await expectStatus(again, 'vector 1 of 3: grows, mirrored', 'the edit mode', 'status-line1');
+  await again.keyboard.press('Tab');
+  await again.keyboard.press('f');
+  await expectStatus(again, 'vector 2 of 3: grows, mirrored', 'the mirrored middle', 'status-line1');
+  await again.keyboard.press('Escape');
+  await expectStatus(again, 'drop a design to open', 'the element editor again');
+  const [download] = await Promise.all([again.waitForEvent('download', { timeout: 10000 }), again.keyboard.press('Control+s')]);
+  const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
+  if (saved.version !== 2 || !saved.element.every(v => v[4]?.mirrored === true)) throw new Error('the file holds ' + JSON.stringify(saved));
+  await again.keyboard.press('Control+z');
+  await expectStatus(again, 'undid vector kind', 'the mirror undone', 'status-line1');
+  await expectFigure(again, natives.arrowheadDesign, 'the mirrored arrowhead from the address');
+  await again.close();
+});
+
+await check('the gallery of the page names every design of gallery/, and each opens', async () => {
+  const page = await openPage('?design=gallery/sierpinski-arrowhead.json');
+  const named = await page.evaluate(async () => {
+    const paths = [...document.querySelectorAll('#gallery a')].map(a => new URL(a.href).searchParams.get('design'))
+      .filter(path => path?.startsWith('gallery/'));
+    const read = await Promise.all(paths.map(path => fetch(path).then(r => r.ok && r.json()).then(d => d?.format)));
+    return { paths, read };
+  });
+  const files = readdirSync(join(demos, '..', 'gallery')).filter(f => f.endsWith('.json')).map(f => 'gallery/' + f).sort();
+  if (JSON.stringify(named.paths.slice().sort()) !== JSON.stringify(files)) throw new Error('the gallery names ' + named.paths);
+  if (!named.read.every(format => format === 'fraktalas-design')) throw new Error('not every design reads: ' + named.read);
+  await page.mouse.move(1, 1);
+  await expectFigure(page, natives.arrowheadDesign, 'the arrowhead opened by its link');
   await page.close();
 });
 

@@ -41,6 +41,7 @@ constexpr std::chrono::milliseconds waitSlice{1};
 // What the workers read: fixed before they start.
 struct FigureJob {
   VectorArray<maxElementVectors> element;
+  ElementKinds kinds{};
   std::int16_t elementCount = 0;
   std::int16_t iterationCount = 0;
   std::vector<VectorRec> contour;  // the contour vectors in order
@@ -122,9 +123,10 @@ void computeFigures(const std::atomic<bool>& stop, const FigureJob& job,
     try {
       if (!scratch) scratch = std::make_unique<Scratch>();
       scratch->workContour[1] = job.contour[static_cast<std::size_t>(s)];
-      figure.result = computeReplacement(
-          job.element, {scratch->workContour, scratch->nextContour, scratch->overflowFlag},
-          job.elementCount, job.iterationCount, stop);
+      figure.result =
+          computeReplacement(job.element, job.kinds,
+                             {scratch->workContour, scratch->nextContour, scratch->overflowFlag},
+                             job.elementCount, job.iterationCount, stop);
       figure.overflowFlag = scratch->overflowFlag;
       const VectorRec* first = &scratch->nextContour[1];
       figure.vectors.assign(first, first + figure.result.finalCount);
@@ -200,7 +202,7 @@ void drawFiguresInTurn(Program& program, int first) {
 
 void drawFiguresConcurrently(Program& program, int workers, int first) {
   ProgramState& state = program.state;
-  FigureJob job{state.element, state.elementCount, state.iterationCount, {}};
+  FigureJob job{state.element, state.elementKinds, state.elementCount, state.iterationCount, {}};
   for (int s = std::max(first, 1); s <= state.startCount; ++s)
     job.contour.push_back(state.startContour[s]);
   const int count = static_cast<int>(job.contour.size());

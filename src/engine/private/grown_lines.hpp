@@ -3,6 +3,7 @@
 // lines holds one contour vector's figure at a time.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <span>
@@ -17,11 +18,12 @@ namespace fraktalas {
 // Up to 50 element and 50 contour vectors; more is std::invalid_argument.
 template <class Sink>
 bool growLines(std::span<const VectorRec> element, std::span<const VectorRec> contour,
-               std::int16_t iterationCount, Sink&& sink) {
+               std::int16_t iterationCount, std::span<const VectorKind> kinds, Sink&& sink) {
   if (element.size() > maxElementVectors || contour.size() > maxElementVectors)
     throw std::invalid_argument("a figure takes at most 50 element and 50 contour vectors");
   auto state = std::make_unique<ProgramState>();
   state->elementCount = state->element.assign(element);
+  state->elementKinds = slotKinds<maxElementVectors>(kinds);
   state->startCount = state->startContour.assign(contour);
   state->iterationCount = iterationCount;
 
@@ -34,9 +36,10 @@ bool growLines(std::span<const VectorRec> element, std::span<const VectorRec> co
   const std::atomic<bool> neverStopped{false};
   for (int s = 1; s <= state->startCount; ++s) {
     state->workContour[1] = state->startContour[s];
-    const ReplacementResult result = computeReplacement(
-        state->element, {state->workContour, state->nextContour, state->overflowFlag},
-        state->elementCount, state->iterationCount, neverStopped);
+    const ReplacementResult result =
+        computeReplacement(state->element, state->elementKinds,
+                           {state->workContour, state->nextContour, state->overflowFlag},
+                           state->elementCount, state->iterationCount, neverStopped);
     if (result.drawAsContour) {
       sink(FigureLine{state->workContour[1], unreplacedColour});
       continue;

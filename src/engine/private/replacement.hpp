@@ -49,12 +49,23 @@ struct ReplacementStopped {};
 // last pass read: for the figures of one run before the last, whose slots the next overwrites.
 ReplacementResult computeReplacement(Program& program, std::int16_t elementCount,
                                      std::int16_t iterationCount, bool finalIntoWork = true);
+// An element with kinds (any of slots 1..elementCount of state.elementKinds, or of `kinds`, not
+// plain) is computed by computeKindsReplacement instead.
 // The same computation on other arrays, for a worker thread: it calls no services and looks at
 // `stop` every few microseconds of work instead, throwing ReplacementStopped when it is set. The
 // final pass stays in nextContour alone.
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element,
-                                     ContourArrays arrays, std::int16_t elementCount,
-                                     std::int16_t iterationCount, const std::atomic<bool>& stop);
+                                     const ElementKinds& kinds, ContourArrays arrays,
+                                     std::int16_t elementCount, std::int16_t iterationCount,
+                                     const std::atomic<bool>& stop);
+// Both of them for an element with kinds (replacement_kinds.cpp), which the two above hand over
+// to; an element without kinds never comes here.
+ReplacementResult computeKindsReplacement(Program& program, std::int16_t elementCount,
+                                          std::int16_t iterationCount, bool finalIntoWork);
+ReplacementResult computeKindsReplacement(const VectorArray<maxElementVectors>& element,
+                                          const ElementKinds& kinds, ContourArrays arrays,
+                                          std::int16_t elementCount, std::int16_t iterationCount,
+                                          const std::atomic<bool>& stop);
 // The colours of figure slots 1..count, slot i at index i - 1: figureColour of every slot, worked
 // out once for each run of one colour (figure_colours.cpp).
 std::vector<int> figureColours(int count, float elementWidth);

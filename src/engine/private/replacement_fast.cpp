@@ -218,14 +218,19 @@ ReplacementResult computeSurvivors(const VectorArray<maxElementVectors>& element
 ReplacementResult computeReplacement(Program& program, std::int16_t elementCount,
                                      std::int16_t iterationCount, bool finalIntoWork) {
   ProgramState& state = program.state;
+  if (anyKind(state.elementKinds, elementCount))
+    return computeKindsReplacement(program, elementCount, iterationCount, finalIntoWork);
   return computeSurvivors(state.element, {state.workContour, state.nextContour, state.overflowFlag},
                           elementCount, iterationCount, finalIntoWork,
                           [&] { program.services.keepAlive(); });
 }
 
 ReplacementResult computeReplacement(const VectorArray<maxElementVectors>& element,
-                                     ContourArrays arrays, std::int16_t elementCount,
-                                     std::int16_t iterationCount, const std::atomic<bool>& stop) {
+                                     const ElementKinds& kinds, ContourArrays arrays,
+                                     std::int16_t elementCount, std::int16_t iterationCount,
+                                     const std::atomic<bool>& stop) {
+  if (anyKind(kinds, elementCount))
+    return computeKindsReplacement(element, kinds, arrays, elementCount, iterationCount, stop);
   constexpr unsigned stride = 256;  // check-ins between looks at the stop flag
   unsigned calls = 0;
   return computeSurvivors(element, arrays, elementCount, iterationCount, false, [&] {
