@@ -7,6 +7,8 @@
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/file_messages.hpp"
+#include "app/help_screen.hpp"
+#include "app/key_help.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "app/status_line.hpp"
@@ -124,6 +126,16 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
   if (key == keys::outsideEvent) {
     if (auto arrival = requests_.take()) takeArrival(program, *arrival);
     show(program);
+    return true;
+  }
+  if (key == keys::extended(keys::f1)) {
+    HelpTables tables;
+    tables.inPage = start_.inPage;
+    const int textColour = program.screen.textColour();  // as if F1 had never been pressed
+    showHelpScreen(program, helpScreenLines(tables));
+    redrawEditor(program);
+    program.screen.setTextColour(textColour);
+    program.services.showPlace(Place::elementEditor);
     return true;
   }
   const EditorChord* chord = findChord(key);

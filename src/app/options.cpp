@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "app/key_help.hpp"
 #include "app/option_reader.hpp"
-#include "core/command_table.hpp"
 #include "fraktalas_version.hpp"
 #include "platform/message_text.hpp"
 
@@ -151,42 +151,12 @@ std::optional<double> parseClock(std::string_view text) {
   return h * 3600.0 + m * 60.0 + s;
 }
 
-namespace {
-
-constexpr std::size_t usageWidth = 80;
-constexpr std::size_t keyColumn = 26;  // where the keys' explanations start
-
-// "  m, or a click on Meniu  the menu; then i (Is naujo), ..., y (Taisykles) or b (Baigti)",
-// from the command table, wrapped under the explanations' column.
-std::string menuKeysText() {
-  std::string text =
-      "  " + std::string(menuButton.hotKey) + ", or a click on " + std::string(menuButton.label);
-  text.resize(keyColumn, ' ');
-  text += "the menu; then";
-  std::size_t lineStart = 0;
-  const std::size_t count = std::size(menuCommands);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CommandRow& row = menuCommands[i];
-    std::string item = std::string(row.hotKey) + " (" + std::string(row.label) + ")";
-    if (i + 2 < count) item += ",";
-    if (i + 1 == count) item = "or " + item;
-    if (text.size() - lineStart + 1 + item.size() > usageWidth) {
-      text += "\n";
-      lineStart = text.size();
-      text += std::string(keyColumn - 1, ' ');
-    }
-    text += " " + item;
-  }
-  return text + "\n";
-}
-
-}  // namespace
-
 std::string usageText() {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
          "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
-         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
+         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes, and F1\n"
+         "lists the keys.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
@@ -206,17 +176,8 @@ std::string usageText() {
          "  --verbose          print every new window title on standard error\n"
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
-         "\n"
-         "Keys:\n" +
-         menuKeysText() +
-         "  a drag in the grid      draws a vector; the right button or any key leaves\n"
-         "                          the contour editor\n"
-         "  Esc                     asks whether to quit; t confirms\n"
-         "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
-         "  Ctrl+E                  export the figure as SVG and PNG beside the design\n"
-         "  Ctrl+R                  open the design that an unsaved run kept, as --recover\n"
-         "  Alt+Enter               window / full screen\n"
-         "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
+         "\n" +
+         keysUsageText();
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }

@@ -292,6 +292,12 @@ std::string exportFormatsText() {
   return listed(shown, " or ");
 }
 
+std::string exportExtensionsText() {
+  std::vector<std::string> extensions;
+  for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
+  return listed(extensions, " or ");
+}
+
 std::string transparentExtensionsText() {
   std::vector<std::string> extensions;
   for (const FormatRow& row : formatTable)

@@ -67,6 +67,8 @@ FigureView exportView(const ComputedFigure& figure, ExportFormat format,
 std::string formatsDrawnLike(ExportFormat format);
 // For the usage text, what each extension gives: ".svg or .pdf (a 640x480 pt page), ...".
 std::string exportFormatsText();
+// Every extension, in the table's order: ".svg, .pdf, ... or .csv".
+std::string exportExtensionsText();
 // The extensions whose files may have a transparent background: ".svg and .png".
 std::string transparentExtensionsText();
 

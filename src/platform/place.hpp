@@ -18,6 +18,7 @@ enum class Place {
   about,
   breakScreen,    // "*Break*", waiting for the key that ends the run
   windowClosing,  // the window was closed: the run ends
+  help,           // the keys, on F1 in the element editor
 };
 
 }  // namespace fraktalas

@@ -1,4 +1,5 @@
 #include "app/options.hpp"
+#include "app/key_help.hpp"
 #include "fraktalas_version.hpp"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,10 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
   EXPECT_EQ(versionText(), std::string("fraktalas ") + FRAKTALAS_VERSION + "\n");
 }
 
-TEST(Options, UsageListsTheMenuCommandsInEightyColumns) {
+// Its keys are key_help's (tests/app/key_help_test.cpp).
+TEST(Options, UsageEndsWithTheKeysInEightyColumns) {
   const std::string usage = usageText();
-  EXPECT_NE(
-      usage.find("  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
-                 "                          a (Apie...), y (Taisykles) or b (Baigti)\n"),
-      std::string::npos)
-      << usage;
+  EXPECT_TRUE(usage.ends_with("\n" + keysUsageText())) << usage;
   std::size_t start = 0;
   for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
     EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);

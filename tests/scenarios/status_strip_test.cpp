@@ -62,11 +62,9 @@ TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
         Place::rulesInput,      Place::elementEditor, Place::menu,          Place::about,
         Place::elementEditor,   Place::menu,          Place::growing,       Place::figure,
         Place::colourAnimation, Place::elementEditor, Place::quitDialog,    Place::closing}) {
-    expected.emplace_back(screenTexts(place).keys);
+    expected.push_back(screenKeys(place, false));
   }
   EXPECT_EQ(keysShown(statuses), expected);
-  EXPECT_EQ(statuses.front().line2,
-            "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
   EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
 }
 
@@ -77,10 +75,8 @@ TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
   page.inPage = true;
   const std::vector<StatusText> statuses =
       recordedRun("wait 2\nkey Ctrl+O\nwait 5\nkey Ctrl+Shift+S\nwait 5\nkey m\nwait 2\n", page);
-  const std::string editor =
-      "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
-  EXPECT_EQ(keysShown(statuses),
-            (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
+  EXPECT_EQ(keysShown(statuses), (std::vector<std::string>{screenKeys(Place::elementEditor, true),
+                                                           screenKeys(Place::menu, false)}));
   std::vector<std::string> lines;
   for (const StatusText& status : statuses) lines.push_back(status.line1);
   const std::string counts = "new design - element 0/50, contour 1, 3 passes";
@@ -122,7 +118,7 @@ TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
   EXPECT_EQ(run.status().line1,
             "the element is empty: draw vectors in the field first - new design - element 0/50, "
             "contour 1, 3 passes");
-  EXPECT_EQ(run.status().line2, screenTexts(Place::figure).keys);
+  EXPECT_EQ(run.status().line2, screenKeys(Place::figure, false));
   EXPECT_EQ(run.session.title(),
             "fraktalas - new design - figure: click to move the colours - the element is empty: "
             "draw vectors in the field first");
