@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/key_help.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "files/figure_export.hpp"
@@ -129,6 +130,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int widt
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_export_error() { return text.c_str(); }
+
+// Module._fraktalas_key_help(): the page's keys, "KEYS\tWHAT\n" a line ("\tWHAT": a heading), as
+// F1 and --help list them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_key_help() {
+  HelpTables tables;
+  tables.inPage = true;
+  text = keysPageText(tables);
+  return text.c_str();
+}
 
 // Module._fraktalas_menu_open(): 1 while the menu's drop-down is open, where v is "Vykdyk".
 extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_menu_open() {

@@ -130,7 +130,10 @@ var Module = {
   canvas: canvas,
   arguments: [],
   preRun: [],
-  onRuntimeInitialized() { Module.fraktalasStarted = true; },
+  onRuntimeInitialized() {
+    Module.fraktalasStarted = true;
+    listKeys(document.querySelector('#key-help dl'), Module.UTF8ToString(Module._fraktalas_key_help()));
+  },
   onFirstFrame() {
     performance.mark('fraktalas-first-frame');
     document.body.dataset.state = 'running';
@@ -141,6 +144,26 @@ var Module = {
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },
 };
+
+// The keys as the program lists them (key_help.hpp): "KEYS\tWHAT" a line, "\tHEADING" a heading.
+function listKeys(list, text) {
+  list.replaceChildren();
+  for (const line of text.split('\n')) {
+    if (line === '') continue;
+    const [keys, what] = line.split('\t');
+    const term = document.createElement('dt');
+    if (keys === '') {
+      term.className = 'heading';
+      term.textContent = what;
+      list.append(term);
+      continue;
+    }
+    const description = document.createElement('dd');
+    term.textContent = keys;
+    description.textContent = what;
+    list.append(term, description);
+  }
+}
 
 // Writes the file into the page's file system before the program starts.
 function provide(path, text) {
@@ -156,6 +179,15 @@ function useDesign(path, text, name) {
   Module.arguments.push(path);
   savePath = path;
   named = name !== null;
+}
+
+// A part of the address as text; null when its escapes are malformed (the part is then ignored).
+function decodedPart(part) {
+  try {
+    return decodeURIComponent(part);
+  } catch {
+    return null;
+  }
 }
 
 async function start() {
@@ -182,7 +214,7 @@ async function start() {
     useDesign(handedOver.name ?? 'design.json', handedOver.text, handedOver.name);
   } else if (fragment) {
     const text = await designLink.inflated(fragment[1]);
-    const name = plainFileName(fragment[2] ? decodeURIComponent(fragment[2]) : null);
+    const name = plainFileName(fragment[2] ? decodedPart(fragment[2]) : null);
     useDesign(name ?? 'design.json', text, name);
   } else if (query.get('design')) {
     const path = sitePath(query.get('design'));

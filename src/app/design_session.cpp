@@ -12,6 +12,7 @@
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "app/status_line.hpp"
+#include "engine/figure_numbers.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
@@ -28,6 +29,7 @@ const std::string saveElsewhere = "Ctrl+Shift+S saves elsewhere";
 
 const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
 const std::string emptyNotice = "the element is empty: draw vectors in the field first";
+const std::string noWidthNotice = "the element has no width: its vectors are all vertical";
 const std::string recoveryNotice =
     "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
 
@@ -228,6 +230,8 @@ void DesignSession::saveTo(const Program& program, const std::optional<std::stri
   const Design design = designOf(program.state);
   DesignFile& current = file();
   std::string path = target.value_or(freeDesignName("."));
+  std::error_code unknown;
+  const bool created = !target || !fs::exists(fs::symlink_status(path, unknown));  // say where
   try {
     if (target)
       writeDesignFile(path, design);
@@ -235,6 +239,7 @@ void DesignSession::saveTo(const Program& program, const std::optional<std::stri
       path = createFreeDesignFile(".", design);
     current = DesignFile{path, design, fileStamp(path), false, current.unnamed};
     event_ = "saved " + shownFileName(path);
+    if (created) event_ += " in " + shownPath(fs::absolute(path).parent_path());
   } catch (const FileWriteError& error) {
     reportError(error.what());
     if (current.path == path) current.saveFailed = true;
@@ -376,12 +381,16 @@ std::string DesignSession::designName() const {
   return file().path ? shownFileName(*file().path) : file().unnamed;
 }
 
-// Said while it matters: where the kept design is as the run ends, an empty element or a cut figure
-// while the figure shows, a waiting recovery file in the element editor.
+// Said while it matters: where the kept design is as the run ends, an empty element, one without
+// width (which the replacement cannot scale: nothing is drawn) or a cut figure while the figure
+// shows, a waiting recovery file in the element editor.
 std::string DesignSession::notice(const Program& program) const {
   const Place place = program.services.place();
   if (kept_) return "kept in " + shownPath(*kept_);
   if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
+  if (showsFigure(place) &&
+      elementNumbers(program.state.element.first(program.state.elementCount)).width == 0)
+    return noWidthNotice;
   if ((place == Place::figure || place == Place::colourAnimation) &&
       program.state.overflowFlag == 1)
     return cutNotice;

@@ -181,7 +181,8 @@ TEST_F(DesignFiles, AFailedSaveLeadsToSaveAs) {
   FileRun again(drawV1 + "key Ctrl+S\nwait 2\nkey Ctrl+S\nwait 40\n", startWith("snow.json/d.json"),
                 {chosen(file("out.json"))});
   EXPECT_EQ(again.title(),
-            "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json");
+            "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json in " +
+                std::filesystem::path(file("out.json")).parent_path().string());
   EXPECT_EQ(readDesignFile(file("out.json")).element, std::vector<VectorRec>{v1});
   ASSERT_EQ(again.chooser->requests.size(), 1u);
   EXPECT_EQ(again.chooser->requests[0].purpose, ChooserPurpose::saveAs);

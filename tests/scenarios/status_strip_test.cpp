@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +113,31 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
   SessionRun drawn(drawVector + "key Ctrl+S\nwait 2\n" + drawVector + "wait 2\n",
                    openDesign(nowhere, false, std::nullopt));
   EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes, D unbounded");
+}
+
+TEST(StatusStrip, AnElementWithoutWidthIsToldWhileItsBlackFigureShows) {
+  SessionRun run(
+      "move 50 50\ndown\nmove 50 250\nup\nmove 50 250\ndown\nmove 50 350\nup\nwait 2\n"
+      "key m\nkey v\nwait 2\n",
+      {});
+  EXPECT_TRUE(run.status().line1.starts_with(
+      "the element has no width: its vectors are all vertical - new design* - element 2/50"))
+      << run.status().line1;
+}
+
+// The first save of a file says where it went, home as ~; the next ones only that it was saved.
+TEST(StatusStrip, TheFirstSaveNamesItsFolder) {
+  testing::TempFolder folder;
+  const char* home = std::getenv("HOME");
+  const std::string homeBefore = home ? home : "";
+  setenv("HOME", std::filesystem::path(folder.file("x")).parent_path().c_str(), 1);
+  std::filesystem::create_directory(folder.file("work"));
+  const std::string design = folder.file("work/snaige.json");
+  SessionRun run(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
+  SessionRun again(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
+  setenv("HOME", homeBefore.c_str(), 1);
+  EXPECT_TRUE(run.status().line1.ends_with(" - saved snaige.json in ~/work")) << run.status().line1;
+  EXPECT_TRUE(again.status().line1.ends_with(" - saved snaige.json")) << again.status().line1;
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
