@@ -5,6 +5,10 @@
 # is defined: a custom command's output gets its rule only in the folder of the target using it.
 set(FRAKTALAS_FONT "/usr/share/consolefonts/Lat15-Terminus16.psf.gz"
     CACHE FILEPATH "PSF font (8x16, optionally gzipped) for the text cells")
+# The glyphs past ASCII, for file names in the status strip: Uni2 holds the Latin, Greek and
+# Cyrillic letters.
+set(FRAKTALAS_WIDE_FONT "/usr/share/consolefonts/Uni2-Terminus16.psf.gz"
+    CACHE FILEPATH "PSF font (8x16) whose characters past ASCII the status strip shows")
 set(FRAKTALAS_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_glyphs.cpp)
 # A cross build may be handed a converter already built for this machine (the one-thread page gets
 # the threaded page's, web/CMakeLists.txt).
@@ -29,7 +33,7 @@ endif()
 add_custom_command(
   OUTPUT ${FRAKTALAS_FONT_SOURCE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${psf2cpp} ${FRAKTALAS_FONT} ${FRAKTALAS_FONT_SOURCE}
-  DEPENDS ${psf2cpp_depends} ${FRAKTALAS_FONT}
+  COMMAND ${psf2cpp} ${FRAKTALAS_FONT} ${FRAKTALAS_FONT_SOURCE} ${FRAKTALAS_WIDE_FONT}
+  DEPENDS ${psf2cpp_depends} ${FRAKTALAS_FONT} ${FRAKTALAS_WIDE_FONT}
   COMMENT "Converting ${FRAKTALAS_FONT} into glyph table"
   VERBATIM)

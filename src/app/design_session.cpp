@@ -18,6 +18,7 @@
 #include "platform/console.hpp"
 #include "platform/editor_chords.hpp"
 #include "platform/message_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -45,7 +46,7 @@ bool showsFigure(Place place) {
 // A path under the home folder as the shell would shorten it.
 std::string shownPath(const fs::path& path) {
   const char* home = std::getenv("HOME");
-  const std::string text = path.string();
+  const std::string text = printableUtf8(path.string());
   const std::string_view homeFolder = home ? home : "";
   if (homeFolder.size() < 2 || homeFolder[0] != '/' || !text.starts_with(homeFolder) ||
       text.size() <= homeFolder.size() || text[homeFolder.size()] != '/') {

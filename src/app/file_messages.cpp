@@ -3,14 +3,12 @@
 #include <filesystem>
 
 #include "platform/message_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas {
 
 std::string shownFileName(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
-  for (char& c : name)
-    if (c < ' ' || c > '~') c = '?';
-  return name;
+  return printableUtf8(std::filesystem::path(path).filename().string());
 }
 
 std::string writeFailureReason(const std::exception& error, const std::string& path) {

@@ -125,19 +125,23 @@ TEST(StatusStrip, AnElementWithoutWidthIsToldWhileItsBlackFigureShows) {
       << run.status().line1;
 }
 
-// The first save of a file says where it went, home as ~; the next ones only that it was saved.
+// The first save of a file says where it went, home as ~; the next ones only that it was saved. A
+// name past ASCII shows as it is.
 TEST(StatusStrip, TheFirstSaveNamesItsFolder) {
   testing::TempFolder folder;
   const char* home = std::getenv("HOME");
   const std::string homeBefore = home ? home : "";
   setenv("HOME", std::filesystem::path(folder.file("x")).parent_path().c_str(), 1);
   std::filesystem::create_directory(folder.file("work"));
-  const std::string design = folder.file("work/snaige.json");
+  const std::string design = folder.file("work/snaig\u0117.json");
   SessionRun run(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
   SessionRun again(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
   setenv("HOME", homeBefore.c_str(), 1);
-  EXPECT_TRUE(run.status().line1.ends_with(" - saved snaige.json in ~/work")) << run.status().line1;
-  EXPECT_TRUE(again.status().line1.ends_with(" - saved snaige.json")) << again.status().line1;
+  EXPECT_TRUE(run.status().line1.ends_with(" - saved snaig\u0117.json in ~/work"))
+      << run.status().line1;
+  EXPECT_TRUE(again.status().line1.ends_with(" - saved snaig\u0117.json")) << again.status().line1;
+  EXPECT_TRUE(again.session.title().starts_with("fraktalas - snaig\u0117.json - "))
+      << again.session.title();
 }
 
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {

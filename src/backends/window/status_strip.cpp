@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/font.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas::view {
 namespace {
@@ -14,9 +15,9 @@ int scaleWithStrip(int width, int height) {
 
 void drawLine(std::span<std::uint32_t> output, int pitch, int x, int y, int scale, int columns,
               std::string_view text, std::uint32_t colour) {
-  const std::string shown = fittedLine(text, columns);
+  const std::u32string shown = decodedUtf8(fittedLine(text, columns));
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const font::Glyph& glyph = font::glyphFor(static_cast<unsigned char>(shown[i]));
+    const font::Glyph& glyph = font::glyphOfCharacter(shown[i]);
     const int left = x + static_cast<int>(i) * font::glyphWidth * scale;
     for (int row = 0; row < font::glyphHeight * scale; ++row) {
       const std::uint8_t bits = glyph[static_cast<std::size_t>(row / scale)];
@@ -63,9 +64,10 @@ WindowSize minimumSize(bool withStrip) {
 
 std::string fittedLine(std::string_view text, int columns) {
   const auto room = static_cast<std::size_t>(std::max(columns, 0));
-  if (text.size() <= room) return std::string(text);
-  if (room < 3) return std::string(text.substr(0, room));
-  return std::string(text.substr(0, room - 3)) + "...";
+  const std::u32string characters = decodedUtf8(text);
+  if (characters.size() <= room) return encodedUtf8(characters);
+  if (room < 3) return encodedUtf8(std::u32string_view(characters).substr(0, room));
+  return encodedUtf8(std::u32string_view(characters).substr(0, room - 3)) + "...";
 }
 
 void drawStrip(std::span<std::uint32_t> output, int pitch, const Layout& layout,

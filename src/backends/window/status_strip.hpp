@@ -42,7 +42,7 @@ WindowSize openingSize(int requested, int usableWidth, int usableHeight, bool wi
 // The smallest window: the picture at scale 1 and the strip at text scale 1.
 WindowSize minimumSize(bool withStrip);
 
-// The text in at most columns characters, cut with "..." when longer.
+// The text (UTF-8) in at most columns characters, cut with "..." when longer.
 std::string fittedLine(std::string_view text, int columns);
 
 struct StripColours {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/font.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas::view {
 namespace {
@@ -59,6 +60,35 @@ TEST(StatusStripText, ALongLineIsCutWithAnEllipsis) {
   EXPECT_EQ(fittedLine("saved d.json", 11), "saved d....");
   EXPECT_EQ(fittedLine("saved", 2), "sa");
   EXPECT_EQ(fittedLine("saved", 0), "");
+  // Characters, not bytes: "ė" is two bytes and one cell.
+  EXPECT_EQ(fittedLine("saved snaig\u0117.json", 17), "saved snaig\u0117.json");
+  EXPECT_EQ(fittedLine("saved snaig\u0117.json", 15), "saved snaig\u0117...");
+}
+
+// A name past ASCII shows with the font's own glyph, a character it lacks as '?', a cell each.
+TEST(StatusStripText, ACharacterPastAsciiTakesOneCellOfItsOwnGlyph) {
+  const int w = 640, h = 480 + stripHeight;
+  const Layout layout = layOut(w, h, true);
+  const auto cellOf = [&](const std::string& line1, int cell) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h), 0);
+    drawStrip(out, w, layout, StatusText{line1, ""}, StripColours{0, 1, 2});
+    font::Glyph glyph{};
+    const int left = stripMargin + cell * font::glyphWidth, top = layout.strip.y + 2;
+    for (int row = 0; row < font::glyphHeight; ++row)
+      for (int column = 0; column < font::glyphWidth; ++column)
+        if (out[static_cast<std::size_t>((top + row) * w + left + column)] == 1)
+          glyph[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> column);
+    return glyph;
+  };
+  const font::Glyph e = cellOf("\u0117x", 0);
+  EXPECT_NE(e, font::glyphFor('e'));
+  EXPECT_NE(e, font::glyphFor('?'));
+  EXPECT_EQ(e, font::glyphOfCharacter(U'\u0117'));
+  EXPECT_EQ(cellOf("\u0117x", 1), font::glyphFor('x'));
+  EXPECT_EQ(cellOf("\U0001F600x", 0), font::glyphFor('?'));  // no glyph in an 8x16 console font
+  EXPECT_EQ(cellOf("\U0001F600x", 1), font::glyphFor('x'));
+  EXPECT_EQ(cellOf("\xff\xfex", 1), font::glyphOfCharacter(notUtf8));  // a byte, a cell
+  EXPECT_EQ(cellOf("\xff\xfex", 2), font::glyphFor('x'));
 }
 
 // The strip's pixels: background everywhere in it, the glyphs of both lines at the text scale,
