@@ -105,7 +105,26 @@ class Parser {
     return *seconds;
   }
 
-  int scaleValue(std::string_view name) { return wholeNumberIn(name, value(name), 1, maxScale); }
+  // A factor from 1 to maxScale, whole or with up to three decimals ("1.5"): digits only, no sign,
+  // no exponent.
+  double scaleValue(std::string_view name) {
+    const std::string_view text = value(name);
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = point == text.npos ? "" : text.substr(point + 1);
+    const bool wellFormed = isDigits(whole) && whole.size() <= 2 &&
+                            (point == text.npos || (isDigits(decimals) && decimals.size() <= 3));
+    double factor = 0;
+    if (wellFormed) {
+      std::string thousandths(decimals);
+      thousandths.resize(3, '0');
+      factor = (*wholeNumber<int>(whole) * 1000 + *wholeNumber<int>(thousandths)) / 1000.0;
+    }
+    if (!wellFormed || factor < 1 || factor > maxScale)
+      throw OptionError(std::string(name) + " wants a factor from 1 to " +
+                        std::to_string(maxScale) + " (such as 2 or 1.5), not " + quotedInput(text));
+    return factor;
+  }
 
   void checkCombination() const {
     if (options_.headless && !options_.scriptPath) {
@@ -160,9 +179,11 @@ std::string usageText() {
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
-         ");\n"
-         "                     by default, or when N does not fit the desktop, the\n"
-         "                     largest that fits\n"
+         ", such as\n"
+         "                     1.5: sharp at the nearest whole factor, then smoothed); by\n"
+         "                     default the largest whole factor that fits the desktop with\n"
+         "                     the window's frame, or a larger broken one where 2 does not\n"
+         "                     fit; in full screen the largest that fits\n"
          "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
          "  --no-status        no status strip under the picture: the bare 640x480 window\n"
          "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"

@@ -93,7 +93,9 @@ for _ in $(seq 50); do [ -f design.fraktalas.json ] && break; sleep 0.1; done
 sleep 0.5
 import -window root saved.png
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"
-saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json"
+folder_shown=$(pwd)
+[[ "$folder_shown" == "$HOME"/* ]] && folder_shown="~${folder_shown#"$HOME"}"
+saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json in $folder_shown"
 line_ends saved.png 974 1 1 ${#saved_line} "$white" "after Ctrl+S"
 
 # One more vector, unsaved, and the window closed: it stays saying where the work is kept.
