@@ -22,6 +22,8 @@ elseif(CMAKE_CROSSCOMPILING)
   ExternalProject_Add(host_tools
     SOURCE_DIR ${CMAKE_SOURCE_DIR}/tools BINARY_DIR ${host_tools}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    # Its own build sees a change of tools/ (a no-op when there is none); ExternalProject does not.
+    BUILD_ALWAYS TRUE
     INSTALL_COMMAND "" BUILD_BYPRODUCTS ${host_tools}/psf2cpp)
   set(psf2cpp ${host_tools}/psf2cpp)
   set(psf2cpp_depends host_tools ${psf2cpp})

@@ -10,6 +10,7 @@ const layOut = () => layOutCanvas(canvas, stage);
 window.addEventListener('resize', layOut);
 document.addEventListener('fullscreenchange', layOut);
 new ResizeObserver(layOut).observe(stage);
+new ResizeObserver(layOut).observe(document.getElementById('status'));  // a strip that wraps
 layOut();
 
 function toggleFullscreen() {
