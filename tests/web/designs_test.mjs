@@ -156,6 +156,7 @@ await check('a deflate bomb in the address is inflated only to 1 MiB and refused
 
 await check('a drop or a new address over unsaved changes asks first and keeps them when told to', async () => {
   const page = await openPage();
+  await page.evaluate(() => localStorage.clear());  // what the other checks' visits kept
   await drawArrow(page);
   await page.waitForFunction(() => Module._fraktalas_design_unsaved() === 1, null, { timeout: 5000 });
   await page.evaluate(() => { window.drawnHere = true; });  // gone if the page reloads
