@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
       ++wideCount;
     }
     if (wideCount == 0) out << "  {0xFFFD, {}},\n";  // a span of no glyph has no first element
-    out << "};\n}  // namespace\n\nconst std::span<const WideGlyph> wideGlyphs{wide, "
-        << (wideCount == 0 ? 0 : wideCount) << "};\n\n}  // namespace fraktalas::font\n";
+    out << "};\n}  // namespace\n\nconst std::span<const WideGlyph> wideGlyphs{wide, " << wideCount
+        << "};\n\n}  // namespace fraktalas::font\n";
     if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "psf2cpp: %s: %s\n", argv[1], e.what());
