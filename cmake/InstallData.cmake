@@ -2,8 +2,14 @@
 # cmake/Install.cmake when FRAKTALAS_DATA is on.
 file(MAKE_DIRECTORY "${data}/icons")
 
-# The man page, from scdoc, compressed as Debian keeps man pages.
-configure_file(data/fraktalas.1.scd.in "${data}/fraktalas.1.scd" @ONLY)
+# The man page, from scdoc, compressed as Debian keeps man pages; its keys are the program's own
+# --help (cmake/ManKeys.cmake).
+configure_file(data/fraktalas.1.scd.in "${data}/fraktalas.1.scd.body" @ONLY)
+add_custom_command(OUTPUT "${data}/fraktalas.1.scd"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fraktalas>" "-DIN=${data}/fraktalas.1.scd.body"
+          "-DOUT=${data}/fraktalas.1.scd" -P "${PROJECT_SOURCE_DIR}/cmake/ManKeys.cmake"
+  DEPENDS fraktalas "${data}/fraktalas.1.scd.body" "${PROJECT_SOURCE_DIR}/cmake/ManKeys.cmake"
+  VERBATIM)
 add_custom_command(OUTPUT "${data}/fraktalas.1.gz"
   COMMAND sh -c "'${FRAKTALAS_SCDOC}' < fraktalas.1.scd | '${FRAKTALAS_GZIP}' -9n > fraktalas.1.gz"
   DEPENDS "${data}/fraktalas.1.scd" WORKING_DIRECTORY "${data}" VERBATIM)

@@ -4,11 +4,15 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/key_help.hpp"
+#include "core/command_table.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "files/export_palette.hpp"
@@ -163,6 +167,68 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* fraktalas_figure(int png, int widt
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_export_error() { return text.c_str(); }
+
+// Module._fraktalas_design_problem(): "" when the file that the page wrote at droppedDesignPath is
+// a design the program opens, else why not, with its place under the name the page wrote at
+// droppedNamePath ("tree.json: line 3, column 5: ..."), as the window says it. (No arguments: the
+// page cannot ccall while the run waits within Asyncify.)
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_design_problem() {
+  const auto whole = [](const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) throw std::runtime_error("the page's copy cannot be read");
+    std::string content;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) content.append(chunk, got);
+    std::fclose(file);
+    return content;
+  };
+  try {
+    designFromJson(whole("/tmp/fraktalas-dropped.json"), whole("/tmp/fraktalas-dropped.name"));
+    text.clear();
+  } catch (const std::exception& error) {
+    text = error.what();
+  }
+  return text.c_str();
+}
+
+// Module._fraktalas_key_help(): the page's keys, "KEYS\tWHAT\n" a line ("\tWHAT": a heading), as
+// F1 and --help list them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_key_help() {
+  HelpTables tables;
+  tables.inPage = true;
+  text = keysPageText(tables);
+  return text.c_str();
+}
+
+// Module.UTF8ToString(Module._fraktalas_place()): where the run is ("" before it starts and after
+// it ends), for the buttons of what the screen asks for.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_place() {
+  if (servedProgram == nullptr) return "";
+  switch (servedProgram->services.place()) {
+    case Place::elementEditor: return "elementEditor";
+    case Place::menu: return "menu";
+    case Place::growing: return "growing";
+    case Place::figure: return "figure";
+    case Place::colourAnimation: return "colourAnimation";
+    case Place::contourEditor: return "contourEditor";
+    case Place::quitDialog: return "quitDialog";
+    case Place::closing: return "closing";
+    case Place::rules: return "rules";
+    case Place::rulesInput: return "rulesInput";
+    case Place::about: return "about";
+    case Place::breakScreen: return "breakScreen";
+    case Place::windowClosing: return "windowClosing";
+    case Place::help: return "help";
+  }
+  return "";
+}
+
+// Module._fraktalas_menu_items(): the menu's commands, "HOT KEY\tLABEL\n" each, top to bottom.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_menu_items() {
+  text.clear();
+  for (const CommandRow& row : menuCommands) text += std::string(row.hotKey) + "\t" + std::string(row.label) + "\n";
+  return text.c_str();
+}
 
 // Module._fraktalas_menu_open(): 1 while the menu's drop-down is open, where v is "Vykdyk".
 extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_menu_open() {

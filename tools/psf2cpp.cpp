@@ -1,6 +1,7 @@
 // Build tool: reads an 8x16 PSF1 or PSF2 console font (gzipped or plain) and writes the glyphs
 // of printable ASCII (32..126) as a C++ table, found through the font's Unicode table when it
-// has one.
+// has one, and the glyphs of the characters past ASCII (not the controls) in the Unicode table
+// of a second font (or the same) as a second table.
 #include <zlib.h>
 
 #include <array>
@@ -110,13 +111,15 @@ Font parse(const std::vector<std::uint8_t>& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: psf2cpp FONT.psf[.gz] OUT.cpp\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: psf2cpp FONT.psf[.gz] OUT.cpp [WIDE_FONT.psf[.gz]]\n");
     return 2;
   }
   try {
     const auto data = readWhole(argv[1]);
     const Font font = parse(data);
+    const auto wideData = argc == 4 ? readWhole(argv[3]) : data;
+    const Font wideFont = parse(wideData);
     std::ofstream out(argv[2]);
     out << "// Generated from " << argv[1] << " by psf2cpp; do not edit.\n"
         << "#include \"platform/font.hpp\"\n\nnamespace fraktalas::font {\n\n"
@@ -133,7 +136,20 @@ int main(int argc, char** argv) {
       }
       out << "}},\n";
     }
-    out << "}};\n\n}  // namespace fraktalas::font\n";
+    out << "}};\n\nnamespace {\nconstexpr WideGlyph wide[] = {\n";
+    std::size_t wideCount = 0;
+    for (const auto& [character, glyph] : wideFont.glyphOfCodePoint) {
+      if (character < 0xA0 || character > 0x10FFFF) continue;
+      out << "  {" << character << ", {{";
+      for (std::size_t row = 0; row < 16; ++row)
+        out << (row ? ", " : "")
+            << unsigned(wideData[wideFont.glyphsAt + glyph * wideFont.glyphBytes + row]);
+      out << "}}},\n";
+      ++wideCount;
+    }
+    if (wideCount == 0) out << "  {0xFFFD, {}},\n";  // a span of no glyph has no first element
+    out << "};\n}  // namespace\n\nconst std::span<const WideGlyph> wideGlyphs{wide, " << wideCount
+        << "};\n\n}  // namespace fraktalas::font\n";
     if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "psf2cpp: %s: %s\n", argv[1], e.what());

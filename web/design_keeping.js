@@ -47,8 +47,10 @@ function runDesign() {
 }
 
 let lastKept = null;
+let givenUp = false;  // the person chose to lose the unsaved design: nothing is kept or asked
 // Keeps this visit's design while it is unsaved; drops it once it is saved.
 function keepDesign() {
+  if (givenUp) return;
   const now = runDesign();
   if (now === null || now.text === '') return;
   const key = (now.unsaved ? 'u' : 's') + now.text;
@@ -57,6 +59,13 @@ function keepDesign() {
   const list = readKept().filter(k => k.visit !== thisVisit);
   if (now.unsaved) list.push({ visit: thisVisit, time: Date.now(), name: designName(), design: now.text });
   writeKept(list);
+}
+
+// The design is given up for another (a dropped file, a new address): this visit keeps nothing and
+// the page leaves without the browser's question.
+function giveUpDesign() {
+  givenUp = true;
+  writeKept(readKept().filter(k => k.visit !== thisVisit));
 }
 
 function designUnsaved() {
@@ -110,7 +119,7 @@ function watchDesign() {
   window.addEventListener('pagehide', keepDesign);
   window.addEventListener('beforeunload', event => {
     keepDesign();
-    if (document.body.dataset.state === 'running' && designUnsaved()) {
+    if (document.body.dataset.state === 'running' && !givenUp && designUnsaved()) {
       event.preventDefault();
       event.returnValue = '';
     }

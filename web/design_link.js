@@ -74,10 +74,27 @@ const designLink = (() => {
     }
   }
 
-  // True when no unsaved change would be lost, or the user lets it go.
+  // True when no unsaved change would be lost, or the user lets it go: then the page leaves
+  // without asking again and keeps nothing to recover (giveUpDesign, design_keeping.js).
   function mayReplace(what) {
-    return !unsaved() || window.confirm('The design has changes that are not saved. ' + what +
-                                        ' and lose them?');
+    if (!unsaved()) return true;
+    if (!window.confirm('The design has changes that are not saved. ' + what + ' and lose them?')) return false;
+    giveUpDesign();
+    return true;
+  }
+
+  // Why the program would not open the text as a design, or null: asked of the running program
+  // before anything reloads, through two files of its file system (fraktalas_design_problem).
+  function designProblem(text, name) {
+    if (typeof Module === 'undefined' || !Module.fraktalasStarted) return null;
+    const paths = ['/tmp/fraktalas-dropped.json', '/tmp/fraktalas-dropped.name'];
+    try {
+      Module.FS.writeFile(paths[0], text);
+      Module.FS.writeFile(paths[1], name);
+      return Module.UTF8ToString(Module._fraktalas_design_problem()) || null;
+    } finally {
+      for (const path of paths) try { Module.FS.unlink(path); } catch {}
+    }
   }
 
   // A file name that the page's file system takes as it is: no folder, nothing unusual.
@@ -105,17 +122,30 @@ const designLink = (() => {
     location.reload();
   }
 
-  // A file dropped on the page.
+  // A file dropped on the page or chosen with Open: read and checked first, so that a file that
+  // is no design leaves the run as it is.
   async function openDropped(file) {
     if (file.size > maxDesignBytes) {
-      say(file.name + ' is not opened: it is larger than 1 MiB, too large for a design.');
+      say('not opened: ' + file.name + ' is larger than 1 MiB, too large for a design');
+      return;
+    }
+    let text;
+    try {
+      text = await file.text();
+    } catch (error) {
+      say('not opened: ' + file.name + ': ' + error.message);
+      return;
+    }
+    const problem = designProblem(text, plainFileName(file.name) ?? file.name.slice(0, 100));
+    if (problem) {
+      say('not opened: ' + problem);
       return;
     }
     if (!mayReplace('Open ' + file.name)) return;
     try {
-      await openByReload(await file.text(), file.name);
+      await openByReload(text, file.name);
     } catch (error) {
-      say(file.name + ' is not opened: ' + error.message);
+      say('not opened: ' + file.name + ': ' + error.message);
     }
   }
 

@@ -10,6 +10,7 @@ const layOut = () => layOutCanvas(canvas, stage);
 window.addEventListener('resize', layOut);
 document.addEventListener('fullscreenchange', layOut);
 new ResizeObserver(layOut).observe(stage);
+new ResizeObserver(layOut).observe(document.getElementById('status'));  // a strip that wraps
 layOut();
 
 function toggleFullscreen() {
@@ -176,6 +177,7 @@ var Module = {
     Module.fraktalasStarted = true;
     document.getElementById('palette').replaceChildren(...paletteNames().map(name => new Option(name)));
     document.getElementById('paper').append(...paperNames().map(name => new Option(name)));
+    listKeys(document.querySelector('#key-help dl'), Module.UTF8ToString(Module._fraktalas_key_help()));
   },
   onFirstFrame() {
     performance.mark('fraktalas-first-frame');
@@ -188,6 +190,26 @@ var Module = {
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },
 };
+
+// The keys as the program lists them (key_help.hpp): "KEYS\tWHAT" a line, "\tHEADING" a heading.
+function listKeys(list, text) {
+  list.replaceChildren();
+  for (const line of text.split('\n')) {
+    if (line === '') continue;
+    const [keys, what] = line.split('\t');
+    const term = document.createElement('dt');
+    if (keys === '') {
+      term.className = 'heading';
+      term.textContent = what;
+      list.append(term);
+      continue;
+    }
+    const description = document.createElement('dd');
+    term.textContent = keys;
+    description.textContent = what;
+    list.append(term, description);
+  }
+}
 
 // Writes the file into the page's file system before the program starts.
 function provide(path, text) {
@@ -203,6 +225,15 @@ function useDesign(path, text, name) {
   Module.arguments.push(path);
   savePath = path;
   named = name !== null;
+}
+
+// A part of the address as text; null when its escapes are malformed (the part is then ignored).
+function decodedPart(part) {
+  try {
+    return decodeURIComponent(part);
+  } catch {
+    return null;
+  }
 }
 
 async function start() {
@@ -229,7 +260,7 @@ async function start() {
     useDesign(handedOver.name ?? 'design.json', handedOver.text, handedOver.name);
   } else if (fragment) {
     const text = await designLink.inflated(fragment[1]);
-    const name = plainFileName(fragment[2] ? decodeURIComponent(fragment[2]) : null);
+    const name = plainFileName(fragment[2] ? decodedPart(fragment[2]) : null);
     useDesign(name ?? 'design.json', text, name);
   } else if (query.get('design')) {
     const path = sitePath(query.get('design'));

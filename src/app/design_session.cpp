@@ -9,15 +9,19 @@
 #include "app/element_edit_mode.hpp"
 #include "app/export_settings_file.hpp"
 #include "app/file_messages.hpp"
+#include "app/help_screen.hpp"
+#include "app/key_help.hpp"
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "app/status_line.hpp"
+#include "engine/figure_numbers.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
 #include "files/kept_view_setting.hpp"
 #include "platform/console.hpp"
 #include "platform/editor_chords.hpp"
 #include "platform/message_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas {
 namespace {
@@ -29,6 +33,7 @@ const std::string saveElsewhere = "Ctrl+Shift+S saves elsewhere";
 
 const std::string cutNotice = "figure cut at " + std::to_string(maxContourVectors) + " vectors";
 const std::string emptyNotice = "the element is empty: draw vectors in the field first";
+const std::string noWidthNotice = "the element has no width: its vectors are all vertical";
 const std::string recoveryNotice =
     "an unsaved run was kept: Ctrl+R or fraktalas --recover opens it";
 
@@ -44,7 +49,7 @@ bool showsFigure(Place place) {
 // A path under the home folder as the shell would shorten it.
 std::string shownPath(const fs::path& path) {
   const char* home = std::getenv("HOME");
-  const std::string text = path.string();
+  const std::string text = printableUtf8(path.string());
   const std::string_view homeFolder = home ? home : "";
   if (homeFolder.size() < 2 || homeFolder[0] != '/' || !text.starts_with(homeFolder) ||
       text.size() <= homeFolder.size() || text[homeFolder.size()] != '/') {
@@ -134,6 +139,16 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
   if (key == keys::outsideEvent) {
     if (auto arrival = requests_.take()) takeArrival(program, *arrival);
     show(program);
+    return true;
+  }
+  if (key == keys::extended(keys::f1)) {
+    HelpTables tables;
+    tables.inPage = start_.inPage;
+    const int textColour = program.screen.textColour();  // as if F1 had never been pressed
+    showHelpScreen(program, helpScreenLines(tables));
+    redrawEditor(program);
+    program.screen.setTextColour(textColour);
+    program.services.showPlace(Place::elementEditor);
     return true;
   }
   const EditorChord* chord = findChord(key);
@@ -293,10 +308,13 @@ void DesignSession::write(const Program& program, const std::string& path,
                           const std::string& note) {
   const Design design = designOf(program.state);
   DesignFile& current = file();
+  std::error_code unknown;
+  const bool created = !fs::exists(fs::symlink_status(path, unknown));  // then say where
   try {
     const std::string written = writer(design);
     current = DesignFile{written, design, fileStamp(written), false, current.unnamed};
     event_ = "saved " + shownFileName(written) + note;
+    if (created) event_ += " in " + shownPath(fs::absolute(written).parent_path());
   } catch (const FileWriteError& error) {
     reportError(error.what());
     if (current.path == path) current.saveFailed = true;
@@ -439,12 +457,16 @@ std::string DesignSession::designName() const {
   return file().path ? shownFileName(*file().path) : file().unnamed;
 }
 
-// Said while it matters: where the kept design is as the run ends, an empty element or a cut figure
-// while the figure shows, a waiting recovery file in the element editor.
+// Said while it matters: where the kept design is as the run ends, an empty element, one without
+// width (which the replacement cannot scale: nothing is drawn) or a cut figure while the figure
+// shows, a waiting recovery file in the element editor.
 std::string DesignSession::notice(const Program& program) const {
   const Place place = program.services.place();
   if (kept_) return "kept in " + shownPath(*kept_);
   if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
+  if (showsFigure(place) &&
+      elementNumbers(program.state.element.first(program.state.elementCount)).width == 0)
+    return noWidthNotice;
   if ((place == Place::figure || place == Place::colourAnimation) &&
       program.state.overflowFlag == 1)
     return cutNotice;

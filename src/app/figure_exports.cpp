@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string defaultFigureBase = "fraktalas-figure";
-const char* const extensions[] = {".svg", ".png"};
+const auto& extensions = chordExportExtensions;
 
 // NAME.json gives NAME, beside it.
 std::string wantedBase(const std::optional<std::string>& designPath) {

@@ -18,6 +18,9 @@
 
 namespace fraktalas {
 
+// The files that Ctrl+E writes, by their extension: the help texts name them.
+inline constexpr const char* chordExportExtensions[] = {".svg", ".png"};
+
 class FigureExports {
  public:
   // inBackground false: start does the work itself, and it is finished when start returns. The

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/message_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace fraktalas {
 
@@ -14,9 +15,7 @@ constexpr std::size_t longestFileName = 255;  // NAME_MAX
 
 std::string shownFileName(const std::string& path) {
   const std::string whole = std::filesystem::path(path).filename().string();
-  std::string name = whole.substr(0, longestFileName);
-  for (char& c : name)
-    if (c < ' ' || c > '~') c = '?';
+  std::string name = printableUtf8(whole.substr(0, longestFileName));
   if (whole.size() > longestFileName) {
     name += "... (";
     name += std::to_string(whole.size());

@@ -6,9 +6,9 @@
 
 namespace fraktalas {
 
-// The name without its folder; a window title in the C locale takes only ASCII, so other bytes
-// become '?'. A name longer than a file's name can be (a chooser's answer) is cut: FIRST... (N
-// bytes).
+// The name without its folder, in UTF-8 as it is but for control characters and bytes of no
+// character, which become '?'. A name longer than a file's name can be (a chooser's answer) is
+// cut: FIRST... (N bytes).
 std::string shownFileName(const std::string& path);
 
 // The reason of a failed write without "cannot write PATH: " and with a lower-case start

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/key_help.hpp"
 #include "app/option_reader.hpp"
 #include "core/command_table.hpp"
 #include "files/design_file.hpp"
@@ -99,7 +100,26 @@ class Parser {
     return *seconds;
   }
 
-  int scaleValue(std::string_view name) { return wholeNumberIn(name, value(name), 1, maxScale); }
+  // A factor from 1 to maxScale, whole or with up to three decimals ("1.5"): digits only, no sign,
+  // no exponent.
+  double scaleValue(std::string_view name) {
+    const std::string_view text = value(name);
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = point == text.npos ? "" : text.substr(point + 1);
+    const bool wellFormed = isDigits(whole) && whole.size() <= 2 &&
+                            (point == text.npos || (isDigits(decimals) && decimals.size() <= 3));
+    double factor = 0;
+    if (wellFormed) {
+      std::string thousandths(decimals);
+      thousandths.resize(3, '0');
+      factor = (*wholeNumber<int>(whole) * 1000 + *wholeNumber<int>(thousandths)) / 1000.0;
+    }
+    if (!wellFormed || factor < 1 || factor > maxScale)
+      throw OptionError(std::string(name) + " wants a factor from 1 to " +
+                        std::to_string(maxScale) + " (such as 2 or 1.5), not " + quotedInput(text));
+    return factor;
+  }
 
   void checkCombination() const {
     if (options_.headless && !options_.scriptPath) {
@@ -145,48 +165,20 @@ std::optional<double> parseClock(std::string_view text) {
   return h * 3600.0 + m * 60.0 + s;
 }
 
-namespace {
-
-constexpr std::size_t usageWidth = 80;
-constexpr std::size_t keyColumn = 26;  // where the keys' explanations start
-
-// "  m, or a click on Meniu  the menu; then i (Is naujo), ..., y (Taisykles) or b (Baigti)",
-// from the command table, wrapped under the explanations' column.
-std::string menuKeysText() {
-  std::string text =
-      "  " + std::string(menuButton.hotKey) + ", or a click on " + std::string(menuButton.label);
-  text.resize(keyColumn, ' ');
-  text += "the menu; then";
-  std::size_t lineStart = 0;
-  const std::size_t count = std::size(menuCommands);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CommandRow& row = menuCommands[i];
-    std::string item = std::string(row.hotKey) + " (" + std::string(row.label) + ")";
-    if (i + 2 < count) item += ",";
-    if (i + 1 == count) item = "or " + item;
-    if (text.size() - lineStart + 1 + item.size() > usageWidth) {
-      text += "\n";
-      lineStart = text.size();
-      text += std::string(keyColumn - 1, ' ');
-    }
-    text += " " + item;
-  }
-  return text + "\n";
-}
-
-}  // namespace
-
 std::string usageText() {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
          "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
-         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes.\n"
+         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes, and F1\n"
+         "lists the keys.\n"
          "\n"
          "  --scale N          show the 640x480 picture N times enlarged (1.." +
          std::to_string(maxScale) +
-         ");\n"
-         "                     by default, or when N does not fit the desktop, the\n"
-         "                     largest that fits\n"
+         ", such as\n"
+         "                     1.5: sharp at the nearest whole factor, then smoothed); by\n"
+         "                     default the largest whole factor that fits the desktop with\n"
+         "                     the window's frame, or a larger broken one where 2 does not\n"
+         "                     fit; in full screen the largest that fits\n"
          "  --fullscreen       start in full screen (Alt+Enter switches at any time)\n"
          "  --no-status        no status strip under the picture: the bare 640x480 window\n"
          "  --script FILE      drive the mouse and keyboard from FILE; in the window the\n"
@@ -200,21 +192,8 @@ std::string usageText() {
          "  --verbose          print every new window title on standard error\n"
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
-         "\n"
-         "Keys:\n" +
-         menuKeysText() +
-         "  a drag in the grid      draws a vector; the right button or any key leaves\n"
-         "                          the contour editor\n"
-         "  Esc                     asks whether to quit; t confirms\n"
-         "  Ctrl+S, Ctrl+Z, Ctrl+Y  save the design, undo, redo (in the element editor)\n"
-         "  Ctrl+E                  export the figure as SVG and PNG beside the design,\n"
-         "                          with the settings of the last --export picture\n"
-         "  Ctrl+R                  open the design that an unsaved run kept, as --recover\n"
-         "  Ctrl+D                  edit the element's vectors: Tab or a click picks one,\n"
-         "                          a drag moves an end; x s r f k delete, split, turn\n"
-         "                          round, mirror, change the kind; Esc leaves\n"
-         "  Alt+Enter               window / full screen\n"
-         "  Ctrl+Break or Ctrl+C    ends the program at any moment\n";
+         "\n" +
+         keysUsageText();
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }

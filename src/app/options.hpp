@@ -19,7 +19,7 @@ struct Options {
   std::optional<std::string> scriptPath;
   std::optional<std::string> screenshotPath;
   std::optional<double> clockSeconds;  // seconds since midnight the headless clock starts at
-  int scale = 0;                       // 0: the largest whole factor that fits the desktop
+  double scale = 0;                    // 0: the largest factor that fits the desktop
   bool fullscreen = false;
   bool noStatus = false;                  // the window without its status strip
   std::optional<std::string> designPath;  // the design the run opens, and where Ctrl+S saves it

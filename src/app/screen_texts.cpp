@@ -1,16 +1,15 @@
 #include "app/screen_texts.hpp"
 
+#include "app/key_help.hpp"
+
 namespace fraktalas {
 namespace {
 
-// ASCII only: the strip is drawn with the program's font, and SDL sets no _NET_WM_NAME for other
-// text in the C locale. At scale 1 the strip shows 80 characters a line.
+// ASCII only: the strip is drawn with the program's font. At scale 1 the strip shows 80 characters
+// a line. The element editor's and the menu's keys are written from the tables (key_help.hpp).
 constexpr ScreenTexts screens[] = {
-    {Place::elementEditor, "",
-     "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit",
-     "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit"},
-    {Place::menu, "",
-     "i new element | d contour | v grow | a about | y rules | b quit | Esc closes"},
+    {Place::elementEditor, "", "", "", editorStripKeys},
+    {Place::menu, "", "", "", menuStripKeys},
     {Place::growing, "growing the figure", "growing the figure | Ctrl+Break stops the run"},
     {Place::figure, "figure: click to move the colours", "a click or any key moves the colours"},
     {Place::colourAnimation, "colours moving: click to return",
@@ -29,6 +28,7 @@ constexpr ScreenTexts screens[] = {
     {Place::windowClosing, "closing", "the window closes"},
     {Place::elementEdit, "editing the element",
      "Tab next | drag an end | x del | s split | r turn | f mirror | k kind | Esc back"},
+    {Place::help, "keys: any key returns", "any key or click: back to the element editor"},
 };
 
 static_assert(
@@ -44,9 +44,14 @@ static_assert(
 
 const ScreenTexts& screenTexts(Place place) { return screens[static_cast<int>(place)]; }
 
-std::string_view screenKeys(Place place, bool inPage) {
+std::string screenKeys(Place place, bool inPage) {
   const ScreenTexts& texts = screenTexts(place);
-  return inPage && !texts.pageKeys.empty() ? texts.pageKeys : texts.keys;
+  if (texts.fromTables) {
+    HelpTables tables;
+    tables.inPage = inPage;
+    return texts.fromTables(tables);
+  }
+  return std::string(inPage && !texts.pageKeys.empty() ? texts.pageKeys : texts.keys);
 }
 
 }  // namespace fraktalas

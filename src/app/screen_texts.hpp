@@ -4,21 +4,25 @@
 // and downloads the design that Ctrl+S saves, with no file chooser).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/place.hpp"
 
 namespace fraktalas {
 
+struct HelpTables;
+
 struct ScreenTexts {
   Place place;
   std::string_view title;
   std::string_view keys;
   std::string_view pageKeys = {};  // where the page takes other keys than the window; "": the same
+  std::string (*fromTables)(const HelpTables&) = nullptr;  // keys written from the tables instead
 };
 
 // The keys of the screen in the window, or in the page.
-std::string_view screenKeys(Place place, bool inPage);
+std::string screenKeys(Place place, bool inPage);
 
 const ScreenTexts& screenTexts(Place place);
 

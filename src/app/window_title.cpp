@@ -8,7 +8,7 @@
 namespace fraktalas {
 namespace {
 
-const std::string dash = " - ";  // ASCII: SDL sets no _NET_WM_NAME for other text in the C locale
+const std::string dash = " - ";  // ASCII, as every word of the title but the names
 
 std::string counted(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 || count == -1 ? one : many);

@@ -19,27 +19,30 @@ struct CommandRow {
   std::string_view code;    // five letters, as the button table holds them
   std::string_view hotKey;  // one lower-case letter
   std::string_view label;
-  int row, column;      // the label's text cell
-  int hotOffset;        // the hot letter's place in the label
-  float top, bottom;    // the button's rectangle, between menuLeft and menuRight
-  std::int16_t button;  // its entry in the button table
-  Place place;          // where the program is when the command starts
+  int row, column;        // the label's text cell
+  int hotOffset;          // the hot letter's place in the label
+  float top, bottom;      // the button's rectangle, between menuLeft and menuRight
+  std::int16_t button;    // its entry in the button table
+  Place place;            // where the program is when the command starts
+  std::string_view does;  // in a few English words, for the help texts (app/key_help.hpp)
 };
 
 inline constexpr float menuLeft = 500;
 inline constexpr float menuRight = 580;
 
 inline constexpr CommandRow menuButton{
-    Command::openMenu, "meniu", "m", "Meniu", 4, 65, 0, 46, 64, 1, Place::elementEditor};
+    Command::openMenu, "meniu", "m", "Meniu", 4, 65, 0, 46, 64, 1, Place::elementEditor, "menu"};
 
 // The drop-down, top to bottom.
 inline constexpr CommandRow menuCommands[] = {
-    {Command::restart, "isnau", "i", "Is naujo", 6, 64, 0, 78, 96, 2, Place::elementEditor},
-    {Command::startContour, "defai", "d", "Pradzia", 8, 65, 3, 110, 128, 3, Place::contourEditor},
-    {Command::execute, "vykdk", "v", "Vykdyk", 10, 65, 0, 142, 160, 4, Place::growing},
-    {Command::about, "apiep", "a", "Apie...", 12, 65, 0, 174, 192, 7, Place::about},
-    {Command::rules, "taisy", "y", "Taisykles", 14, 64, 4, 206, 224, 8, Place::rules},
-    {Command::quit, "baigt", "b", "Baigti", 16, 65, 0, 238, 256, 5, Place::quitDialog},
+    {Command::restart, "isnau", "i", "Is naujo", 6, 64, 0, 78, 96, 2, Place::elementEditor,
+     "new element"},
+    {Command::startContour, "defai", "d", "Pradzia", 8, 65, 3, 110, 128, 3, Place::contourEditor,
+     "contour"},
+    {Command::execute, "vykdk", "v", "Vykdyk", 10, 65, 0, 142, 160, 4, Place::growing, "grow"},
+    {Command::about, "apiep", "a", "Apie...", 12, 65, 0, 174, 192, 7, Place::about, "about"},
+    {Command::rules, "taisy", "y", "Taisykles", 14, 64, 4, 206, 224, 8, Place::rules, "rules"},
+    {Command::quit, "baigt", "b", "Baigti", 16, 65, 0, 238, 256, 5, Place::quitDialog, "quit"},
 };
 
 // The quit dialog's "Taip", which its key t also chooses.
@@ -69,7 +72,7 @@ static_assert(
         if (row.code.size() != 5 || row.hotKey.size() != 1 || row.button < 1 ||
             row.button == quitYesButton || row.button == menuButton.button ||
             row.code == menuButton.code || row.hotKey == menuButton.hotKey ||
-            row.hotKey == quitYesKey)
+            row.hotKey == quitYesKey || row.does.empty())
           return false;
         for (const CommandRow& other : menuCommands)
           if (&other != &row &&
@@ -78,6 +81,8 @@ static_assert(
       }
       return true;
     }(),
-    "every command has a five-letter code, a hot key and a button entry of its own");
+    "every command has a five-letter code, a hot key and a button entry of its own, and says what "
+    "it "
+    "does");
 
 }  // namespace fraktalas

@@ -3,7 +3,9 @@
 // open a file, open its search, ...). The session runs each row's action (DesignSession::takeChord,
 // app/design_session.cpp); the break is the back ends' own, and in the page Ctrl+C stays the
 // browser's copy (the page breaks on Pause). Ctrl+Shift+Z gives the code of Ctrl+Y
-// (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own (keys::ctrlShiftS).
+// (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own (keys::ctrlShiftS). Every help text (F1,
+// --help, the strip, the man page, the page's list of keys) is written from the rows
+// (app/key_help.hpp).
 #pragma once
 
 #include <string_view>
@@ -30,14 +32,31 @@ struct EditorChord {
   bool shift;
   ChordAction action;
   bool pageKeeps;
+  std::string_view help;        // what it does, after its keys; {formats}: Ctrl+E's extensions
+  std::string_view strip = {};  // its word after its keys in the element editor's strip; "": none
+  std::string_view pageHelp = {};   // in the page, where it does otherwise; "": the same
+  std::string_view pageStrip = {};  // the page strip's whole item where it differs; "": the same
 };
 
 inline constexpr EditorChord editorChords[] = {
-    {'S', false, ChordAction::save, true},        {'S', true, ChordAction::saveAs, true},
-    {'O', false, ChordAction::open, true},        {'Z', false, ChordAction::undo, true},
-    {'Y', false, ChordAction::redo, true},        {'E', false, ChordAction::exportFigure, true},
-    {'L', false, ChordAction::view, false},       {'R', false, ChordAction::recover, false},
-    {'D', false, ChordAction::editElement, true}, {'C', false, ChordAction::breakRun, false},
+    {'S', false, ChordAction::save, true, "saves the design to its file or design.fraktalas.json",
+     "save", "downloads the design and puts it into the address", "Ctrl+S download"},
+    {'S', true, ChordAction::saveAs, true, "saves the design as: the file chooser asks where", "",
+     "downloads the design, as Ctrl+S"},
+    {'O', false, ChordAction::open, true, "opens a design through the file chooser", "open",
+     "says how to open: drop a design file on the page", "drop a design to open"},
+    {'E', false, ChordAction::exportFigure, true,
+     "exports the figure as {formats} beside the design", "export",
+     "downloads the figure as {formats}"},
+    {'Z', false, ChordAction::undo, true, "undoes the last change", "undo"},
+    {'Y', false, ChordAction::redo, true, "redoes; so does Ctrl+Shift+Z"},
+    {'R', false, ChordAction::recover, false, "opens the design a run kept unsaved, as --recover"},
+    {'D', false, ChordAction::editElement, true,
+     "the element's edit mode: pick, drag an end, delete, split, turn round, mirror, kind"},
+    {'L', false, ChordAction::view, false,
+     "opens or closes the view beside the picture: the wheel zooms, a drag pans", "",
+     "says that the view beside the picture is the window's"},
+    {'C', false, ChordAction::breakRun, false, "ends the program at any moment"},
 };
 
 // Whether the key, as readKey gives it, is the row's: the letter's control code, or Ctrl+Shift+S's
@@ -46,11 +65,13 @@ constexpr bool isChordKey(const EditorChord& chord, std::string_view key) {
   if (chord.shift) return key == keys::ctrlShiftS;
   return key.size() == 1 && key[0] == keys::ctrl(chord.letter);
 }
-static_assert([] {
-  for (const EditorChord& chord : editorChords)
-    if (chord.shift && chord.letter != 'S') return false;
-  return true;
-}());
+static_assert(
+    [] {
+      for (const EditorChord& chord : editorChords)
+        if ((chord.shift && chord.letter != 'S') || chord.help.empty()) return false;
+      return true;
+    }(),
+    "the only shifted chord is Ctrl+Shift+S, and every chord says what it does");
 
 // The row of a key as readKey gives it, or nullptr.
 constexpr const EditorChord* findChord(std::string_view key) {

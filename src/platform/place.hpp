@@ -19,6 +19,7 @@ enum class Place {
   breakScreen,    // "*Break*", waiting for the key that ends the run
   windowClosing,  // the window was closed: the run ends
   elementEdit,    // the element's edit mode, a screen of our own entered from the element editor
+  help,           // the keys, on F1 in the element editor
 };
 
 }  // namespace fraktalas

@@ -7,7 +7,7 @@
 namespace fraktalas {
 namespace {
 
-TEST(ShownFileName, IsTheNameInPlainAsciiCutWhereNoFileNameReaches) {
+TEST(ShownFileName, IsTheNameInUtf8CutWhereNoFileNameReaches) {
   const std::string longest(255, 'n');
   const struct {
     std::string path;
@@ -15,7 +15,7 @@ TEST(ShownFileName, IsTheNameInPlainAsciiCutWhereNoFileNameReaches) {
   } cases[] = {
       {"/home/a/tree.json", "tree.json"},
       {"tree.json", "tree.json"},
-      {"/a/\x1b]0;x\x07\xc5\xa1.json", "?]0;x???.json"},
+      {"/a/\x1b]0;x\x07\xc5\xa1.json", "?]0;x?\xc5\xa1.json"},
       {"/a/" + longest, longest},
       {"/a/" + longest + "nn.json", longest + "... (262 bytes)"},
       {"/" + std::string(64 * 1024, '\x1b'), std::string(255, '?') + "... (65536 bytes)"},

@@ -1,4 +1,5 @@
 #include "app/options.hpp"
+#include "app/key_help.hpp"
 #include "fraktalas_version.hpp"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ TEST(Options, WindowTakesScaleFullscreenAndADemoScript) {
   Options o = parse({"--scale", "3", "--fullscreen", "--script=demo.txt"});
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.scale, 3);
+  EXPECT_DOUBLE_EQ(parse({"--scale", "1.5"}).scale, 1.5);
+  EXPECT_DOUBLE_EQ(parse({"--scale=1.425"}).scale, 1.425);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.scriptPath, "demo.txt");
 }
@@ -53,13 +56,10 @@ TEST(Options, HelpAndVersionWinWhereTheyStand) {
   EXPECT_EQ(versionText(), std::string("fraktalas ") + FRAKTALAS_VERSION + "\n");
 }
 
-TEST(Options, UsageListsTheMenuCommandsInEightyColumns) {
+// Its keys are key_help's (tests/app/key_help_test.cpp).
+TEST(Options, UsageEndsWithTheKeysInEightyColumns) {
   const std::string usage = usageText();
-  EXPECT_NE(
-      usage.find("  m, or a click on Meniu  the menu; then i (Is naujo), d (Pradzia), v (Vykdyk),\n"
-                 "                          a (Apie...), y (Taisykles) or b (Baigti)\n"),
-      std::string::npos)
-      << usage;
+  EXPECT_TRUE(usage.ends_with("\n" + keysUsageText())) << usage;
   std::size_t start = 0;
   for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
     EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScriptWithoutValue", {"--script"}, "--script needs a value"},
         BadCase{"ScriptValueIsAnOption", {"--script", "--headless"}, "--script needs a value"},
         BadCase{"EmptyInlineValue", {"--screenshot="}, "--screenshot needs a value"},
-        BadCase{"ScaleZero", {"--scale", "0"}, "from 1 to 16, not '0'"},
+        BadCase{"ScaleZero", {"--scale", "0"}, "from 1 to 16 (such as 2 or 1.5), not '0'"},
+        BadCase{"ScaleBelowOne", {"--scale", "0.99"}, "not '0.99'"},
+        BadCase{"ScaleWithAnExponent", {"--scale", "1e1"}, "not '1e1'"},
+        BadCase{"ScaleEndingInAPoint", {"--scale", "2."}, "not '2.'"},
+        BadCase{"ScaleTooFine", {"--scale", "1.2345"}, "not '1.2345'"},
         BadCase{"ScaleTooLarge", {"--scale", "17"}, "not '17'"},
         BadCase{"ScaleNotANumber", {"--scale", "2x"}, "not '2x'"},
         BadCase{"ScaleNegative", {"--scale", "-1"}, "not '-1'"},

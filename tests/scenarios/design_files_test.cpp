@@ -162,7 +162,8 @@ TEST_F(DesignFiles, SaveAsAddsTheExtensionWithoutReplacingAFile) {
               {chosen(file("noext"))});
   EXPECT_EQ(run.title(),
             "fraktalas - noext.json - element 5/50, contour 3, 4 passes, D 1.450 - saved "
-            "noext.json (.json added)");
+            "noext.json (.json added) in " +
+                folder_.path().string());
   EXPECT_EQ(readDesignFile(file("noext.json")), run.design());
   EXPECT_FALSE(fs::exists(file("noext")));
 
@@ -181,7 +182,8 @@ TEST_F(DesignFiles, SaveAsAddsTheExtensionWithoutReplacingAFile) {
   EXPECT_TRUE(fs::exists(file("UPPER.JSON")));
   EXPECT_EQ(
       upper.title(),
-      "fraktalas - UPPER.JSON - element 5/50, contour 3, 4 passes, D 1.450 - saved UPPER.JSON");
+      "fraktalas - UPPER.JSON - element 5/50, contour 3, 4 passes, D 1.450 - saved UPPER.JSON in " +
+          folder_.path().string());
 }
 
 TEST_F(DesignFiles, ADroppedFileOpensWithoutAKey) {
@@ -230,7 +232,8 @@ TEST_F(DesignFiles, AFailedSaveLeadsToSaveAs) {
   FileRun again(drawV1 + "key Ctrl+S\nwait 2\nkey Ctrl+S\nwait 40\n", startWith("snow.json/d.json"),
                 {chosen(file("out.json"))});
   EXPECT_EQ(again.title(),
-            "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json");
+            "fraktalas - out.json - element 1/50, contour 1, 3 passes - saved out.json in " +
+                std::filesystem::path(file("out.json")).parent_path().string());
   EXPECT_EQ(readDesignFile(file("out.json")).element, std::vector<VectorRec>{v1});
   ASSERT_EQ(again.chooser->requests.size(), 1u);
   EXPECT_EQ(again.chooser->requests[0].purpose, ChooserPurpose::saveAs);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +64,9 @@ TEST(StatusStrip, TheSecondLineSaysWhatEachScreenTakes) {
         Place::rulesInput,      Place::elementEditor, Place::menu,          Place::about,
         Place::elementEditor,   Place::menu,          Place::growing,       Place::figure,
         Place::colourAnimation, Place::elementEditor, Place::quitDialog,    Place::closing}) {
-    expected.emplace_back(screenTexts(place).keys);
+    expected.push_back(screenKeys(place, false));
   }
   EXPECT_EQ(keysShown(statuses), expected);
-  EXPECT_EQ(statuses.front().line2,
-            "drag to draw | m menu | Ctrl+O open | Ctrl+S save | Ctrl+Z undo | Esc quit");
   EXPECT_EQ(statuses.back().line1, "new design* - element 1/50, contour 1, 4 passes");
 }
 
@@ -77,10 +77,8 @@ TEST(StatusStrip, ThePageSaysItsOwnWaysWithFiles) {
   page.inPage = true;
   const std::vector<StatusText> statuses =
       recordedRun("wait 2\nkey Ctrl+O\nwait 5\nkey Ctrl+Shift+S\nwait 5\nkey m\nwait 2\n", page);
-  const std::string editor =
-      "drag to draw | m menu | drop a design to open | Ctrl+S download | Ctrl+Z undo | Esc quit";
-  EXPECT_EQ(keysShown(statuses),
-            (std::vector<std::string>{editor, std::string(screenTexts(Place::menu).keys)}));
+  EXPECT_EQ(keysShown(statuses), (std::vector<std::string>{screenKeys(Place::elementEditor, true),
+                                                           screenKeys(Place::menu, false)}));
   std::vector<std::string> lines;
   for (const StatusText& status : statuses) lines.push_back(status.line1);
   const std::string counts = "new design - element 0/50, contour 1, 3 passes";
@@ -117,12 +115,41 @@ TEST(StatusStrip, TheFirstLineFollowsTheEvents) {
   EXPECT_EQ(drawn.status().line1, "d.json* - element 2/50, contour 1, 3 passes, D unbounded");
 }
 
+TEST(StatusStrip, AnElementWithoutWidthIsToldWhileItsBlackFigureShows) {
+  SessionRun run(
+      "move 50 50\ndown\nmove 50 250\nup\nmove 50 250\ndown\nmove 50 350\nup\nwait 2\n"
+      "key m\nkey v\nwait 2\n",
+      {});
+  EXPECT_TRUE(run.status().line1.starts_with(
+      "the element has no width: its vectors are all vertical - new design* - element 2/50"))
+      << run.status().line1;
+}
+
+// The first save of a file says where it went, home as ~; the next ones only that it was saved. A
+// name past ASCII shows as it is.
+TEST(StatusStrip, TheFirstSaveNamesItsFolder) {
+  testing::TempFolder folder;
+  const char* home = std::getenv("HOME");
+  const std::string homeBefore = home ? home : "";
+  setenv("HOME", std::filesystem::path(folder.file("x")).parent_path().c_str(), 1);
+  std::filesystem::create_directory(folder.file("work"));
+  const std::string design = folder.file("work/snaig\u0117.json");
+  SessionRun run(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
+  SessionRun again(drawVector + "key Ctrl+S\nwait 2\n", openDesign(design, false, std::nullopt));
+  setenv("HOME", homeBefore.c_str(), 1);
+  EXPECT_TRUE(run.status().line1.ends_with(" - saved snaig\u0117.json in ~/work"))
+      << run.status().line1;
+  EXPECT_TRUE(again.status().line1.ends_with(" - saved snaig\u0117.json")) << again.status().line1;
+  EXPECT_TRUE(again.session.title().starts_with("fraktalas - snaig\u0117.json - "))
+      << again.session.title();
+}
+
 TEST(StatusStrip, AnEmptyElementIsToldWhileItsBlackFigureShows) {
   SessionRun run("key m\nkey v\nwait 2\n", {});
   EXPECT_EQ(run.status().line1,
             "the element is empty: draw vectors in the field first - new design - element 0/50, "
             "contour 1, 3 passes");
-  EXPECT_EQ(run.status().line2, screenTexts(Place::figure).keys);
+  EXPECT_EQ(run.status().line2, screenKeys(Place::figure, false));
   EXPECT_EQ(run.session.title(),
             "fraktalas - new design - figure: click to move the colours - the element is empty: "
             "draw vectors in the field first");

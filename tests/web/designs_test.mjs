@@ -135,9 +135,23 @@ await check('a dropped file larger than a design is not opened, and the page sta
   const before = page.url();
   // Random letters: more than an address can hold even when deflated.
   await dropFile(page, 'big.json', randomBytes(2 * 1024 * 1024).toString('base64'));
-  await noticeSays(page, 'larger than 1 MiB');
+  await noticeSays(page, 'not opened: big.json is larger than 1 MiB');
   if (page.url() !== before) throw new Error('the address became ' + page.url().slice(0, 80));
   if (await page.evaluate(() => document.body.dataset.state) !== 'running') throw new Error('the run is gone');
+  await page.close();
+});
+
+await check('a dropped file that is no design is not opened, with its place, and the run goes on', async () => {
+  const page = await openPage();
+  await drawArrow(page);
+  await page.evaluate(() => { window.drawnHere = true; });  // gone if the page reloads
+  const before = page.url();
+  await dropFile(page, 'notes.json', '{"format": "fraktalas-design",\n oops');
+  await noticeSays(page, 'not opened: notes.json: line 2');
+  if (page.url() !== before) throw new Error('the address became ' + page.url().slice(0, 80));
+  if (!(await page.evaluate(() => window.drawnHere === true && document.body.dataset.state === 'running'))) {
+    throw new Error('the page reloaded or the run is gone');
+  }
   await page.close();
 });
 
@@ -188,6 +202,7 @@ await check('a deflate bomb in the address is inflated only to 1 MiB and refused
 
 await check('a drop or a new address over unsaved changes asks first and keeps them when told to', async () => {
   const page = await openPage();
+  await page.evaluate(() => localStorage.clear());  // what the other checks' visits kept
   await drawArrow(page);
   await page.waitForFunction(() => Module._fraktalas_design_unsaved() === 1, null, { timeout: 5000 });
   await page.evaluate(() => { window.drawnHere = true; });  // gone if the page reloads
@@ -210,9 +225,19 @@ await check('a drop or a new address over unsaved changes asks first and keeps t
     throw new Error('the page was reloaded or the changes are gone');
   }
   page.off('dialog', keep);
-  page.on('dialog', dialog => dialog.accept());
+  // Told to go on: one question, not the browser's leave-page prompt after it, and no offer to
+  // recover what was given up.
+  const askedThen = [];
+  page.on('dialog', dialog => {
+    askedThen.push(dialog.type());
+    dialog.accept();
+  });
   await Promise.all([page.waitForEvent('load'), dropFile(page, 'snowflake.json', snowflakeText)]);
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  if (askedThen.join() !== 'confirm') throw new Error('asked ' + askedThen.join());
+  if (!(await page.evaluate(() => document.getElementById('kept').hidden))) {
+    throw new Error('the page offers to recover the design given up');
+  }
   await page.mouse.move(1, 1);
   await expectFigure(page, natives.snowflakeDesign, 'the design dropped once allowed');
   await page.close();

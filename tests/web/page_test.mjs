@@ -51,7 +51,9 @@ await check('the page loads and shows the editor at a whole scale where one fill
   if (s.y < r.y + r.height || s.y > r.y + r.height + 2 || s.width !== r.width || s.x !== r.x) {
     throw new Error(`the strip is at ${JSON.stringify(s)}, the canvas at ${JSON.stringify(r)}`);
   }
-  await expectStatus(editor, 'drag to draw | m menu | drop a design to open | Ctrl+S download', 'the editor\'s strip');
+  for (const words of ['drag to draw', 'drop a design to open', 'Ctrl+S download']) {
+    await expectStatus(editor, words, 'the editor\'s strip');
+  }
   const line1 = await editor.locator('#status-line1').textContent();
   if (line1 !== 'new design - element 0/50, contour 1, 3 passes') throw new Error('line 1 is ' + line1);
 });

@@ -158,5 +158,71 @@ await check('on a phone on its side: drawn by touch, grown and exported by the b
   await context.close();
 });
 
+// The buttons of what the screen asks for, by the place the program is at.
+async function tapScreenButton(page, name) {
+  await page.locator('#screen-keys').getByRole('button', { name, exact: true }).tap();
+  await page.waitForTimeout(150);
+}
+async function placeIs(page, place) {
+  await page.waitForFunction(place => document.body.dataset.place === place, place, { timeout: 10000 });
+}
+async function design(page) {
+  return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._fraktalas_design_json())));
+}
+
+await check('by touch alone: the count set to 5 and grown, every menu item, a design file opened', async () => {
+  const { context, page, touch } = await phone(390, 844);
+  const header = await page.locator('header').innerText();
+  if (/Pause|Ctrl\+C|Alt\+Enter/.test(header) || !header.includes('finger')) throw new Error('the header says: ' + header);
+  await touchVector(touch, page, arrow.from, arrow.to);
+  // No arrow under a finger: the black right of the field stays black where it was touched.
+  await touchDrag(touch, page, [await canvasPoint(page, [600, 300])]);
+  const under = await page.evaluate(([x, y]) => {
+    const canvas = document.getElementById('canvas'), f = canvas.width / 640;
+    return Array.from(canvas.getContext('2d').getImageData((x + 3) * f, (y + 6) * f, 1, 1).data.slice(0, 3));
+  }, [600, 300]);
+  if (under.some(v => v > 0)) throw new Error('a pointer is drawn under the finger: ' + under);
+
+  await tapButton(page, 'Meniu');
+  await placeIs(page, 'menu');
+  await tapScreenButton(page, 'Taisykles (y)');
+  await placeIs(page, 'rules');
+  await tapScreenButton(page, 't: new count');
+  await placeIs(page, 'rulesInput');
+  await tapScreenButton(page, '5');
+  await tapScreenButton(page, 'Enter');
+  await placeIs(page, 'elementEditor');
+  if ((await design(page)).iterationCount !== 5) throw new Error('the count is ' + (await design(page)).iterationCount);
+  await tapButton(page, 'Meniu');
+  await tapScreenButton(page, 'Vykdyk (v)');
+  await placeIs(page, 'figure');
+  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+  await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+  await placeIs(page, 'elementEditor');
+
+  for (const [item, place, leave] of [['Apie... (a)', 'about', null], ['Pradzia (d)', 'contourEditor', 'done'],
+                                      ['Baigti (b)', 'quitDialog', 'back']]) {
+    await tapButton(page, 'Meniu');
+    await tapScreenButton(page, item);
+    await placeIs(page, place);
+    if (leave) await tapScreenButton(page, leave);
+    else await touchDrag(touch, page, [await canvasPoint(page, [600, 400])]);
+    await placeIs(page, 'elementEditor');
+  }
+  await tapButton(page, 'Meniu');
+  await tapScreenButton(page, 'Is naujo (i)');
+  await placeIs(page, 'elementEditor');
+  if ((await design(page)).element.length !== 0) throw new Error('Is naujo left the element');
+
+  page.on('dialog', dialog => dialog.accept());
+  await Promise.all([page.waitForEvent('load'),
+                     page.locator('#open-file').setInputFiles(join(demos, 'snowflake.json'))]);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  const opened = await design(page), snowflake = JSON.parse(readFileSync(join(demos, 'snowflake.json'), 'utf8'));
+  if (opened.element.length !== snowflake.element.length) throw new Error('opened ' + JSON.stringify(opened));
+  if (shots) await page.screenshot({ path: join(shots, 'phone-opened.png') });
+  await context.close();
+});
+
 await browser.close();
 finish();

@@ -72,7 +72,10 @@ shoot save-dialog
 xdotool key ctrl+a
 xdotool type --delay 20 "copy.fraktalas.json"
 xdotool key Return
-expect_title "fraktalas - copy.fraktalas.json - element 4/50, contour 3, 4 passes, D 1.246 - saved copy.fraktalas.json"
+# The first save of a new file says its folder, home as ~.
+designs_shown=$work/designs
+[[ "$designs_shown" == "$HOME"/* ]] && designs_shown="~${designs_shown#"$HOME"}"
+expect_title "fraktalas - copy.fraktalas.json - element 4/50, contour 3, 4 passes, D 1.246 - saved copy.fraktalas.json in $designs_shown"
 cmp -s "$work/designs/copy.fraktalas.json" "$work/designs/snow.json" || fail "the copy differs from snow.json"
 
 /usr/bin/python3 "$here/drag_source.py" "$work/designs/tree.json" "$work/drag.state" 2>"$work/drag.log" &
@@ -140,7 +143,9 @@ shoot read-only-save
 xdotool key ctrl+a
 xdotool type --delay 20 "$work/user/tree-mine.fraktalas.json"
 xdotool key Return
-expect_title "fraktalas - tree-mine.fraktalas.json - element 3/50, contour 1, 5 passes, D 2.022 - saved tree-mine.fraktalas.json"
+user_shown=$work/user
+[[ "$user_shown" == "$HOME"/* ]] && user_shown="~${user_shown#"$HOME"}"
+expect_title "fraktalas - tree-mine.fraktalas.json - element 3/50, contour 1, 5 passes, D 2.022 - saved tree-mine.fraktalas.json in $user_shown"
 cmp -s "$demos/tree.json" "$work/demos/tree.json" || fail "the read-only demo changed"
 give_keys_to_window
 end_with_break

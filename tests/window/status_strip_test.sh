@@ -103,7 +103,9 @@ drag 105 129 110 130 190
 wait_until 10 "the drag drew no vector" title_has "element 2/50"
 xdotool key ctrl+s
 wait_until 10 "Ctrl+S wrote nothing" test -f design.fraktalas.json
-saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json"
+folder_shown=$(pwd)
+[[ "$folder_shown" == "$HOME"/* ]] && folder_shown="~${folder_shown#"$HOME"}"
+saved_line="design.fraktalas.json - element 2/50, contour 1, 3 passes, D unbounded - saved design.fraktalas.json in $folder_shown"
 saved_strip() { import -window root saved.png && line_ends_at saved.png 974 1 1 ${#saved_line} "$white"; }
 wait_until 10 "after Ctrl+S the strip does not say saved" saved_strip
 [ -n "${FRAKTALAS_SCREENSHOT_DIR:-}" ] && cp saved.png "$FRAKTALAS_SCREENSHOT_DIR/strip-saved.png"

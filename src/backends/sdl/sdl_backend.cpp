@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -84,24 +85,63 @@ void startVideo() {
   }
 }
 
-// The size the window opens at: the scale asked for while it fits the desktop with the strip.
-view::WindowSize chooseSize(int requested, bool withStrip) {
+// "3", "1.5", "1.997"
+std::string factorText(double factor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", factor);
+  std::string shown = text;
+  shown.erase(shown.find_last_not_of('0') + 1);
+  if (shown.back() == '.') shown.pop_back();
+  return shown;
+}
+
+SDL_Rect usableArea() {
   SDL_Rect usable{0, 0, Screen::width, Screen::height};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const view::WindowSize size = view::openingSize(requested, usable.w, usable.h, withStrip);
-  if (size.scale < requested) {
-    reportError("--scale " + std::to_string(requested) + " does not fit the desktop (" +
+  return usable;
+}
+
+struct Frame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The window manager's frame around the window: known once the window shows, none without one.
+Frame frameOf(SDL_Window* window) {
+  Frame frame;
+  SDL_PumpEvents();
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+    return {};
+  return frame;
+}
+
+// Opens at the size the desktop's usable area gives without a frame; once the frame is known, the
+// window and its frame are made to fit the area, and the window is centred in it with its frame.
+void fitToDesktop(SDL_Window* window, const WindowOptions& options) {
+  const SDL_Rect usable = usableArea();
+  const Frame frame = frameOf(window);
+  const int roomW = usable.w - frame.left - frame.right;
+  const int roomH = usable.h - frame.top - frame.bottom;
+  const view::WindowSize size = view::openingSize(options.scale, roomW, roomH, options.statusStrip);
+  if (options.scale > 0 && size.scale < options.scale) {
+    reportError("--scale " + factorText(options.scale) + " does not fit the desktop (" +
                 std::to_string(usable.w) + "x" + std::to_string(usable.h) + "); using " +
-                std::to_string(size.scale));
+                factorText(size.scale));
   }
-  return size;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w == size.width && h == size.height && frame.top == 0 && frame.left == 0) return;
+  SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, usable.x + frame.left + std::max(0, (roomW - size.width) / 2),
+                        usable.y + frame.top + std::max(0, (roomH - size.height) / 2));
 }
 
 // Throws, with video stopped again, when the window cannot be opened or drawn in.
 SDL_Window* openWindow(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const view::WindowSize size = chooseSize(options.scale, options.statusStrip);
+  const SDL_Rect usable = usableArea();
+  const view::WindowSize size =
+      view::openingSize(options.scale, usable.w, usable.h, options.statusStrip);
   SDL_Window* window = SDL_CreateWindow("fraktalas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.width, size.height, flags);
   if (!window) {
@@ -111,6 +151,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
   }
   const view::WindowSize smallest = view::minimumSize(options.statusStrip);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+  if (!options.fullscreen) fitToDesktop(window, options);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
     SDL_DestroyWindow(window);

@@ -63,7 +63,9 @@ view::Point SdlPresentation::windowToPicture(int x, int y) const {
   return view::pictureCoordinates(p.x, p.y, picture_);
 }
 
-// Fits the picture to the surface's size; true when that changed and all must be drawn again.
+// Fits the picture to the surface's size; true when that changed and all must be drawn again. A
+// picture at a broken factor (full screen, or a window where no whole factor above 1 fits) is
+// drawn sharp at the nearest whole factor into a surface of its own, and smoothed from there.
 bool SdlPresentation::layOut(SDL_Surface* surface) {
   if (surface->w == outputW_ && surface->h == outputH_ && !framePending_ &&
       panel_.isOpen() == panelWasOpen_)
@@ -71,18 +73,34 @@ bool SdlPresentation::layOut(SDL_Surface* surface) {
   outputW_ = surface->w;
   outputH_ = surface->h;
   panelWasOpen_ = panel_.isOpen();
-  const int pictureArea = panel_.pictureAreaWidth(outputW_, outputH_);
-  layout_ = view::layOut(pictureArea, outputH_, withStrip_);
+  const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  const int pictureArea = panel_.pictureAreaWidth(outputW_, outputH_, fullScreen);
+  layout_ = view::layOut(pictureArea, outputH_, withStrip_, fullScreen);
   panel_.layOut(pictureArea, outputW_, outputH_);
   picture_ = layout_.picture;
+  SDL_FreeSurface(sharp_);
+  sharp_ = nullptr;
+  drawArea_ = picture_;
+  drawW_ = outputW_;
+  drawH_ = outputH_;
+  if (picture_.w % Screen::width != 0) {
+    const int whole =
+        std::max(1, static_cast<int>(std::lround(double(picture_.w) / Screen::width)));
+    drawArea_ = {0, 0, Screen::width * whole, Screen::height * whole};
+    drawW_ = drawArea_.w;
+    drawH_ = drawArea_.h;
+    sharp_ = SDL_CreateRGBSurfaceWithFormat(0, drawW_, drawH_, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!sharp_)
+      throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
   auto sources = [](std::vector<int>& source, int outputs, int start, int size, int pixels) {
     source.assign(static_cast<std::size_t>(std::max(outputs, 0)), -1);
     for (int o = std::max(start, 0); o < std::min(start + size, outputs); ++o) {
       source[static_cast<std::size_t>(o)] = (o - start) * pixels / size;
     }
   };
-  sources(columnSource_, outputW_, picture_.x, picture_.w, Screen::width);
-  sources(rowSource_, outputH_, picture_.y, picture_.h, Screen::height);
+  sources(columnSource_, drawW_, drawArea_.x, drawArea_.w, Screen::width);
+  sources(rowSource_, drawH_, drawArea_.y, drawArea_.h, Screen::height);
 
   SDL_FreeSurface(staging_);
   staging_ = nullptr;
@@ -105,12 +123,12 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
     int to = start + ((first + count) * size + pixels - 1) / pixels;
     return std::pair{from, to};
   };
-  auto [left, right] = outputs(change.x, change.w, picture_.x, picture_.w, Screen::width);
-  auto [top, bottom] = outputs(change.y, change.h, picture_.y, picture_.h, Screen::height);
+  auto [left, right] = outputs(change.x, change.w, drawArea_.x, drawArea_.w, Screen::width);
+  auto [top, bottom] = outputs(change.y, change.h, drawArea_.y, drawArea_.h, Screen::height);
   left = std::max(left, 0);
   top = std::max(top, 0);
-  right = std::min(right, outputW_);
-  bottom = std::min(bottom, outputH_);
+  right = std::min(right, drawW_);
+  bottom = std::min(bottom, drawH_);
   if (left >= right || top >= bottom) return {0, 0, 0, 0};
 
   // At a whole scale, with the change wholly in the output, its columns are widened in turn.
@@ -158,11 +176,21 @@ bool SdlPresentation::present(std::optional<view::Point> pointer) {
   if (changes.empty() && !statusChanged && !panelChanged) return false;
 
   SDL_Surface* canvas = staging_ ? staging_ : surface;
-  if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
-  const view::Colours colours = shownColours(screen_, canvas->format);
   updated_.clear();
-  for (const view::Rect& change : changes)
-    updated_.push_back(drawChange(canvas, colours, change, pointer));
+  if (sharp_ && !changes.empty()) {
+    const view::Colours colours = shownColours(screen_, sharp_->format);
+    for (const view::Rect& change : changes) drawChange(sharp_, colours, change, pointer);
+    // The one smooth step, over the whole picture: a part of it would not meet its neighbours.
+    SDL_Rect target{picture_.x, picture_.y, picture_.w, picture_.h};
+    SDL_SoftStretchLinear(sharp_, nullptr, canvas, &target);
+    updated_.push_back(target);
+  }
+  if (SDL_MUSTLOCK(canvas)) SDL_LockSurface(canvas);
+  if (!sharp_) {
+    const view::Colours colours = shownColours(screen_, canvas->format);
+    for (const view::Rect& change : changes)
+      updated_.push_back(drawChange(canvas, colours, change, pointer));
+  }
   if (statusChanged) drawStatus(canvas);
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
   if (panelChanged) {

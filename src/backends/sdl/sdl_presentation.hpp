@@ -1,4 +1,5 @@
-// The picture in the SDL window: scaled by a whole factor with nearest neighbour and centred,
+// The picture in the SDL window: scaled by a whole factor with nearest neighbour and centred (at a
+// broken factor, scaled so to the nearest whole one and then smoothly to its size),
 // the palette applied, the arrow drawn over it, and the status strip under it. It is drawn
 // straight into the window's surface (or, when that is not 32 bits a pixel, into a staging
 // surface blitted onto it), only where it changed since the last frame.
@@ -23,7 +24,10 @@ class SdlPresentation {
   // panel: the view beside the picture, laid out and drawn with it.
   SdlPresentation(const Screen& screen, SDL_Window* window, bool withStrip, SdlViewPanel& panel)
       : screen_(screen), window_(window), withStrip_(withStrip), panel_(panel) {}
-  ~SdlPresentation() { SDL_FreeSurface(staging_); }
+  ~SdlPresentation() {
+    SDL_FreeSurface(staging_);
+    SDL_FreeSurface(sharp_);
+  }
   SdlPresentation(const SdlPresentation&) = delete;
   SdlPresentation& operator=(const SdlPresentation&) = delete;
 
@@ -61,8 +65,11 @@ class SdlPresentation {
   view::Rect picture_;
   StatusText status_;
   bool statusPending_ = false;
-  std::vector<int> columnSource_, rowSource_;  // picture column/row of each output pixel
+  std::vector<int> columnSource_, rowSource_;  // picture column/row of each drawn pixel
   SDL_Surface* staging_ = nullptr;
+  SDL_Surface* sharp_ = nullptr;  // the picture at a whole factor, for one at a broken factor
+  view::Rect drawArea_;           // where drawChange puts the picture: picture_, or all of sharp_
+  int drawW_ = 0, drawH_ = 0;     // the size of what it draws in
   ShownPicture shownPicture_;
   std::vector<std::uint32_t> rowBuffer_;
   std::vector<SDL_Rect> updated_;

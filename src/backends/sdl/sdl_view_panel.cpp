@@ -89,8 +89,9 @@ void SdlViewPanel::fitWhole() {
   changed_ = true;
 }
 
-int SdlViewPanel::pictureAreaWidth(int outputWidth, int outputHeight) const {
-  return open_ ? view::pictureAreaWidth(outputWidth, outputHeight, withStrip_) : outputWidth;
+int SdlViewPanel::pictureAreaWidth(int outputWidth, int outputHeight, bool broken) const {
+  return open_ ? view::pictureAreaWidth(outputWidth, outputHeight, withStrip_, broken)
+               : outputWidth;
 }
 
 void SdlViewPanel::layOut(int pictureArea, int outputWidth, int outputHeight) {

@@ -30,7 +30,7 @@ class SdlViewPanel final : public ViewPanel {
   void fitWhole() override;
 
   // The width of the output that the picture and the strip take; the panel has the rest.
-  int pictureAreaWidth(int outputWidth, int outputHeight) const;
+  int pictureAreaWidth(int outputWidth, int outputHeight, bool broken) const;
   // The panel's place in an output laid out with that picture area.
   void layOut(int pictureArea, int outputWidth, int outputHeight);
   // The event when it is the panel's (at a point of the output, given for a point of the

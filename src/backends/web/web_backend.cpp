@@ -55,7 +55,8 @@ EM_JS(void, canvasBounds, (double* bounds), {
 
 // Mouse, pen and touch as pointer events, handed to fraktalas_pointer with the buttons held
 // (PointerEvent.buttons: 1 left, tip or touch; 2 right or barrel; 4 middle, the program's masks);
-// only the primary pointer, and buttons only of a press that began on the canvas. With
+// only the primary pointer, and buttons only of a press that began on the canvas; and whether it is
+// a mouse, whose arrow is drawn (a finger or a pen has none under it). With
 // touch-action: none on the canvas the browser makes no gesture of a touch there; a press taken
 // for the program starts nothing of the browser's (selection, focus, compatibility mouse events).
 EM_JS(void, listenToPointers, (int on), {
@@ -68,7 +69,8 @@ EM_JS(void, listenToPointers, (int on), {
   const send = event => {
     if (!event.isPrimary) return;
     if (event.buttons === 0) pressed = false;
-    Module._fraktalas_pointer(event.clientX, event.clientY, pressed ? event.buttons : 0);
+    Module._fraktalas_pointer(event.clientX, event.clientY, pressed ? event.buttons : 0,
+                              event.pointerType === 'mouse' ? 1 : 0);
   };
   const listen = (target, type, listener) => {
     target.addEventListener(type, listener);
@@ -88,6 +90,9 @@ EM_JS(void, listenToPointers, (int on), {
     send(event);
   });
 });
+
+// Whether the page's main pointer is a mouse (not a finger): its arrow is drawn before any event.
+EM_JS(int, mainPointerIsMouse, (), { return matchMedia('(pointer: fine)').matches ? 1 : 0; });
 
 EM_JS(double, localSecondsSinceMidnight, (), {
   const d = new Date();
@@ -128,7 +133,7 @@ struct WebBackend::Impl {
   ~Impl();
 
   void onKey(const BrowserKey& key, bool repeat);
-  void onPointer(double x, double y, int buttons);
+  void onPointer(double x, double y, int buttons, bool mouse);
   view::Point pagePointToPicture(double x, double y) const;
   bool idle(double now) const { return !input.scriptActive() && now - lastInput >= idleAfterMs; }
   void present();
@@ -141,6 +146,7 @@ struct WebBackend::Impl {
   double lastTurn = 0;   // when the browser last had its turn
   double lastInput = 0;  // when the last key or pointer event came
   int held = 0;          // the buttons of the last pointer event
+  bool mouse = mainPointerIsMouse() != 0;  // the last pointer event was a mouse's: the arrow shows
 };
 
 namespace {
@@ -180,8 +186,9 @@ void WebBackend::Impl::onKey(const BrowserKey& key, bool repeat) {
 }
 
 // A button held now that was not is a press, one let go a release, each at the event's point.
-void WebBackend::Impl::onPointer(double x, double y, int buttons) {
+void WebBackend::Impl::onPointer(double x, double y, int buttons, bool isMouse) {
   lastInput = emscripten_get_now();
+  mouse = isMouse;
   if (input.scriptActive()) return;  // the canvas's place is not asked for while a script plays
   const view::Point at = pagePointToPicture(x, y);
   const int pressed = buttons & ~held, released = held & ~buttons;
@@ -200,7 +207,9 @@ view::Point WebBackend::Impl::pagePointToPicture(double x, double y) const {
                                   (y - bounds[1]) * Screen::height / bounds[3], picture);
 }
 
-void WebBackend::Impl::present() { canvas.show(input.shownPointer()); }
+void WebBackend::Impl::present() {
+  canvas.show(mouse ? input.shownPointer() : std::nullopt);
+}
 
 void WebBackend::Impl::yieldFor(double ms) {
   present();
@@ -262,9 +271,9 @@ void announceRunEnded(int exitCode, const std::string& message) { announceEnd(ex
 
 }  // namespace fraktalas
 
-// Module._fraktalas_pointer(clientX, clientY, buttons): a pointer event (listenToPointers).
-extern "C" EMSCRIPTEN_KEEPALIVE void fraktalas_pointer(double x, double y, int buttons) {
-  if (fraktalas::listening) fraktalas::listening->onPointer(x, y, buttons & 7);
+// Module._fraktalas_pointer(clientX, clientY, buttons, mouse): a pointer event (listenToPointers).
+extern "C" EMSCRIPTEN_KEEPALIVE void fraktalas_pointer(double x, double y, int buttons, int mouse) {
+  if (fraktalas::listening) fraktalas::listening->onPointer(x, y, buttons & 7, mouse != 0);
 }
 
 // Module._fraktalas_mouse_readings() in the page, for bench/web-page.

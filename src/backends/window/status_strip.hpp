@@ -25,24 +25,32 @@ struct Layout {
   bool operator==(const Layout&) const = default;
 };
 
-// The picture at the largest whole factor that leaves room for the strip at text scale 1 under
-// it, picture and strip centred together; without the strip, or in an output too small for it,
-// the picture alone as pictureRect places it.
-Layout layOut(int outputWidth, int outputHeight, bool withStrip);
+// The factor the picture is shown at when `largest` is the largest that fits: that one when it is
+// below 1, when `broken` (full screen) or when no whole factor above 1 fits; else the largest whole
+// one, for the sharpest picture.
+double shownFactor(double largest, bool broken);
+
+// The picture at the factor shownFactor gives for the output with room for the strip at text
+// scale 1 under it (at a larger text scale up to the factor where there is room), picture and
+// strip centred together; without the strip or in an output too small for both, the picture
+// alone, as pictureRect places it where the factor is whole. A broken factor's picture is a
+// multiple of four pixels wide.
+Layout layOut(int outputWidth, int outputHeight, bool withStrip, bool broken = false);
 
 struct WindowSize {
-  int scale = 1;
+  double scale = 1;
   int width = Screen::width, height = Screen::height;
   bool operator==(const WindowSize&) const = default;
 };
 
-// The window a desktop of the given usable area opens: the scale asked for (0: the largest) while
-// the picture and the strip fit, the strip at the picture's scale where there is room.
-WindowSize openingSize(int requested, int usableWidth, int usableHeight, bool withStrip);
+// The window that a usable area of the desktop (the window's frame taken off) opens: at the factor
+// asked for (1 to 16, broken ones too) while it fits, else, and when none is asked for (0), at the
+// factor shownFactor gives; the strip under it, at the picture's whole scale where there is room.
+WindowSize openingSize(double requested, int usableWidth, int usableHeight, bool withStrip);
 // The smallest window: the picture at scale 1 and the strip at text scale 1.
 WindowSize minimumSize(bool withStrip);
 
-// The text in at most columns characters, cut with "..." when longer.
+// The text (UTF-8) in at most columns characters, cut with "..." when longer.
 std::string fittedLine(std::string_view text, int columns);
 
 struct StripColours {

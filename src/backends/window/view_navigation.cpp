@@ -13,9 +13,9 @@ constexpr double deepestZoom = 1e10;
 
 }  // namespace
 
-int pictureAreaWidth(int outputWidth, int outputHeight, bool withStrip) {
+int pictureAreaWidth(int outputWidth, int outputHeight, bool withStrip, bool broken) {
   const int left = std::max(1, outputWidth - narrowestPanel);
-  return std::min(outputWidth, layOut(left, outputHeight, withStrip).picture.w);
+  return std::min(outputWidth, layOut(left, outputHeight, withStrip, broken).picture.w);
 }
 
 void ViewNavigation::resize(int width, int height) {

@@ -16,7 +16,8 @@ constexpr int narrowestPanel = 320;
 
 // The picture keeps the whole scale it has in the output less the narrowest panel; the panel
 // takes the rest of the width, from the picture's right.
-int pictureAreaWidth(int outputWidth, int outputHeight, bool withStrip);
+// broken: the picture at a broken factor where one fits better (layOut).
+int pictureAreaWidth(int outputWidth, int outputHeight, bool withStrip, bool broken = false);
 
 class ViewNavigation {
  public:

@@ -8,7 +8,7 @@
 namespace fraktalas {
 
 struct WindowOptions {
-  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  double scale = 0;  // 0: the largest factor that fits the desktop (status_strip.hpp)
   bool fullscreen = false;
   bool statusStrip = true;  // the status strip under the picture (--no-status: none)
   std::optional<Script> script;
