@@ -42,7 +42,7 @@ EM_ASYNC_JS(void, giveBrowserTurn, (double ms, int mayEndEarly), {
       const frame = requestAnimationFrame(() => resolve());
       cancel = () => cancelAnimationFrame(frame);
     } else {
-      const timer = setTimeout(resolve, ms);
+      const timer = setTimeout(resolve, Math.ceil(ms));  // a timer counts whole milliseconds
       cancel = () => clearTimeout(timer);
     }
     Module.fraktalasWake = mayEndEarly ? () => { cancel(); resolve(); } : null;

@@ -18,17 +18,21 @@ EM_JS(int, canvasFactor, (), {
   return Math.min(4, Math.max(1, Math.round(document.getElementById('canvas').width / 640)));
 });
 
-// Puts the rectangle (x, y, w, h) of the picture at pixels, as the canvas holds it at factor k
-// (640k x 480k RGBA), onto the canvas: one put a turn, whatever changed. An ImageData looks at the
-// picture in place, except in shared memory (the threaded build's), where it cannot: there the
-// page keeps one of its own and copies into it the count changed rectangles at rects (x, y, w, h
-// each, in canvas pixels), which lie inside the one put. Module.fraktalasRepaint() puts the whole
-// picture again, after the layout has changed the factor.
-EM_JS(void, putCanvas, (const void* pixels, int k, const int* rects, int count, int x, int y, int w, int h), {
+// Shows the changes of a turn on the canvas: the picture at pixels, as the canvas holds it at
+// factor k (640k x 480k RGBA), where the count rectangles at rects (x, y, w, h each, in canvas
+// pixels) changed, put in one rectangle (x, y, w, h) that holds them; or, where few pixels changed
+// (the wandering dots), the runCount runs at runs (x, y, w, RGBA each, in picture pixels, a row
+// each) filled, which costs the browser far less than a put. An ImageData looks at the picture in
+// place, except in shared memory (the threaded build's), where it cannot: there the page keeps one
+// of its own and copies the changed rectangles into it at every turn. Either is made once for a
+// factor. Module.fraktalasRepaint() puts the whole picture again, after the layout has changed the
+// factor.
+EM_JS(void, showOnCanvas, (const void* pixels, int k, const int* rects, int count, int x, int y, int w, int h,
+                           const int* runs, int runCount), {
   if (!Module.fraktalasCanvas) {
     const canvas = document.getElementById('canvas');
     Module.fraktalasCanvas = {
-      context: canvas.getContext('2d', {alpha: false}), image: null, pixels: 0,
+      context: canvas.getContext('2d', {alpha: false}), image: null, pixels: 0, colours: new Map(),
       shared: typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer,
     };
     Module.fraktalasRepaint = () => Module._fraktalas_repaint();
@@ -49,7 +53,20 @@ EM_JS(void, putCanvas, (const void* pixels, int k, const int* rects, int count, 
     c.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     c.pixels = pixels;
   }
-  c.context.putImageData(c.image, 0, 0, x, y, w, h);
+  if (runCount < 0) {
+    c.context.putImageData(c.image, 0, 0, x, y, w, h);
+  } else {
+    for (let i = 0; i < runCount; ++i) {
+      const at = (runs >> 2) + 4 * i, rgba = HEAPU32[at + 3];
+      let style = c.colours.get(rgba);
+      if (style === undefined) {
+        style = '#' + ((rgba & 0xff) << 16 | (rgba >> 8 & 0xff) << 8 | (rgba >> 16 & 0xff)).toString(16).padStart(6, '0');
+        c.colours.set(rgba, style);
+      }
+      c.context.fillStyle = style;
+      c.context.fillRect(HEAP32[at] * k, HEAP32[at + 1] * k, HEAP32[at + 2] * k, k);
+    }
+  }
   Module.fraktalasPutAt = performance.now();  // for bench/web-page: when the picture last changed
   if (!Module.fraktalasShown) {
     Module.fraktalasShown = true;
@@ -112,33 +129,50 @@ void WebCanvas::show(std::optional<view::Point> pointer) {
   const int factor = canvasFactor();
   std::vector<view::Rect> changes = shown_.update(screen_, pointer, false);
   const view::Colours colours = shownColours(screen_);
+  runs_.clear();
   for (const view::Rect& change : changes) {
     for (int y = change.y; y < change.y + change.h; ++y) {
       std::span<std::uint32_t> row(pixels_.data() + static_cast<std::size_t>(y) * Screen::width + change.x,
                                    static_cast<std::size_t>(change.w));
-      view::composeRow(screen_, colours, y, change.x, row, pointer);
+      std::span<std::uint32_t> composed(row_.data(), row.size());
+      view::composeRow(screen_, colours, y, change.x, composed, pointer);
+      if (runs_.size() <= 4 * maxRuns) addRuns(row, composed, change.x, y);
+      std::copy(composed.begin(), composed.end(), row.begin());
     }
   }
+  bool fill = runs_.size() <= 4 * maxRuns;
   if (factor != factor_) {
     takeFactor(factor);
     changes = {wholePicture};
-  } else if (changes.empty()) {
-    return;
-  } else if (factor_ > 1) {
-    for (const view::Rect& change : changes) widen(change);
+    fill = false;
+  } else if (changes.empty() || (fill && runs_.empty())) {
+    return;  // no pixel changed
   }
-  put(changes);
+  put(changes, fill);
+}
+
+// The runs of one colour in which composed differs from shown, the row y of the picture from x.
+void WebCanvas::addRuns(std::span<const std::uint32_t> shown, std::span<const std::uint32_t> composed, int x, int y) {
+  for (std::size_t i = 0; i < composed.size();) {
+    if (composed[i] == shown[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < composed.size() && composed[end] == composed[i] && composed[end] != shown[end]) ++end;
+    runs_.insert(runs_.end(), {x + static_cast<int>(i), y, static_cast<int>(end - i), static_cast<std::int32_t>(composed[i])});
+    i = end;
+  }
 }
 
 void WebCanvas::repaint() {
   takeFactor(canvasFactor());
-  put({wholePicture});
+  put({wholePicture}, false);
 }
 
 void WebCanvas::takeFactor(int factor) {
   factor_ = factor;
   backing_.assign(factor > 1 ? pixels_.size() * static_cast<std::size_t>(factor * factor) : 0, 0);
-  if (factor > 1) widen(wholePicture);
 }
 
 // The rectangle r of the picture into backing_, each pixel as a square of factor_.
@@ -153,13 +187,23 @@ void WebCanvas::widen(const view::Rect& r) {
   }
 }
 
-void WebCanvas::put(const std::vector<view::Rect>& changes) {
+// Where fill, the runs are filled and only they are copied into the canvas's picture (nothing else
+// changed); otherwise the changed rectangles are, and their union is put.
+void WebCanvas::put(const std::vector<view::Rect>& changes, bool fill) {
   const int k = factor_;
   putRects_.clear();
-  for (const view::Rect& r : changes) putRects_.insert(putRects_.end(), {r.x * k, r.y * k, r.w * k, r.h * k});
+  const auto copy = [&](const view::Rect& r) {
+    if (k > 1) widen(r);
+    putRects_.insert(putRects_.end(), {r.x * k, r.y * k, r.w * k, r.h * k});
+  };
+  if (fill) {
+    for (std::size_t i = 0; i < runs_.size(); i += 4) copy({runs_[i], runs_[i + 1], runs_[i + 2], 1});
+  } else {
+    for (const view::Rect& r : changes) copy(r);
+  }
   const view::Rect all = unionOf(changes);
-  putCanvas(k > 1 ? backing_.data() : pixels_.data(), k, putRects_.data(), static_cast<int>(changes.size()),
-            all.x * k, all.y * k, all.w * k, all.h * k);
+  showOnCanvas(k > 1 ? backing_.data() : pixels_.data(), k, putRects_.data(), static_cast<int>(putRects_.size() / 4),
+               all.x * k, all.y * k, all.w * k, all.h * k, runs_.data(), fill ? static_cast<int>(runs_.size() / 4) : -1);
 }
 
 }  // namespace fraktalas

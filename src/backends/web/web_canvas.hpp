@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "backends/window/shown_picture.hpp"
@@ -27,17 +28,24 @@ class WebCanvas {
   void repaint();
 
  private:
+  // Up to this many runs of changed pixels are filled on the canvas rather than put.
+  static constexpr std::size_t maxRuns = 256;
+
+  void addRuns(std::span<const std::uint32_t> shown, std::span<const std::uint32_t> composed, int x,
+               int y);
   void takeFactor(int factor);
   void widen(const view::Rect& r);
-  void put(const std::vector<view::Rect>& changes);
+  void put(const std::vector<view::Rect>& changes, bool fill);
 
   const Screen& screen_;
   ShownPicture shown_;
   std::vector<std::uint32_t> pixels_ =
       std::vector<std::uint32_t>(Screen::width * Screen::height);  // RGBA
-  int factor_ = 0;                       // the backing factor that backing_ is made for
-  std::vector<std::uint32_t> backing_;   // the picture at factor_ > 1, as the canvas holds it
+  int factor_ = 0;                      // the backing factor that backing_ is made for
+  std::vector<std::uint32_t> backing_;  // the picture at factor_ > 1, as the canvas holds it
   std::vector<std::int32_t> putRects_;  // the changed rectangles of a put, in canvas pixels
+  std::vector<std::int32_t> runs_;      // the changed runs of a turn: x, y, width, RGBA
+  std::vector<std::uint32_t> row_ = std::vector<std::uint32_t>(Screen::width);  // a row as composed
 };
 
 }  // namespace fraktalas
