@@ -166,7 +166,7 @@ for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
     ratios.push(shares.at(-1) / bares.at(-1));
   }
   console.log(`idle element editor, scale ${scale}: ${median(shares).toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ` +
-              `${rate.toFixed(0)} mouse readings, the canvas changed ${turns.toFixed(1)} times with ${puts.toFixed(1)} puts a second; ` +
+              `${rate.toFixed(0)} mouse readings, the canvas changed ${turns.toFixed(1)} times with ${puts.toFixed(1)} puts and fills a second; ` +
               `bare canvas changed ${bareTurns.toFixed(1)} times a second ${median(bares).toFixed(1)}%; ` +
               `page / bare ${median(ratios).toFixed(2)} (median of ${idleRounds} paired rounds; target within 1.2 at scale 2)`);
 }

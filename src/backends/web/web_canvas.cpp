@@ -26,13 +26,14 @@ EM_JS(int, canvasFactor, (), {
 // place, except in shared memory (the threaded build's), where it cannot: there the page keeps one
 // of its own and copies the changed rectangles into it at every turn. Either is made once for a
 // factor. Module.fraktalasRepaint() puts the whole picture again, after the layout has changed the
-// factor.
+// factor. The context is desynchronized: the browser shows its changes without the copy of the
+// whole canvas at every frame that a synchronized one costs (a third of the idle page's share).
 EM_JS(void, showOnCanvas, (const void* pixels, int k, const int* rects, int count, int x, int y, int w, int h,
                            const int* runs, int runCount), {
   if (!Module.fraktalasCanvas) {
     const canvas = document.getElementById('canvas');
     Module.fraktalasCanvas = {
-      context: canvas.getContext('2d', {alpha: false}), image: null, pixels: 0, colours: new Map(),
+      context: canvas.getContext('2d', {alpha: false, desynchronized: true}), image: null, pixels: 0, colours: new Map(),
       shared: typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer,
     };
     Module.fraktalasRepaint = () => Module._fraktalas_repaint();
