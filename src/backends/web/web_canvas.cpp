@@ -27,7 +27,7 @@ EM_JS(int, canvasFactor, (), {
 // of its own and copies the changed rectangles into it at every turn. Either is made once for a
 // factor. Module.fraktalasRepaint() puts the whole picture again, after the layout has changed the
 // factor. The context is desynchronized: the browser shows its changes without the copy of the
-// whole canvas at every frame that a synchronized one costs (a third of the idle page's share).
+// whole canvas at every frame that a synchronized one costs (idle, about 2 of the 7% of a core it took).
 EM_JS(void, showOnCanvas, (const void* pixels, int k, const int* rects, int count, int x, int y, int w, int h,
                            const int* runs, int runCount), {
   if (!Module.fraktalasCanvas) {
