@@ -1,8 +1,9 @@
 // Measures the page in headless Chromium: load to first frame, the size of what is downloaded,
 // the CPU that Chromium's processes use together while the element editor waits (beside a bare
-// page that paints one small rectangle a frame, in paired rounds), "Vykdyk" on a 50-vector contour (beside the
-// native headless program), and "Vykdyk" of the long walks in paired rounds, the threaded and the
-// one-thread page each beside the native program in the same round.
+// 640x480 canvas shown at the same scale whose small rectangle changes at the page's idle rate, 24
+// times a second, in paired rounds), "Vykdyk" on a 50-vector contour (beside the native headless
+// program), and "Vykdyk" of the long walks in paired rounds, the threaded and the one-thread page
+// each beside the native program in the same round.
 // Usage: node bench/web_page.mjs URL PAGE_DIR NATIVE_FRAKTALAS   (run by bench/web-page)
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -41,14 +42,17 @@ function childrenCpuSeconds() {
   return total / 100;  // USER_HZ
 }
 
-// The share of one core over the seconds, and the mouse readings a second of the program.
+// The share of one core over the seconds, the mouse readings a second of the program and the
+// canvas's changes and puts a second.
 async function idleShare(page, seconds) {
   await page.waitForTimeout(1500);
   const readings = () => page.evaluate(() => window.Module?._fraktalas_mouse_readings?.() ?? 0);
-  const before = childrenCpuSeconds(), readingsBefore = await readings();
+  const before = childrenCpuSeconds(), readingsBefore = await readings(), putsBefore = await putCounts(page);
   await page.waitForTimeout(seconds * 1000);
   const share = (childrenCpuSeconds() - before) / seconds * 100;
-  return { share, rate: (await readings() - readingsBefore) / seconds };
+  const putsAfter = await putCounts(page);
+  return { share, rate: (await readings() - readingsBefore) / seconds,
+           turns: (putsAfter.turns - putsBefore.turns) / seconds, puts: (putsAfter.puts - putsBefore.puts) / seconds };
 }
 
 // A Koch element and a 50-vector contour, back in the element editor.
@@ -87,8 +91,9 @@ const launchArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 const coresText = async () => `${(await import('node:os')).availableParallelism()} cores`;
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: launchArgs });
 
-async function openPage(width, height, query = '') {
+async function openPage(width, height, query = '', initScript = null) {
   const page = await browser.newPage({ viewport: { width, height } });
+  if (initScript) await page.addInitScript(initScript);
   await page.goto(url + query);
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
   return page;
@@ -110,34 +115,59 @@ for (const file of ['fraktalas.wasm', 'fraktalas.js', 'index.html']) {
 const nativeBytes = readFileSync(native);
 console.log(`native ${native.split('/').pop()}: ${(nativeBytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(nativeBytes, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
-// The idle element editor beside the bare page, in paired rounds at each scale.
+// The canvas's puts and the turns in which it changed (puts less than a millisecond apart are one
+// turn), counted on every page from its start.
+const countPuts = () => {
+  window.canvasPuts = 0;
+  window.canvasTurns = 0;
+  let last = -Infinity;
+  const put = CanvasRenderingContext2D.prototype.putImageData, fill = CanvasRenderingContext2D.prototype.fillRect;
+  const counted = original => function (...args) {
+    ++window.canvasPuts;
+    const now = performance.now();
+    if (now - last >= 1) ++window.canvasTurns;
+    last = now;
+    return original.apply(this, args);
+  };
+  CanvasRenderingContext2D.prototype.putImageData = counted(put);
+  CanvasRenderingContext2D.prototype.fillRect = counted(fill);
+};
+const putCounts = page => page.evaluate(() => ({ puts: window.canvasPuts, turns: window.canvasTurns }));
+
+// The floor: a bare 640x480 canvas shown at the scale (crisp, scaled by the browser), a small
+// rectangle of it changed at the rate at which the idle page gives the browser its turn (a timer
+// of a 24th of a second, as web_backend.cpp's idleTurnMs).
 async function bareShare(scale) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
   await page.setContent(`<canvas id="c" width="640" height="480" style="width: ${640 * scale}px; image-rendering: pixelated"></canvas><script>
     const c = document.getElementById('c').getContext('2d'); let n = 0;
-    (function frame() { c.fillStyle = n++ % 2 ? '#0f0' : '#f00'; c.fillRect(10, 10, 4, 4); requestAnimationFrame(frame); })();
+    (function frame() { c.fillStyle = n++ % 2 ? '#0f0' : '#f00'; c.fillRect(10, 10, 4, 4); setTimeout(frame, 1000 / 24); })();
   </script>`);
-  const { share } = await idleShare(page, idleSeconds);
+  await page.evaluate(countPuts);  // the window stays as the content is set: counts from here
+  const idle = await idleShare(page, idleSeconds);
   await page.close();
-  return share;
+  return idle;
 }
 const idleRounds = 3;
 for (const [scale, width, height] of [[1, 740, 700], [2, 1400, 1150]]) {
   const shares = [], bares = [], ratios = [];
-  let rate = 0;
+  let rate = 0, turns = 0, puts = 0, bareTurns = 0;
   for (let i = 0; i < idleRounds; ++i) {
-    const page = await openPage(width, height);
+    const page = await openPage(width, height, '', countPuts);
     const shown = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
     if (shown !== String(scale)) throw new Error(`the canvas is at ${shown}, not ${scale}`);
     const idle = await idleShare(page, idleSeconds);
     await page.close();
     shares.push(idle.share);
-    rate = idle.rate;
-    bares.push(await bareShare(scale));
+    ({ rate, turns, puts } = idle);
+    const bare = await bareShare(scale);
+    bares.push(bare.share);
+    bareTurns = bare.turns;
     ratios.push(shares.at(-1) / bares.at(-1));
   }
   console.log(`idle element editor, scale ${scale}: ${median(shares).toFixed(1)}% of one core (Chromium's processes together, ${idleSeconds} s), ` +
-              `${rate.toFixed(0)} mouse readings a second; bare page painting one small rectangle a frame ${median(bares).toFixed(1)}%; ` +
+              `${rate.toFixed(0)} mouse readings, the canvas changed ${turns.toFixed(1)} times with ${puts.toFixed(1)} puts and fills a second; ` +
+              `bare canvas changed ${bareTurns.toFixed(1)} times a second ${median(bares).toFixed(1)}%; ` +
               `page / bare ${median(ratios).toFixed(2)} (median of ${idleRounds} paired rounds; target within 1.2 at scale 2)`);
 }
 
@@ -196,8 +226,8 @@ function nativeVykdykMs(design) {
 }
 
 // In the page: to the canvas's last change, the figure drawn whole, from the title that "Vykdyk"
-// shows while the figure grows (as natively) and from the key v (the event's time, a frame or so
-// earlier: the run takes the key at its next turn); then back to the editor.
+// shows while the figure grows (as natively) and from the key v (the event's time); then back to
+// the editor.
 async function pageVykdykMs(page) {
   await page.keyboard.press('m');
   await page.waitForTimeout(200);
@@ -255,18 +285,20 @@ try {
   const rounds = 7;
   for (const isolated of [true, false]) {
     const { context, page, threads } = await longWalksPage(isolated);
-    const pageMs = [], keyMs = [], nativeMs = [], ratios = [];
+    const pageMs = [], keyMs = [], nativeMs = [], ratios = [], keyRatios = [];
     for (let i = 0; i < rounds; ++i) {
       const { fromTitle, fromKey } = await pageVykdykMs(page);
       pageMs.push(fromTitle);
       keyMs.push(fromKey);
       nativeMs.push(await nativeVykdykMs(design));
       ratios.push(pageMs.at(-1) / nativeMs.at(-1));
+      keyRatios.push(keyMs.at(-1) / nativeMs.at(-1));
     }
     await context.close();
     console.log(`"Vykdyk" of the long walks (50 contour vectors, 32767 passes), ${threads === 'all' ? `threaded page (${await coresText()})` : 'one-thread page'}: ` +
                 `page ${median(pageMs).toFixed(1)} ms (${median(keyMs).toFixed(1)} ms from the key), native ${median(nativeMs).toFixed(1)} ms, ` +
-                `page / native ${median(ratios).toFixed(2)} (from the growing title on both sides, median of ${rounds} paired rounds; target within 2 for the threaded page)`);
+                `page / native ${median(keyRatios).toFixed(2)} from the key, ${median(ratios).toFixed(2)} from the growing title ` +
+                `(median of ${rounds} paired rounds; target within 1.5 from the key for the threaded page)`);
   }
 } finally {
   rmSync(join(pageDir, 'bench-scripts'), { recursive: true, force: true });

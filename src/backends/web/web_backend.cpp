@@ -29,19 +29,30 @@ constexpr double idleTurnMs = 1000.0 / 24;
 
 // Gives the browser its turn: after ms <= 0 at once (a message to ourselves, which the browser
 // does not slow down as it does short timers), within a frame at the next animation frame (when
-// the browser paints anyway), a longer time or while the page is hidden by a timer.
-EM_ASYNC_JS(void, giveBrowserTurn, (double ms), {
+// the browser paints anyway), a longer time or while the page is hidden by a timer. A turn that
+// may end early ends as soon as wakeRun() is called (a key or pointer event came).
+EM_ASYNC_JS(void, giveBrowserTurn, (double ms, int mayEndEarly), {
   await new Promise(resolve => {
+    let cancel = () => {};
     if (ms <= 0) {
       const channel = new MessageChannel();
       channel.port1.onmessage = () => resolve();
       channel.port2.postMessage(0);
     } else if (ms <= 1000 / 60 + 1 && !document.hidden) {
-      requestAnimationFrame(() => resolve());
+      const frame = requestAnimationFrame(() => resolve());
+      cancel = () => cancelAnimationFrame(frame);
     } else {
-      setTimeout(resolve, ms);
+      const timer = setTimeout(resolve, Math.ceil(ms));  // a timer counts whole milliseconds
+      cancel = () => clearTimeout(timer);
     }
+    Module.fraktalasWake = mayEndEarly ? () => { cancel(); resolve(); } : null;
   });
+  Module.fraktalasWake = null;
+});
+
+// Ends the turn that the run gave the browser, if it may end early.
+EM_JS(void, wakeRun, (), {
+  if (Module.fraktalasWake) Module.fraktalasWake();
 });
 
 // Where the canvas is on the page, in the coordinates of mouse events.
@@ -137,8 +148,9 @@ struct WebBackend::Impl {
   view::Point pagePointToPicture(double x, double y) const;
   bool idle(double now) const { return !input.scriptActive() && now - lastInput >= idleAfterMs; }
   void present();
-  void waitUntil(double until);
-  void yieldFor(double ms);
+  void inputCame();
+  void waitUntil(double until, bool untilInput = false);
+  void yieldFor(double ms, bool untilInput = false);
 
   PollPacer pacer{maxLagMs};
   WindowInput input;
@@ -147,6 +159,7 @@ struct WebBackend::Impl {
   double lastInput = 0;  // when the last key or pointer event came
   int held = 0;          // the buttons of the last pointer event
   bool mouse = mainPointerIsMouse() != 0;  // the last pointer event was a mouse's: the arrow shows
+  bool fresh = false;                       // whether input came since the last poll
 };
 
 namespace {
@@ -176,8 +189,15 @@ WebBackend::Impl::~Impl() {
   listening = nullptr;
 }
 
-void WebBackend::Impl::onKey(const BrowserKey& key, bool repeat) {
+// The run's wait for its next reading ends at once: the program reads the input as it comes.
+void WebBackend::Impl::inputCame() {
   lastInput = emscripten_get_now();
+  fresh = true;
+  wakeRun();
+}
+
+void WebBackend::Impl::onKey(const BrowserKey& key, bool repeat) {
+  inputCame();
   if (isBreakKey(key)) {
     if (!repeat) input.breakPressed();
   } else if (auto translated = translateBrowserKey(key)) {
@@ -187,9 +207,12 @@ void WebBackend::Impl::onKey(const BrowserKey& key, bool repeat) {
 
 // A button held now that was not is a press, one let go a release, each at the event's point.
 void WebBackend::Impl::onPointer(double x, double y, int buttons, bool isMouse) {
-  lastInput = emscripten_get_now();
   mouse = isMouse;
-  if (input.scriptActive()) return;  // the canvas's place is not asked for while a script plays
+  if (input.scriptActive()) {  // the canvas's place is not asked for while a script plays
+    lastInput = emscripten_get_now();
+    return;
+  }
+  inputCame();
   const view::Point at = pagePointToPicture(x, y);
   const int pressed = buttons & ~held, released = held & ~buttons;
   held = buttons;
@@ -211,17 +234,18 @@ void WebBackend::Impl::present() {
   canvas.show(mouse ? input.shownPointer() : std::nullopt);
 }
 
-void WebBackend::Impl::yieldFor(double ms) {
+void WebBackend::Impl::yieldFor(double ms, bool untilInput) {
   present();
-  giveBrowserTurn(ms);
+  giveBrowserTurn(ms, untilInput ? 1 : 0);
   lastTurn = emscripten_get_now();
 }
 
-void WebBackend::Impl::waitUntil(double until) {
-  while (true) {
+// untilInput: or until input comes.
+void WebBackend::Impl::waitUntil(double until, bool untilInput) {
+  while (!(untilInput && fresh)) {
     double now = emscripten_get_now();
     if (now >= until) return;
-    yieldFor(until - now);
+    yieldFor(until - now, untilInput);
   }
 }
 
@@ -236,11 +260,12 @@ void WebBackend::pump(PollKind kind, bool pointerShown) {
   double ready = impl_->pacer.readyAt(kind, now);
   if (ready > now) {
     if (impl_->idle(now)) ready = std::max(ready, impl_->lastTurn + idleTurnMs);
-    impl_->waitUntil(ready);
+    impl_->waitUntil(ready, true);
   } else if (now - impl_->lastTurn >= PollPacer::frameInterval) {
     impl_->yieldFor(0);  // catching up or computing: the page must still answer and paint
   }
   if (kind == PollKind::mouse) ++mouseReadings;
+  impl_->fresh = false;
   impl_->input.read(kind);
 }
 

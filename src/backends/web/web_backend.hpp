@@ -6,9 +6,10 @@
 // Ctrl+Break as the break request (Ctrl+C stays the browser's copy), the program's title as the
 // page's, the browser's clock. Sleeping and the paced busy waits give the browser its turn
 // (Asyncify): an animation frame where the wait is short, a timer where it is longer, while the
-// page is hidden, and for the busy waits once nothing came from the user for a second (30 turns a
+// page is hidden, and for the busy waits once nothing came from the user for a second (24 turns a
 // second then, the readings made up on return; see backends/window/poll_pacer.hpp and
-// web_backend.cpp). With a script, the script drives the input at the window's pace until it is
+// web_backend.cpp); a key or pointer event ends a busy wait's turn at once, so that the program
+// reads it as it comes. With a script, the script drives the input at the window's pace until it is
 // used up; then the user takes over. No emscripten type appears in this header.
 #pragma once
 
