@@ -34,7 +34,7 @@ ViewRect zoomed(double zoom) {
 
 void growView(benchmark::State& state, const std::vector<VectorRec>& element,
               const std::vector<VectorRec>& contour, const ViewRect& view) {
-  const std::vector<DeepElementVector> deep = growingElement(element);
+  const std::vector<DeepElementVector> deep = deepElement(element);
   const DeepLimits limits{view.width() / viewWidth, std::nullopt};
   DeepFigure figure;
   for (auto _ : state) {

@@ -65,7 +65,7 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
   const Placed at{rect, std::min(ask.width / rect.width(), ask.height / rect.height())};
-  const std::vector<DeepElementVector> element = growingElement(design.element);
+  const std::vector<DeepElementVector> element = deepElement(design.element, design.kinds);
   DeepLimits limits{pixels / at.scale, ask.passes, DeepLimits{}.budget, stop};
   const DeepFigure grown = growDeepFigure(element, design.contour, rect, limits);
   ComputedFigure figure;

@@ -16,7 +16,7 @@ struct DeepNode {
   double x1, y1, x2, y2;
   double slot;  // its place in its pass's sequence, from 1, as "Vykdyk" numbers a pass
   bool mirrored;
-  DeepKind kind;
+  Growth kind;
   int contour;  // the contour vector it grew from, from 0
 };
 
@@ -55,8 +55,8 @@ double reachOf(std::span<const DeepElementVector> vectors, double width) {
   double reach = 0.5;
   for (const DeepElementVector& e : vectors) {
     const VectorRec& v = e.vector;
-    if (e.kind == DeepKind::jumps) continue;
-    if (e.kind == DeepKind::stays) {
+    if (e.kind == Growth::jumps) continue;
+    if (e.kind == Growth::stays) {
       reach = std::max(
           {reach, distance(cx, 0, v.x1, v.y1) / width, distance(cx, 0, v.x2, v.y2) / width});
       continue;
@@ -142,8 +142,8 @@ class DeepGrowth {
   // What becomes of a vector in this pass: left out when it is not drawn or cannot reach the
   // view, replaced while it grows and is longer than a pixel, otherwise drawn as it stands.
   Fate fateOf(const DeepNode& node, bool lastPass) const {
-    if (node.kind == DeepKind::jumps || !inReach(node)) return Fate::leaveOut;
-    if (lastPass || node.kind == DeepKind::stays || !(squaredLength(node) > pixelSquared_))
+    if (node.kind == Growth::jumps || !inReach(node)) return Fate::leaveOut;
+    if (lastPass || node.kind == Growth::stays || !(squaredLength(node) > pixelSquared_))
       return Fate::draw;
     return Fate::grow;
   }
@@ -210,9 +210,13 @@ class DeepGrowth {
 
 }  // namespace
 
-std::vector<DeepElementVector> growingElement(std::span<const VectorRec> element) {
+std::vector<DeepElementVector> deepElement(std::span<const VectorRec> element,
+                                           std::span<const VectorKind> kinds) {
   std::vector<DeepElementVector> vectors;
-  for (const VectorRec& v : element) vectors.push_back({v});
+  for (std::size_t i = 0; i < element.size(); ++i) {
+    const VectorKind kind = kindAt(kinds, i);
+    vectors.push_back({element[i], kind.mirrored, kind.growth});
+  }
   return vectors;
 }
 
@@ -229,7 +233,7 @@ DeepFigure growDeepFigure(std::span<const DeepElementVector> element,
   std::vector<DeepNode> level;
   for (const VectorRec& c : contour.empty() ? std::span<const VectorRec>(start) : contour) {
     const int index = static_cast<int>(level.size());
-    level.push_back({c.x1, c.y1, c.x2, c.y2, 1, false, DeepKind::grows, index});
+    level.push_back({c.x1, c.y1, c.x2, c.y2, 1, false, Growth::grows, index});
   }
   return DeepGrowth(normal, view, limits).grow(std::move(level));
 }

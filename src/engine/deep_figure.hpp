@@ -9,18 +9,17 @@
 #include <span>
 #include <vector>
 
+#include "core/vector_kind.hpp"
 #include "core/vector_rec.hpp"
 
 namespace fraktalas {
 
-// How an element vector grows: replaced by a copy of the element (grows), kept as it is in every
-// later pass (stays), or only counted in the element's extent (jumps: neither drawn nor replaced).
-enum class DeepKind : std::uint8_t { grows, stays, jumps };
-
+// An element vector with what it does (core/vector_kind.hpp): whether its copy is the element
+// reflected across the base, and whether it grows, stays or jumps.
 struct DeepElementVector {
   VectorRec vector;
-  bool mirrored = false;  // its copy is the element reflected across the base
-  DeepKind kind = DeepKind::grows;
+  bool mirrored = false;
+  Growth kind = Growth::grows;
 };
 
 // A rectangle of the design's own coordinates (screen pixels of the 640x480 picture).
@@ -57,8 +56,9 @@ struct DeepFigure {
   bool unbounded = false;
 };
 
-// The element as the design holds it, every vector growing and none mirrored.
-std::vector<DeepElementVector> growingElement(std::span<const VectorRec> element);
+// The element with its kinds, as a design holds them (a shorter list leaves the rest plain).
+std::vector<DeepElementVector> deepElement(std::span<const VectorRec> element,
+                                           std::span<const VectorKind> kinds = {});
 
 // Every contour vector (the default start vector when there is none) grown over the normalised
 // element while it is longer than limits.pixel, up to limits.passes; a vector whose copies'

@@ -479,8 +479,8 @@ ViewedFigure viewedFigure(Design design, const std::string& path, const ExportSe
   const PictureSize size = pictureSize(row, settings);
   const double scale = std::min(size.width / view.width(), size.height / view.height());
   ViewedFigure viewed;
-  viewed.grown =
-      growDeepFigure(growingElement(design.element), design.contour, view, {1 / scale, passes});
+  viewed.grown = growDeepFigure(deepElement(design.element, design.kinds), design.contour, view,
+                                {1 / scale, passes});
   viewed.exported.figure = placedInOutput(viewed.grown, view, size, scale);
   viewed.grown.lines.clear();
   viewed.exported.design = std::move(design);

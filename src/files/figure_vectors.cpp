@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <string_view>
 
 #include "files/design_file.hpp"
@@ -46,19 +45,12 @@ void reserveLines(std::string& text, const ComputedFigure& figure) {
   text.reserve(text.size() + figure.lines.size() * 80);
 }
 
-// The shortest text that reads back as the same double.
-std::string doubleText(double value) {
-  char digits[32];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return std::string(digits, end);
-}
-
 void appendView(std::string& text, const VectorsView& view, const ComputedFigure& figure) {
   text += ",\n  \"view\": {\"rect\": [";
   const double corners[] = {view.rect.left, view.rect.top, view.rect.right, view.rect.bottom};
   for (std::size_t i = 0; i < 4; ++i) {
     text += i == 0 ? "" : ", ";
-    text += doubleText(corners[i]);
+    text += shortestText(corners[i]);
   }
   text += "], \"size\": [" + std::to_string(view.width) + ", " + std::to_string(view.height);
   text += "], \"complete\": ";

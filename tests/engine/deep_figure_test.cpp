@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/engine.hpp"
+
 namespace fraktalas {
 namespace {
 
@@ -22,7 +24,7 @@ struct ModelLine {
 struct ModelVector {
   Point a, b;
   bool mirrored = false;
-  DeepKind kind = DeepKind::grows;
+  Growth kind = Growth::grows;
 };
 
 // The figure by the rule alone, with nothing left out: a vector from a to b becomes the element
@@ -39,10 +41,10 @@ std::vector<ModelLine> modelFigure(const std::vector<ModelVector>& element, Poin
     }
   const double width = right - origin.real();
   std::vector<ModelLine> lines;
-  std::function<void(Point, Point, bool, DeepKind, int)> grow = [&](Point a, Point b, bool mirrored,
-                                                                    DeepKind kind, int pass) {
-    if (kind == DeepKind::jumps) return;
-    if (kind == DeepKind::stays || std::abs(b - a) <= pixel || pass == passes) {
+  std::function<void(Point, Point, bool, Growth, int)> grow = [&](Point a, Point b, bool mirrored,
+                                                                  Growth kind, int pass) {
+    if (kind == Growth::jumps) return;
+    if (kind == Growth::stays || std::abs(b - a) <= pixel || pass == passes) {
       lines.push_back({a, b, pass});
       return;
     }
@@ -53,7 +55,7 @@ std::vector<ModelLine> modelFigure(const std::vector<ModelVector>& element, Poin
     for (const ModelVector& e : element)
       grow(put(e.a), put(e.b), mirrored != e.mirrored, e.kind, pass + 1);
   };
-  grow(from, to, false, DeepKind::grows, 0);
+  grow(from, to, false, Growth::grows, 0);
   return lines;
 }
 
@@ -143,9 +145,9 @@ TEST(DeepFigure, GrowsTheRuleWhereTheViewLooks) {
        13},
       {"mirrored copies and a staying vector, in a corner",
        {{{0, 0}, {10, -8}, true},
-        {{10, -8}, {20, -8}, false, DeepKind::stays},
+        {{10, -8}, {20, -8}, false, Growth::stays},
         {{20, -8}, {30, 0}},
-        {{30, 0}, {40, 0}, false, DeepKind::jumps}},
+        {{30, 0}, {40, 0}, false, Growth::jumps}},
        {200, 200},
        {500, 260},
        {200, 150, 320, 230},
@@ -168,9 +170,9 @@ TEST(DeepFigure, LeavesOutWhatCannotReachTheView) {
 // A trunk that stays and a step that jumps, worked out by hand: the element over a base of 40
 // (the jump from (30, 0) to (40, 0) widens it), laid onto (0, 0)-(40, 0) twice.
 TEST(DeepFigure, AStayingTrunkAndAJumpByHand) {
-  const std::vector<DeepElementVector> element = {{{0, 10, 0, 0}, false, DeepKind::stays},
+  const std::vector<DeepElementVector> element = {{{0, 10, 0, 0}, false, Growth::stays},
                                                   {{10, 30, 0, -20}},
-                                                  {{30, 40, 0, 0}, false, DeepKind::jumps}};
+                                                  {{30, 40, 0, 0}, false, Growth::jumps}};
   const VectorRec contour[] = {{0, 40, 0, 0}};
   const DeepFigure figure = growDeepFigure(element, contour, {-100, -100, 100, 100}, {0.001, 2});
   // Pass 1: the trunk (0,0)-(10,0) and the branch (10,0)-(30,-20). Pass 2 lays the element on
@@ -199,9 +201,50 @@ TEST(DeepFigure, AnElementThatDoesNotShrinkStopsAtTheBudget) {
   EXPECT_EQ(figure.lines.size(), 512u) << "pass 9 is the last whose 2^9 vectors fit";
 }
 
+// With no vector short enough to stop at a pixel, the view's growth of a design with kinds is the
+// figure of "Vykdyk" of as many passes: the arrowhead (its outer vectors mirrored) and a tree whose
+// trunk stays, with a jump added, vector for vector within the rounding of single precision.
+TEST(DeepFigure, WithKindsIsTheFigureOfVykdykWhereNothingIsCut) {
+  const struct {
+    const char* name;
+    std::vector<VectorRec> element;
+    std::vector<VectorKind> kinds;
+    VectorRec contour;
+    std::int16_t passes;
+  } cases[] = {
+      {"arrowhead",
+       {{50, 150, 330, 156.79492f},
+        {150, 350, 156.79492f, 156.79492f},
+        {350, 450, 156.79492f, 330}},
+       {{true, Growth::grows}, {}, {true, Growth::grows}},
+       {80, 560, 420, 420},
+       5},
+      {"tree with a jump",
+       {{50, 194, 250, 250}, {194, 410, 250, 142}, {194, 410, 250, 358}, {410, 450, 250, 250}},
+       {{false, Growth::stays}, {}, {}, {false, Growth::jumps}},
+       {320, 320, 470, 170},
+       6},
+  };
+  for (const auto& c : cases) {
+    const VectorRec contour[] = {c.contour};
+    const ComputedFigure vykdyk = computeFigure(c.element, contour, c.passes, c.kinds);
+    const DeepFigure deep = growDeepFigure(deepElement(c.element, c.kinds), contour,
+                                           {-1e4, -1e4, 1e4, 1e4}, {1e-9, c.passes});
+    ASSERT_EQ(deep.lines.size(), vykdyk.lines.size()) << c.name;
+    for (std::size_t i = 0; i < deep.lines.size(); ++i) {
+      const DeepLine& d = deep.lines[i];
+      const VectorRec& v = vykdyk.lines[i].vector;
+      EXPECT_NEAR(d.x1, v.x1, 1e-2) << c.name << " " << i;
+      EXPECT_NEAR(d.y1, v.y1, 1e-2) << c.name << " " << i;
+      EXPECT_NEAR(d.x2, v.x2, 1e-2) << c.name << " " << i;
+      EXPECT_NEAR(d.y2, v.y2, 1e-2) << c.name << " " << i;
+    }
+  }
+}
+
 TEST(DeepFigure, ColoursFollowTheSlotsOfVykdyk) {
   const std::vector<DeepElementVector> element =
-      growingElement(std::vector<VectorRec>{{0, 20, 0, -20}, {20, 40, -20, 0}});
+      deepElement(std::vector<VectorRec>{{0, 20, 0, -20}, {20, 40, -20, 0}});
   const VectorRec contour[] = {{100, 500, 300, 300}};
   const DeepFigure figure = growDeepFigure(element, contour, {0, 0, 640, 480}, {1e-9, 3});
   // round(|sin(slot / 40)| x 14 + 1) for slots 1 to
