@@ -72,6 +72,19 @@ static_assert(
       return true;
     }(),
     "the only shifted chord is Ctrl+Shift+S, and every chord says what it does");
+// A letter whose control code is another key's would fire on that key: Ctrl+H is Backspace's
+// code, Ctrl+I Tab's, Ctrl+M Enter's.
+static_assert(
+    [] {
+      for (const EditorChord& chord : editorChords) {
+        const char code = keys::ctrl(chord.letter);
+        if (chord.letter < 'A' || chord.letter > 'Z' || code == keys::backspace ||
+            code == keys::tab || code == keys::enter || code == keys::esc)
+          return false;
+      }
+      return true;
+    }(),
+    "a chord's letter is A to Z, and its control code is no other key's");
 
 // The row of a key as readKey gives it, or nullptr.
 constexpr const EditorChord* findChord(std::string_view key) {
