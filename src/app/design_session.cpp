@@ -208,9 +208,13 @@ void DesignSession::editElement(Program& program) {
 }
 
 // The page's downloads, or the files: on the worker in the window, here otherwise.
-std::string DesignSession::exportFigure(const Program& program) {
+// With the view beside the picture open, the pair is what it shows.
+std::string DesignSession::exportFigure(Program& program) {
   if (start_.exportPictures) return start_.exportPictures();
-  const std::string started = exports_.start(program.state, file().path);
+  ViewPanel* panel = program.services.viewPanel();
+  const std::optional<ViewAsk> view =
+      panel && panel->isOpen() ? panel->shown() : std::optional<ViewAsk>();
+  const std::string started = exports_.start(program.state, file().path, view);
   if (start_.exportsInBackground) return started;
   return exports_.finished().value_or(started);
 }

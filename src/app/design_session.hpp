@@ -116,7 +116,7 @@ class DesignSession {
             const std::string& verb, const std::string& none);
   void recover(Program& program);
   void editElement(Program& program);
-  std::string exportFigure(const Program& program);
+  std::string exportFigure(Program& program);
   void toggleView(Program& program);
   void placeShown(Program& program, Place place);
   void show(Program& program);

@@ -66,7 +66,10 @@ FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design des
                                         FigureExports::Outcome outcome) {
   std::string path = outcome.base + extensions[0];
   try {
-    const ExportedFigure exported = exportedFigure(std::move(design));
+    const ExportedFigure exported =
+        outcome.settings.view
+            ? viewedFigure(std::move(design), path, outcome.settings, std::nullopt).exported
+            : exportedFigure(std::move(design));
     while (!writePair(drawing, exported, outcome.settings, outcome.base, outcome.own, path)) {
       std::error_code ignored;
       if (outcome.own.erase(outcome.base + extensions[0]))
@@ -80,9 +83,20 @@ FigureExports::Outcome writeFigureFiles(const FigureDrawing& drawing, Design des
   return outcome;
 }
 
-// With the kept settings: "A.svg and A.png (on white, gradient)".
+// The kept settings and what a view of the picture shows, at the view's size.
+ExportSettings pairSettings(ExportSettings kept, const std::optional<ViewAsk>& view) {
+  if (!view) return kept;
+  kept.fit = false;  // the view chooses what is shown
+  kept.view = ViewRect{view->area.left, view->area.top, view->area.right, view->area.bottom};
+  kept.width = view->width;
+  kept.height = view->height;
+  return kept;
+}
+
+// With the kept settings: "A.svg and A.png (on white, gradient)", "(the view, ...)".
 std::string pairNames(const std::string& base, const ExportSettings& settings) {
-  const std::string kept = keptSettingsSummary(settings);
+  std::string kept = keptSettingsSummary(settings);
+  if (settings.view) kept = kept.empty() ? "the view" : "the view, " + kept;
   return shownFileName(base + extensions[0]) + " and " + shownFileName(base + extensions[1]) +
          (kept.empty() ? "" : " (" + kept + ")");
 }
@@ -99,10 +113,16 @@ std::string FigureExports::baseFor(const std::string& wanted) {
 }
 
 std::string FigureExports::start(const ProgramState& state,
-                                 const std::optional<std::string>& designPath) {
+                                 const std::optional<std::string>& designPath,
+                                 const std::optional<ViewAsk>& view) {
   if (busy()) return "still exporting " + running_;
   const std::string wanted = wantedBase(designPath);
-  Outcome begun{wanted, baseFor(wanted), readKeptExportSettings(settingsFile_), written_, {}, {}};
+  Outcome begun{wanted,
+                baseFor(wanted),
+                pairSettings(readKeptExportSettings(settingsFile_), view),
+                written_,
+                {},
+                {}};
   running_ = pairNames(begun.base, begun.settings);
   job_.start([drawing = drawing_, design = designOf(state), begun = std::move(begun)] {
     return writeFigureFiles(*drawing, design, begun);

@@ -15,6 +15,7 @@
 #include "app/export_settings_file.hpp"
 #include "core/program_state.hpp"
 #include "files/figure_drawing.hpp"
+#include "platform/view_panel.hpp"
 
 namespace fraktalas {
 
@@ -36,7 +37,10 @@ class FigureExports {
   // Starts writing both files and says so for the title ("exporting NAME.svg and NAME.png..."; with
   // kept settings, "exporting NAME.svg and NAME.png (on white, gradient)..."), or why not: a file
   // that is not this run's, or an export still running.
-  std::string start(const ProgramState& state, const std::optional<std::string>& designPath);
+  // view: the area and size of the view beside the picture, whose picture the pair is then
+  // (--view's figure at the view's pixels) instead of the whole frame's.
+  std::string start(const ProgramState& state, const std::optional<std::string>& designPath,
+                    const std::optional<ViewAsk>& view = std::nullopt);
   // For the title, what the export that has finished wrote, or why not; nothing while it runs or
   // when none was started.
   std::optional<std::string> finished();

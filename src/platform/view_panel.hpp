@@ -56,6 +56,8 @@ class ViewPanel {
   virtual void show(ViewPicture picture) = 0;
   // Back to the whole picture (Home over the panel does the same).
   virtual void fitWhole() = 0;
+  // The ask of the picture it shows (its area as grown), for Ctrl+E; nothing before the first.
+  virtual std::optional<ViewAsk> shown() const = 0;
 };
 
 }  // namespace fraktalas

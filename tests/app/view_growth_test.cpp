@@ -18,12 +18,13 @@ class FakePanel final : public ViewPanel {
   bool isOpen() const override { return open; }
   void setOpen(bool o) override { open = o; }
   std::optional<ViewAsk> ask() const override { return asking; }
-  void show(ViewPicture picture) override { shown.push_back(std::move(picture)); }
+  void show(ViewPicture picture) override { pictures.push_back(std::move(picture)); }
   void fitWhole() override {}
+  std::optional<ViewAsk> shown() const override { return std::nullopt; }
 
   bool open = true;
   std::optional<ViewAsk> asking = ViewAsk{160, 120, {0, 0, 640, 480}, std::nullopt, false};
-  std::vector<ViewPicture> shown;
+  std::vector<ViewPicture> pictures;
 };
 
 // A Koch curve across the picture: 4 vectors of a third of their base, laid on (80, 240)-(560,
@@ -46,14 +47,14 @@ TEST(ViewGrowth, ShowsACoarsePictureThenTheFullOne) {
   growth.update(panel, kochCurve());
   growth.update(panel, kochCurve());
   growth.update(panel, kochCurve());
-  ASSERT_EQ(panel.shown.size(), 2u) << "one coarse, one full, then nothing new to grow";
+  ASSERT_EQ(panel.pictures.size(), 2u) << "one coarse, one full, then nothing new to grow";
   // 160 pixels of 4 picture pixels: the contour vector is 120 panel pixels long, so vectors
   // of 4 pixels stop at pass 4 (120 / 81 < 4 <= 120 / 27) and of one pixel at pass 5.
-  EXPECT_EQ(panel.shown[0].deepestPass, 4);
-  EXPECT_EQ(panel.shown[0].vectors, 256);
-  EXPECT_EQ(panel.shown[1].deepestPass, 5);
-  EXPECT_EQ(panel.shown[1].vectors, 1024);
-  for (const ViewPicture& picture : panel.shown) {
+  EXPECT_EQ(panel.pictures[0].deepestPass, 4);
+  EXPECT_EQ(panel.pictures[0].vectors, 256);
+  EXPECT_EQ(panel.pictures[1].deepestPass, 5);
+  EXPECT_EQ(panel.pictures[1].vectors, 1024);
+  for (const ViewPicture& picture : panel.pictures) {
     EXPECT_EQ(picture.pixels.size(), 160u * 120u);
     EXPECT_GT(lit(picture), 120u) << "the curve crosses the panel";
     EXPECT_EQ(picture.ask, *panel.asking);
@@ -66,18 +67,18 @@ TEST(ViewGrowth, GrowsAgainForANewAskOrDesignAndNotWhenClosed) {
   for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
   panel.asking->passes = 2;
   for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
-  ASSERT_EQ(panel.shown.size(), 4u);
-  EXPECT_EQ(panel.shown.back().deepestPass, 2);
-  EXPECT_EQ(panel.shown.back().vectors, 16);
+  ASSERT_EQ(panel.pictures.size(), 4u);
+  EXPECT_EQ(panel.pictures.back().deepestPass, 2);
+  EXPECT_EQ(panel.pictures.back().vectors, 16);
   Design longer = kochCurve();
   longer.contour.push_back({560, 560, 240, 400});
   for (int i = 0; i < 2; ++i) growth.update(panel, longer);
-  ASSERT_EQ(panel.shown.size(), 6u);
-  EXPECT_EQ(panel.shown.back().vectors, 32);
+  ASSERT_EQ(panel.pictures.size(), 6u);
+  EXPECT_EQ(panel.pictures.back().vectors, 32);
   panel.open = false;
   panel.asking->passes = 3;
   growth.update(panel, longer);
-  EXPECT_EQ(panel.shown.size(), 6u);
+  EXPECT_EQ(panel.pictures.size(), 6u);
 }
 
 // Pass 5 in the sixth colour of the palette (brown, 170, 85, 0); with the overlay, pass 4 in dark
@@ -88,8 +89,8 @@ TEST(ViewGrowth, ColoursByPassAndThePassBefore) {
   panel.asking->overlay = true;
   ViewGrowth growth(drawing, false);
   for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
-  ASSERT_EQ(panel.shown.size(), 2u);
-  const ViewPicture& full = panel.shown[1];
+  ASSERT_EQ(panel.pictures.size(), 2u);
+  const ViewPicture& full = panel.pictures[1];
   EXPECT_EQ(full.vectors, 1024) << "the overlay's vectors are not counted";
   std::size_t brown = 0, grey = 0, other = 0;
   for (std::uint32_t p : full.pixels) {
@@ -113,8 +114,8 @@ TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
   panel.asking = ViewAsk{200, 100, {}, 1, true};
   ViewGrowth growth(drawing, false);
   growth.update(panel, kochCurve());
-  ASSERT_EQ(panel.shown.size(), 1u);
-  const ViewArea area = panel.shown[0].ask.area;
+  ASSERT_EQ(panel.pictures.size(), 1u);
+  const ViewArea area = panel.pictures[0].ask.area;
   // The curve spans x 80..560 and y 240 - 26 x 480 / 90 .. 240 at every pass (its apex is the
   // highest point): with a margin of a twentieth of 480 it is 528 wide, as a 2:1 area 264 high,
   // centred on the box.
@@ -122,7 +123,7 @@ TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
   EXPECT_NEAR(area.right, 584, 1e-9);
   EXPECT_NEAR((area.top + area.bottom) / 2, 240 - 13.0 * 480 / 90, 1e-4);
   EXPECT_NEAR(area.bottom - area.top, 264, 1e-9);
-  EXPECT_TRUE(panel.shown[0].ask.fitted);
+  EXPECT_TRUE(panel.pictures[0].ask.fitted);
 }
 
 }  // namespace

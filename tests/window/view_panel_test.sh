@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The view beside the picture: Ctrl+L widens the window by the picture's width and the panel
 # shows the design's figure; the wheel over it zooms and a drag pans it, neither reaching the
-# element editor (no vector is drawn); the next run opens with the view as this one left it, and
+# element editor (no vector is drawn); Ctrl+E writes what it shows; the next run opens with the view as this one left it, and
 # its 640x480 picture beside the view is pixel for pixel the headless screenshot of the same
 # script; Ctrl+L closes it and the window is as wide as before.
 # Usage: view_panel_test.sh PATH_TO_fraktalas
@@ -10,7 +10,8 @@ source "$(dirname "$0")/xvfb_session.sh" "$1" md5sum compare
 start_display 2600x1100
 # The view's being open is kept here between the runs.
 export XDG_CONFIG_HOME="$work/config"
-design="$(realpath "$(dirname "$0")/../../demos/tree.json")"
+cp "$(dirname "$0")/../../demos/tree.json" "$work/tree.json"
+design="$work/tree.json"
 cd "$work"
 # A vector more, "Vykdyk", the figure waiting for its click; the arrow at the corner, on black.
 printf 'move 110 250\ndown\nmove 190 250\nup\nkey m\nkey v\nwait 2\nmove 639 479\nwait 2\n' > figure.txt
@@ -56,6 +57,12 @@ xdotool mouseup --window "$window" 1
 xdotool key --window "$window" Home
 wait_until 10 "the drag or Home reached the editor" \
   title_has "element 4/50, contour 1, 5 passes, D 1.977 - view opened"
+# Ctrl+E with the view open writes what it shows, at its size.
+xdotool key --window "$window" ctrl+e
+wait_until 60 "Ctrl+E did not say it exported the view" title_has "exported tree.svg and tree.png (the view"
+shown=$(identify -format %wx%h tree.png)
+[ "$shown" != 2560x1920 ] && [ "${shown%x*}" -le "$width" ] ||
+  fail "Ctrl+E's PNG is $shown, not the view's size"
 end_with_break
 
 # The next run opens with the view; the picture beside it is the headless screenshot's.

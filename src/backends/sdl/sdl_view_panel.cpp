@@ -84,6 +84,11 @@ void SdlViewPanel::show(ViewPicture picture) {
   changed_ = true;
 }
 
+std::optional<ViewAsk> SdlViewPanel::shown() const {
+  if (!open_ || !picture_) return std::nullopt;
+  return shown_.ask;
+}
+
 void SdlViewPanel::fitWhole() {
   navigation_.fitWhole();
   changed_ = true;

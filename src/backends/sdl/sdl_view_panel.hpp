@@ -28,6 +28,7 @@ class SdlViewPanel final : public ViewPanel {
   std::optional<ViewAsk> ask() const override;
   void show(ViewPicture picture) override;
   void fitWhole() override;
+  std::optional<ViewAsk> shown() const override;
 
   // The width of the output that the picture and the strip take; the panel has the rest.
   int pictureAreaWidth(int outputWidth, int outputHeight, bool broken) const;
