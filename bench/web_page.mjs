@@ -122,12 +122,12 @@ const countPuts = () => {
   window.canvasTurns = 0;
   let last = -Infinity;
   const put = CanvasRenderingContext2D.prototype.putImageData, fill = CanvasRenderingContext2D.prototype.fillRect;
-  const counted = original => function (...args) {
+  const counted = draw => function (...args) {
     ++window.canvasPuts;
     const now = performance.now();
     if (now - last >= 1) ++window.canvasTurns;
     last = now;
-    return original.apply(this, args);
+    return draw.apply(this, args);
   };
   CanvasRenderingContext2D.prototype.putImageData = counted(put);
   CanvasRenderingContext2D.prototype.fillRect = counted(fill);
