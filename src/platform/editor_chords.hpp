@@ -52,9 +52,8 @@ inline constexpr EditorChord editorChords[] = {
     {'Y', false, ChordAction::redo, true, "redoes; so does Ctrl+Shift+Z"},
     {'R', false, ChordAction::recover, false, "opens the design a run kept unsaved, as --recover"},
     {'D', false, ChordAction::editElement, true,
-     "the element's edit mode: pick, drag an end, delete, split, turn round, mirror, kind"},
-    {'L', false, ChordAction::view, false,
-     "opens or closes the view beside the picture: the wheel zooms, a drag pans", "",
+     "edit mode: drag, delete, split, turn, mirror, kind"},
+    {'L', false, ChordAction::view, false, "opens or closes the view beside the picture", "",
      "says that the view beside the picture is the window's"},
     {'C', false, ChordAction::breakRun, false, "ends the program at any moment"},
 };
