@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
+#include "bench_files.hpp"
 #include "full_figure.hpp"
 
 namespace fraktalas::bench {
@@ -30,9 +30,7 @@ BENCHMARK(BM_ComputeFullFigure)
 void exportFull(benchmark::State& state, const char* extension, ExportSettings settings) {
   const ComputedFigure& figure = fullFigure(state.range(0));
   const ExportedFigure exported{{}, figure};
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("fraktalas-bench-" + std::to_string(::getpid()) + extension))
-                               .string();
+  const std::string path = benchFile(extension);
   for (auto _ : state) exportFigure(drawing, exported, path, settings);
   state.counters["lines"] = static_cast<double>(figure.lines.size());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));

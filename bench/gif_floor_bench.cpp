@@ -25,6 +25,7 @@
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "alternating_rounds.hpp"
+#include "bench_files.hpp"
 #include "full_figure.hpp"
 #include "platform/rgb8.hpp"
 
@@ -103,17 +104,6 @@ void writePlainGif(const std::string& path, PlainFrames& f) {
   if (EGifCloseFile(gif, &error) == GIF_ERROR) throw std::runtime_error(GifErrorString(error));
 }
 
-std::string benchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          ("fraktalas-bench-" + std::to_string(::getpid()) + name))
-      .string();
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void BM_GifPlainFloor(benchmark::State& state) {
   PlainFrames frames = plainFrames(fullFigure(state.range(0)), {});
   const std::string path = benchFile("-floor.gif");
@@ -135,7 +125,7 @@ void BM_GifExportBesideFloor(benchmark::State& state) {
   const std::string exported = benchFile("-export.gif"), floor = benchFile("-floor.gif");
   exportFigure(drawing, figure, exported, exact);
   writePlainGif(floor, frames);
-  if (contents(exported) != contents(floor))
+  if (fileContents(exported) != fileContents(floor))
     state.SkipWithError("the export and the floor wrote different files");
   AlternatingRounds rounds;
   for (auto _ : state)

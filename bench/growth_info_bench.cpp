@@ -18,6 +18,7 @@
 #include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "files/drawing/in_process_drawing.hpp"
+#include "bench_files.hpp"
 #include "full_figure.hpp"
 #include "platform/file_writer.hpp"
 
@@ -25,12 +26,6 @@ namespace fraktalas::bench {
 namespace {
 
 const InProcessDrawing drawing;
-
-std::string benchFile(const std::string& name) {
-  return (std::filesystem::temp_directory_path() /
-          ("fraktalas-bench-" + std::to_string(::getpid()) + name))
-      .string();
-}
 
 int exportCommand(std::vector<std::string_view> arguments) {
   return runExportCommand(arguments, drawing);

@@ -22,6 +22,7 @@
 #include "app/design_state.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
+#include "bench_files.hpp"
 #include "full_figure.hpp"
 
 namespace fraktalas::bench {
@@ -55,17 +56,6 @@ void writeFloorCsv(const std::string& path, const ComputedFigure& figure) {
   std::filesystem::rename(temporary, path);
 }
 
-std::string benchFile(const std::string& name) {
-  return (std::filesystem::temp_directory_path() /
-          ("fraktalas-bench-" + std::to_string(::getpid()) + name))
-      .string();
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // range(0): the element of full_figure.hpp; range(1): 0 for .csv, 1 for .vectors.json.
 void BM_VectorsExportBesideFloor(benchmark::State& state) {
   BenchProgram b;
@@ -75,7 +65,7 @@ void BM_VectorsExportBesideFloor(benchmark::State& state) {
   const std::string floor = benchFile("-floor.csv");
   exportFigure(drawing, figure, exported, {});
   writeFloorCsv(floor, figure.figure);
-  if (state.range(1) == 0 && contents(exported) != contents(floor))
+  if (state.range(1) == 0 && fileContents(exported) != fileContents(floor))
     state.SkipWithError("the export and the floor wrote different files");
   AlternatingRounds rounds;
   for (auto _ : state)
