@@ -5,23 +5,20 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "support/environment_guard.hpp"
 #include "support/temp_folder.hpp"
+#include "support/wait_for.hpp"
 
 namespace fraktalas {
 namespace {
 
 void runToEnd(ChildProcess& child) {
-  for (int i = 0; i < 10000 && !child.poll(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(child.poll()) << "the child did not end";
+  ASSERT_TRUE(testing::waitFor([&] { return child.poll(); })) << "the child did not end";
 }
 
 TEST(ChildProcess, HandsEveryArgumentOverAsItIs) {
@@ -65,9 +62,8 @@ TEST(ChildProcess, EndsAChildStillRunning) {
   {
     ChildProcess child("/bin/sh", {"-c", "echo $$ >" + pidFile + ".new && mv " + pidFile + ".new " +
                                              pidFile + " && exec sleep 100000"});
-    for (int i = 0; i < 10000 && !std::filesystem::exists(pidFile); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(std::filesystem::exists(pidFile)) << "the child did not start in 10 s";
+    ASSERT_TRUE(testing::waitFor([&] { return std::filesystem::exists(pidFile); }))
+        << "the child did not start in 10 s";
     pid = std::stoi(testing::fileContents(pidFile));
     ASSERT_EQ(::kill(pid, 0), 0) << "the child is not running";
   }
@@ -91,14 +87,11 @@ TEST(ChildProcess, KillsAChildThatIgnoresTheEndingSignal) {
   {
     ChildProcess child("/bin/sh",
                        {"-c", "trap '' TERM; sleep 100000 & echo $$ $!; while :; do wait; done"});
-    for (int i = 0; i < 10000 && !child.output().ends_with('\n') && !child.poll(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    testing::waitFor([&] { return child.output().ends_with('\n') || child.poll(); });
     ASSERT_EQ(std::sscanf(child.output().c_str(), "%d %d", &shell, &started), 2) << child.output();
   }
   EXPECT_TRUE(ended(shell));
-  for (int i = 0; i < 10000 && !ended(started); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(ended(started));
+  EXPECT_TRUE(testing::waitFor([&] { return ended(started); }));
 }
 
 TEST(FindProgram, LooksInTheFoldersOfThePath) {

@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "support/environment_guard.hpp"
 #include "support/temp_folder.hpp"
+#include "support/wait_for.hpp"
 
 namespace fraktalas {
 namespace {
@@ -39,11 +39,8 @@ class SilentBus {
 
 ChooserOutcome answer(FileChooser& chooser) {
   ChooserOutcome outcome;
-  for (int i = 0; i < 30000; ++i) {
-    outcome = chooser.poll();
-    if (outcome.state != State::pending) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  testing::waitFor([&] { return (outcome = chooser.poll()).state != State::pending; },
+                   std::chrono::seconds(30));
   return outcome;
 }
 

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/environment_guard.hpp"
 #include "support/temp_folder.hpp"
+#include "support/wait_for.hpp"
 
 namespace fraktalas {
 namespace {
@@ -49,11 +48,7 @@ class ZenityChooserTest : public ::testing::Test {
 
   static ChooserOutcome answer(FileChooser& chooser) {
     ChooserOutcome outcome;
-    for (int i = 0; i < 10000; ++i) {
-      outcome = chooser.poll();
-      if (outcome.state != State::pending) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testing::waitFor([&] { return (outcome = chooser.poll()).state != State::pending; });
     return outcome;
   }
 
