@@ -1,61 +1,29 @@
 #include "app/view_growth.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
 #include "engine/deep_figure.hpp"
-#include "engine/figure_numbers.hpp"
-#include "platform/screen.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas {
 
 namespace {
 
-// The box of the figure that "Vykdyk" grows, with a margin of a twentieth of its larger side,
-// widened to the panel's aspect; the 640x480 picture for a figure without a box.
+// The box of the figure that "Vykdyk" grows with a margin, widened to the panel's aspect
+// (fittedView); the 640x480 picture for a figure without a box.
 ViewArea wholeFigure(const Design& design, int width, int height) {
-  const std::optional<FigureBox> box =
-      figureNumbers(design.element, design.contour, design.iterationCount).box;
-  double left = 0, top = 0, w = Screen::width, h = Screen::height;
-  if (box && std::isfinite(box->right - box->left) && std::isfinite(box->bottom - box->top)) {
-    const double margin = std::max({box->right - box->left, box->bottom - box->top, 1.0}) / 20;
-    left = box->left - margin;
-    top = box->top - margin;
-    w = box->right - box->left + 2 * margin;
-    h = box->bottom - box->top + 2 * margin;
-  }
-  const double unit = std::max(w / width, h / height);
-  const double cx = left + w / 2, cy = top + h / 2;
-  return {cx - unit * width / 2, cy - unit * height / 2, cx + unit * width / 2,
-          cy + unit * height / 2};
+  const FigureView fitted =
+      fittedView(computeFigure(design.element, design.contour, design.iterationCount, design.kinds),
+                 width, height);
+  return {fitted.left, fitted.top, fitted.left + width / fitted.scale,
+          fitted.top + height / fitted.scale};
 }
-
-}  // namespace
-
-namespace {
 
 // The colour of a pass: the fifteen colours of the palette but black, one after another.
 int passColour(int pass) { return 1 + pass % 15; }
 constexpr int overlayColour = 8;  // dark grey
-
-struct Placed {
-  ViewRect rect;
-  double scale = 1;
-};
-
-// The lines in the panel's pixels, in colour when given, otherwise in their own.
-void place(ComputedFigure& figure, const DeepFigure& grown, const Placed& at, bool byPass,
-           std::optional<int> colour = std::nullopt) {
-  const auto x = [&](double v) { return static_cast<float>((v - at.rect.left) * at.scale); };
-  const auto y = [&](double v) { return static_cast<float>((v - at.rect.top) * at.scale); };
-  for (const DeepLine& l : grown.lines)
-    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)},
-                            colour   ? *colour
-                            : byPass ? passColour(l.pass)
-                                     : l.colour});
-}
 
 }  // namespace
 
@@ -64,19 +32,22 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   if (ask.fitted) ask.area = wholeFigure(design, ask.width, ask.height);
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
-  const Placed at{rect, std::min(ask.width / rect.width(), ask.height / rect.height())};
+  const double scale = std::min(ask.width / rect.width(), ask.height / rect.height());
   const std::vector<DeepElementVector> element = deepElement(design.element, design.kinds);
-  DeepLimits limits{pixels / at.scale, ask.passes, DeepLimits{}.budget, stop};
+  DeepLimits limits{pixels / scale, ask.passes, DeepLimits{}.budget, stop};
   const DeepFigure grown = growDeepFigure(element, design.contour, rect, limits);
   ComputedFigure figure;
   if (ask.overlay && grown.deepestPass > 0) {
     limits.passes = grown.deepestPass - 1;
-    place(figure, growDeepFigure(element, design.contour, rect, limits), at, false, overlayColour);
+    figure = placedInOutput(growDeepFigure(element, design.contour, rect, limits), rect, scale);
+    for (FigureLine& line : figure.lines) line.colour = overlayColour;
   }
-  place(figure, grown, at, ask.byPass);
-  FigureView view = frameView(ask.width, ask.height);
-  view.scale = 1;
-  view.left = view.top = 0;
+  ComputedFigure placed = placedInOutput(grown, rect, scale);
+  if (ask.byPass)
+    for (std::size_t i = 0; i < placed.lines.size(); ++i)
+      placed.lines[i].colour = passColour(grown.lines[i].pass);
+  figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
+  FigureView view = outputView(ask.width, ask.height);
   view.lineWidth = 1;
   ViewPicture picture{ask,
                       drawing.drawPixels(figure, view),

@@ -174,14 +174,6 @@ PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   return {width, height};
 }
 
-// A view's figure is already in the output's coordinates; its lines are as wide as the frame's.
-FigureView outputView(PictureSize size) {
-  FigureView view = frameView(size.width, size.height);
-  view.scale = 1;
-  view.left = view.top = 0;
-  return view;
-}
-
 constexpr double pointsPerMm = 72 / 25.4;
 
 // The picture in whole output units and its page: the size asked for or the format's own, or a
@@ -232,7 +224,7 @@ FigureView pictureView(const FormatRow& row, const ComputedFigure& figure,
                        const ExportSettings& settings) {
   // On paper the figure itself fills the sheet inside its margins.
   const PictureSize size = pictureArea(row, settings).size;
-  if (settings.view) return outputView(size);
+  if (settings.view) return outputView(size.width, size.height);
   return settings.fit || settings.paper ? fittedView(figure, size.width, size.height)
                                         : frameView(size.width, size.height);
 }
@@ -455,21 +447,6 @@ const FormatRow& checkedRow(const std::string& path, const ExportSettings& setti
   return row;
 }
 
-// The view's rectangle as large as fits in the output, centred: its lines in output units.
-ComputedFigure placedInOutput(const DeepFigure& grown, const ViewRect& view, PictureSize size,
-                              double scale) {
-  const double left = (size.width - view.width() * scale) / 2;
-  const double top = (size.height - view.height() * scale) / 2;
-  const auto x = [&](double v) { return static_cast<float>((v - view.left) * scale + left); };
-  const auto y = [&](double v) { return static_cast<float>((v - view.top) * scale + top); };
-  ComputedFigure figure;
-  figure.lines.reserve(grown.lines.size());
-  for (const DeepLine& l : grown.lines)
-    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour});
-  figure.overflow = grown.budgetReached;
-  return figure;
-}
-
 }  // namespace
 
 ViewedFigure viewedFigure(Design design, const std::string& path, const ExportSettings& settings,
@@ -481,7 +458,11 @@ ViewedFigure viewedFigure(Design design, const std::string& path, const ExportSe
   ViewedFigure viewed;
   viewed.grown = growDeepFigure(deepElement(design.element, design.kinds), design.contour, view,
                                 {1 / scale, passes});
-  viewed.exported.figure = placedInOutput(viewed.grown, view, size, scale);
+  // The view's rectangle as large as fits in the output, centred.
+  viewed.exported.figure =
+      placedInOutput(viewed.grown, view, scale, (size.width - view.width() * scale) / 2,
+                     (size.height - view.height() * scale) / 2);
+  viewed.exported.figure.overflow = viewed.grown.budgetReached;
   viewed.grown.lines.clear();
   viewed.exported.design = std::move(design);
   return viewed;

@@ -56,6 +56,24 @@ FigureView frameView(int width, int height) {
   return viewOf(0, 0, Screen::width, Screen::height, width, height);
 }
 
+FigureView outputView(int width, int height) {
+  FigureView view = frameView(width, height);
+  view.scale = 1;
+  view.left = view.top = 0;
+  return view;
+}
+
+ComputedFigure placedInOutput(const DeepFigure& grown, const ViewRect& view, double scale,
+                              double left, double top) {
+  const auto x = [&](double v) { return static_cast<float>((v - view.left) * scale + left); };
+  const auto y = [&](double v) { return static_cast<float>((v - view.top) * scale + top); };
+  ComputedFigure figure;
+  figure.lines.reserve(grown.lines.size());
+  for (const DeepLine& l : grown.lines)
+    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour});
+  return figure;
+}
+
 FigureView fittedView(const ComputedFigure& figure, int width, int height) {
   const ComputedFigure* const one[] = {&figure};
   return fittedView(one, width, height);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/deep_figure.hpp"
 #include "engine/engine.hpp"
 
 namespace fraktalas {
@@ -30,6 +31,13 @@ struct FigureView {
 
 // The 640x480 frame in the middle of the output, as large as fits.
 FigureView frameView(int width, int height);
+// For a figure already in the output's units (a view's): a scale of one from the output's corner,
+// the lines as wide as the frame's.
+FigureView outputView(int width, int height);
+// A deep figure's lines in the output's units: the rectangle view scaled by scale, its corner at
+// (left, top) of the output, each line in its own colour.
+ComputedFigure placedInOutput(const DeepFigure& grown, const ViewRect& view, double scale,
+                              double left = 0, double top = 0);
 // The figure's bounding box with a margin of a twentieth of its larger side (at least two screen
 // pixels), grown to the output's aspect, as large as fits; the whole frame for a figure without
 // finite points. The line width stays that of the whole frame.
