@@ -3,6 +3,7 @@
 #include "app/file_messages.hpp"
 #include "app/recovery_files.hpp"
 #include "files/design_file.hpp"
+#include "platform/file_writer.hpp"
 
 namespace fraktalas {
 namespace {
@@ -49,7 +50,7 @@ DesignStart openDesign(const std::optional<std::string>& path, bool recover,
   std::error_code error;
   // Only a name that is free, or a link to a free name, is a new file; a loop of links is read and
   // refused.
-  if (fs::exists(fs::symlink_status(*path, error)) &&
+  if (nameTaken(*path) &&
       (fs::exists(*path, error) || error != std::errc::no_such_file_or_directory)) {
     start.design = readDesignFile(*path);
     start.stamp = fileStamp(*path);

@@ -20,6 +20,7 @@
 #include "files/kept_view_setting.hpp"
 #include "platform/console.hpp"
 #include "platform/editor_chords.hpp"
+#include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
 #include "platform/utf8_text.hpp"
 
@@ -312,8 +313,7 @@ void DesignSession::write(const Program& program, const std::string& path,
                           const std::string& note) {
   const Design design = designOf(program.state);
   DesignFile& current = file();
-  std::error_code unknown;
-  const bool created = !fs::exists(fs::symlink_status(path, unknown));  // then say where
+  const bool created = !nameTaken(path);  // then say where
   try {
     const std::string written = writer(design);
     current = DesignFile{written, design, fileStamp(written), false, current.unnamed};

@@ -9,6 +9,7 @@
 #include "files/figure_export.hpp"
 #include "files/kept_export_settings.hpp"
 #include "platform/console.hpp"
+#include "platform/file_writer.hpp"
 
 namespace fraktalas {
 
@@ -27,13 +28,8 @@ std::string wantedBase(const std::optional<std::string>& designPath) {
   return path.string();
 }
 
-bool exists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
 bool mayWrite(const std::string& path, const std::set<std::string>& own) {
-  return own.contains(path) || !exists(path);
+  return own.contains(path) || !nameTaken(path);
 }
 
 // The first of WANTED, WANTED-2, WANTED-3, ... whose files are this run's or free.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/design_file.hpp"
+#include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
 
 namespace fraktalas {
@@ -80,7 +81,7 @@ void renumber(const fs::path& folder, const std::vector<RecoveryFile>& files) {
     const std::string rest = dash == std::string::npos ? suffix : name.substr(dash);
     const fs::path renamed = folder / (prefix + std::to_string(++counter) + rest);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(renamed, error))) fs::rename(file.path, renamed, error);
+    if (!nameTaken(renamed)) fs::rename(file.path, renamed, error);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "files/design_file.hpp"
+#include "platform/file_writer.hpp"
 
 namespace fraktalas {
 namespace {
@@ -31,8 +32,7 @@ bool writableFolder(const std::string& folder) {
 std::string freeDesignName(const fs::path& folder) {
   for (int n = 1;; ++n) {
     const std::string path = designName(folder, n);
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) return path;
+    if (!nameTaken(path)) return path;
   }
 }
 
@@ -54,8 +54,7 @@ std::string createDesignFileAfter(const std::string& chosen, const Design& desig
 }
 
 bool readOnlyPlace(const std::string& path) {
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(path, error))) return false;
+  if (!nameTaken(path)) return false;
   return ::access(path.c_str(), W_OK) != 0 || !writableFolder(folderOf(path));
 }
 

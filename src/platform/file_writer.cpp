@@ -89,6 +89,11 @@ StreamWriteError::StreamWriteError(int error)
     : std::runtime_error(std::string("the stream takes no more: ") + std::strerror(error)),
       error_(error) {}
 
+bool nameTaken(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce) {
   if (path.empty()) fail(path, "no file name");
   if (path == "-") {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,10 @@ class StreamWriteError : public std::runtime_error {
 // produce writes the file's contents to the stream it is given; whatever it throws is passed on
 // after the temporary file is removed, a StreamWriteError as a FileWriteError. Throws
 // FileWriteError.
+// Whether something has the name: a file, a folder, or a link, even one to nothing (which a file
+// written there would follow). A name that cannot be looked at counts as free.
+bool nameTaken(const std::filesystem::path& path);
+
 void writeFileWhole(const std::string& path, const std::function<void(std::FILE*)>& produce);
 void writeFileWhole(const std::string& path, std::string_view bytes);
 
