@@ -6,98 +6,72 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <functional>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "support/kinds_model.hpp"
 
 namespace fraktalas {
 namespace {
 
 using Point = std::complex<double>;
 
-struct ModelLine {
-  Point a, b;
-  int pass;
-};
-
-struct ModelVector {
+// An element vector of a case: its ends and what it does.
+struct ElementVector {
   Point a, b;
   bool mirrored = false;
   Growth kind = Growth::grows;
 };
 
-// The figure by the rule alone, with nothing left out: a vector from a to b becomes the element
-// put onto it by z -> a + (b - a) z / width (z conjugated for a mirrored vector), every point of
-// the element taken from its leftmost end point, while it is longer than `pixel`.
-std::vector<ModelLine> modelFigure(const std::vector<ModelVector>& element, Point from, Point to,
-                                   double pixel, int passes) {
-  Point origin = element[0].a;
-  double right = element[0].a.real();
-  for (const ModelVector& e : element)
-    for (Point p : {e.a, e.b}) {
-      if (p.real() < origin.real()) origin = p;
-      right = std::max(right, p.real());
-    }
-  const double width = right - origin.real();
-  std::vector<ModelLine> lines;
-  std::function<void(Point, Point, bool, Growth, int)> grow = [&](Point a, Point b, bool mirrored,
-                                                                  Growth kind, int pass) {
-    if (kind == Growth::jumps) return;
-    if (kind == Growth::stays || std::abs(b - a) <= pixel || pass == passes) {
-      lines.push_back({a, b, pass});
-      return;
-    }
-    const auto put = [&](Point z) {
-      const Point local = (z - origin) / width;
-      return a + (b - a) * (mirrored ? std::conj(local) : local);
-    };
-    for (const ModelVector& e : element)
-      grow(put(e.a), put(e.b), mirrored != e.mirrored, e.kind, pass + 1);
-  };
-  grow(from, to, false, Growth::grows, 0);
-  return lines;
-}
-
-std::vector<DeepElementVector> deepElement(const std::vector<ModelVector>& element) {
-  std::vector<DeepElementVector> vectors;
-  for (const ModelVector& e : element)
-    vectors.push_back({{static_cast<float>(e.a.real()), static_cast<float>(e.b.real()),
-                        static_cast<float>(e.a.imag()), static_cast<float>(e.b.imag())},
-                       e.mirrored,
-                       e.kind});
+std::vector<VectorRec> vectorsOf(const std::vector<ElementVector>& element) {
+  std::vector<VectorRec> vectors;
+  for (const ElementVector& e : element)
+    vectors.push_back({static_cast<float>(e.a.real()), static_cast<float>(e.b.real()),
+                       static_cast<float>(e.a.imag()), static_cast<float>(e.b.imag())});
   return vectors;
 }
 
+std::vector<VectorKind> kindsOf(const std::vector<ElementVector>& element) {
+  std::vector<VectorKind> kinds;
+  for (const ElementVector& e : element) kinds.push_back({e.mirrored, e.kind});
+  return kinds;
+}
+
+using ModelLine = testing::ModelVector;
+
 bool sameLine(const DeepLine& line, const ModelLine& model) {
-  const double tolerance = 1e-6 * (1 + std::abs(model.a));
-  return std::abs(Point(line.x1, line.y1) - model.a) < tolerance &&
-         std::abs(Point(line.x2, line.y2) - model.b) < tolerance;
+  const double tolerance = 1e-6 * (1 + std::abs(model.start));
+  return std::abs(Point(line.x1, line.y1) - model.start) < tolerance &&
+         std::abs(Point(line.x2, line.y2) - model.end) < tolerance;
 }
 
 bool middleIn(const ModelLine& line, const ViewRect& view) {
-  const Point m = (line.a + line.b) / 2.0;
+  const Point m = (line.start + line.end) / 2.0;
   return m.real() >= view.left && m.real() <= view.right && m.imag() >= view.top &&
          m.imag() <= view.bottom;
 }
 
 // Every model vector whose middle lies in the view is grown; every grown vector is the model's.
-void expectTheModelInView(const std::vector<ModelVector>& element, Point from, Point to,
+void expectTheModelInView(const std::vector<ElementVector>& element, Point from, Point to,
                           const ViewRect& view, double pixel, int passes, const char* name) {
-  const std::vector<ModelLine> model = modelFigure(element, from, to, pixel, passes);
   const VectorRec contour[] = {{static_cast<float>(from.real()), static_cast<float>(to.real()),
                                 static_cast<float>(from.imag()), static_cast<float>(to.imag())}};
+  const std::vector<VectorRec> vectors = vectorsOf(element);
+  const std::vector<VectorKind> kinds = kindsOf(element);
+  const std::vector<ModelLine> model =
+      testing::modelFigure(testing::kindsModel(vectors, kinds), contour[0], passes, pixel);
   const DeepFigure figure =
-      growDeepFigure(deepElement(element), contour, view, {pixel, passes, 100'000'000});
+      growDeepFigure(deepElement(vectors, kinds), contour, view, {pixel, passes, 100'000'000});
   std::vector<std::size_t> byStart(model.size());
   for (std::size_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
-  std::sort(byStart.begin(), byStart.end(),
-            [&](std::size_t a, std::size_t b) { return model[a].a.real() < model[b].a.real(); });
+  std::sort(byStart.begin(), byStart.end(), [&](std::size_t a, std::size_t b) {
+    return model[a].start.real() < model[b].start.real();
+  });
   std::vector<bool> found(model.size());
   for (const DeepLine& line : figure.lines) {
     auto at = std::lower_bound(byStart.begin(), byStart.end(), line.x1 - 1e-3,
-                               [&](std::size_t i, double x) { return model[i].a.real() < x; });
-    while (at != byStart.end() && model[*at].a.real() <= line.x1 + 1e-3 &&
+                               [&](std::size_t i, double x) { return model[i].start.real() < x; });
+    while (at != byStart.end() && model[*at].start.real() <= line.x1 + 1e-3 &&
            !sameLine(line, model[*at]))
       ++at;
     ASSERT_TRUE(at != byStart.end() && sameLine(line, model[*at]))
@@ -118,15 +92,15 @@ void expectTheModelInView(const std::vector<ModelVector>& element, Point from, P
 
 const double third = 1.0 / 3, apex = std::sqrt(3.0) / 6;
 // The Koch curve's element over a base of 90: four vectors of a third.
-const std::vector<ModelVector> koch = {{{0, 0}, {30, 0}},
-                                       {{30, 0}, {45, -90 * apex}},
-                                       {{45, -90 * apex}, {60, 0}},
-                                       {{60, 0}, {90, 0}}};
+const std::vector<ElementVector> koch = {{{0, 0}, {30, 0}},
+                                         {{30, 0}, {45, -90 * apex}},
+                                         {{45, -90 * apex}, {60, 0}},
+                                         {{60, 0}, {90, 0}}};
 
 TEST(DeepFigure, GrowsTheRuleWhereTheViewLooks) {
   struct Case {
     const char* name;
-    std::vector<ModelVector> element;
+    std::vector<ElementVector> element;
     Point from, to;
     ViewRect view;
     double pixel;
@@ -162,7 +136,8 @@ TEST(DeepFigure, LeavesOutWhatCannotReachTheView) {
   const VectorRec contour[] = {{100, 550, 300, 300}};
   const ViewRect corner{100, 290, 100.6, 300.45};
   // 450 / 3^12 is the first length under a pixel of 1/729: the whole curve would be 4^12 vectors.
-  const DeepFigure deep = growDeepFigure(deepElement(koch), contour, corner, {1.0 / 729, 14});
+  const DeepFigure deep =
+      growDeepFigure(deepElement(vectorsOf(koch)), contour, corner, {1.0 / 729, 14});
   EXPECT_EQ(deep.deepestPass, 12);
   EXPECT_LT(deep.lines.size(), std::pow(4.0, 12) / 1000) << "a view of a corner grows a small part";
 }

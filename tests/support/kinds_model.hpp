@@ -1,10 +1,12 @@
-// An independent model of the growth with vector kinds, in double precision: each contour vector
-// depth first, a copy of the element (reflected across its base when mirrored) on every vector
-// that grows, a vector that stays written as it is, a jump laid nowhere. Depth first gives the
-// order of the passes, since every vector's products take its place in the next pass.
+// An independent model of the growth with vector kinds, in double precision (and, for the view's
+// deep figure, up to vectors of a pixel): each contour vector depth first, a copy of the element
+// (reflected across its base when mirrored) on every vector that grows, a vector that stays written
+// as it is, a jump laid nowhere. Depth first gives the order of the passes, since every vector's
+// products take its place in the next pass.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -17,6 +19,7 @@ using Point = std::complex<double>;
 
 struct ModelVector {
   Point start, end;
+  int pass = 0;  // the pass that made it; 0 for the start vector
 };
 
 struct KindsModel {
@@ -24,8 +27,10 @@ struct KindsModel {
   std::vector<VectorKind> kinds;
   double width = 0;
 
-  void grow(const ModelVector& v, bool mirrored, int passes, std::vector<ModelVector>& out) const {
-    if (passes == 0) {
+  // passes more passes over v; with a pixel, a vector no longer than it is left as it stands.
+  void grow(const ModelVector& v, bool mirrored, int passes, std::vector<ModelVector>& out,
+            double pixel = 0) const {
+    if (passes == 0 || (pixel > 0 && std::abs(v.end - v.start) <= pixel)) {
       out.push_back(v);
       return;
     }
@@ -36,11 +41,11 @@ struct KindsModel {
       const auto place = [&](Point p) {
         return v.start + (mirrored ? std::conj(p) : p) * direction;
       };
-      const ModelVector copy{place(element[k].start), place(element[k].end)};
+      const ModelVector copy{place(element[k].start), place(element[k].end), v.pass + 1};
       if (kind.growth == Growth::stays) {
         out.push_back(copy);
       } else {
-        grow(copy, mirrored != kind.mirrored, passes - 1, out);
+        grow(copy, mirrored != kind.mirrored, passes - 1, out, pixel);
       }
     }
   }
@@ -68,9 +73,9 @@ inline KindsModel kindsModel(const std::vector<VectorRec>& element,
 }
 
 inline std::vector<ModelVector> modelFigure(const KindsModel& model, const VectorRec& start,
-                                            int passes) {
+                                            int passes, double pixel = 0) {
   std::vector<ModelVector> out;
-  model.grow({Point(start.x1, start.y1), Point(start.x2, start.y2)}, false, passes, out);
+  model.grow({Point(start.x1, start.y1), Point(start.x2, start.y2)}, false, passes, out, pixel);
   return out;
 }
 
