@@ -1,6 +1,7 @@
 #include "app/key_help.hpp"
 
 #include "files/figure_export.hpp"
+#include "platform/word_list.hpp"
 
 namespace fraktalas {
 
@@ -14,22 +15,12 @@ std::string chordKeys(const EditorChord& chord) {
   return std::string(chord.shift ? "Ctrl+Shift+" : "Ctrl+") + chord.letter;
 }
 
-// "a, b and c"
-std::string listed(std::span<const std::string> items, const std::string& last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
-    text += items[i];
-  }
-  return text;
-}
-
 std::string withFormats(std::string_view help, const HelpTables& tables) {
   std::string text(help);
   std::vector<std::string> names;
   for (const char* extension : tables.chordExtensions) names.emplace_back(extension);
   if (const auto at = text.find("{formats}"); at != text.npos)
-    text.replace(at, 9, listed(names, " and "));
+    text.replace(at, 9, listedWords(names, " and "));
   return text;
 }
 
@@ -43,7 +34,7 @@ std::string menuHelp(const HelpTables& tables) {
   for (const CommandRow& row : tables.commands)
     items.push_back(std::string(row.hotKey) + " (" + std::string(row.label) + ") " +
                     std::string(row.does));
-  return "the " + std::string(tables.menu.does) + "; then " + listed(items, " or ");
+  return "the " + std::string(tables.menu.does) + "; then " + listedWords(items, " or ");
 }
 
 // Words of `text` in lines of at most `width` characters.

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/screen.hpp"
+#include "platform/word_list.hpp"
 
 namespace fraktalas {
 
@@ -101,13 +104,9 @@ const char* exportPaletteName(ExportPalette palette) {
 }
 
 std::string exportPaletteNames() {
-  std::string text;
-  for (std::size_t i = 0; i < std::size(paletteTable); ++i)
-    text += (i == 0                             ? ""
-             : i + 1 == std::size(paletteTable) ? " or "
-                                                : ", ") +
-            std::string(paletteTable[i].name);
-  return text;
+  std::vector<std::string> names;
+  for (const PaletteRow& row : paletteTable) names.emplace_back(row.name);
+  return listedWords(names, " or ");
 }
 
 double contrastRatio(Rgb8 a, Rgb8 b) {

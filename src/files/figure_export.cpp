@@ -16,6 +16,7 @@
 #include "platform/file_writer.hpp"
 #include "platform/screen.hpp"
 #include "platform/message_text.hpp"
+#include "platform/word_list.hpp"
 
 namespace fraktalas {
 
@@ -139,14 +140,6 @@ std::string sizeText(PictureSize size) {
   return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-// "a", "a or b", "a, b or c".
-std::string listed(const std::vector<std::string>& items, const char* last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
-  return text;
-}
-
 // The vectors of a view are in pixels of a picture of this width, unless --size says otherwise.
 constexpr int viewDataWidth = 640;
 
@@ -253,7 +246,7 @@ std::string extensionsWhere(bool (*takes)(const FormatRow&)) {
   std::vector<std::string> extensions;
   for (const FormatRow& row : formatTable)
     if (takes(row)) extensions.push_back(row.extension);
-  return listed(extensions, " or ");
+  return listedWords(extensions, " or ");
 }
 
 void checkPaper(const FormatRow& row, const ExportSettings& settings) {
@@ -312,7 +305,8 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     std::vector<std::string> growing;
     for (const FormatRow& other : formatTable)
       if (other.growth) growing.push_back(other.extension);
-    throw ExportError(fileOf(row) + " has no growth: --growth is for " + listed(growing, " or "));
+    throw ExportError(fileOf(row) + " has no growth: --growth is for " +
+                      listedWords(growing, " or "));
   }
   if (settings.view) checkViewSettings(row, settings);
   if (isData(row) && ((settings.width && !settings.view) || settings.fit ||
@@ -508,7 +502,7 @@ std::string formatsDrawnLike(ExportFormat format) {
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     names.push_back(name);
   }
-  return listed(names, " or ");
+  return listedWords(names, " or ");
 }
 
 std::string exportFormatsText() {
@@ -519,23 +513,23 @@ std::string exportFormatsText() {
     std::string as = row.shownAs;
     if (const auto size = as.find("{size}"); size != as.npos)
       as.replace(size, 6, sizeText(row.own));
-    shown.push_back(listed(together, " or ") + " (" + as + ")");
+    shown.push_back(listedWords(together, " or ") + " (" + as + ")");
     together.clear();
   }
-  return listed(shown, " or ");
+  return listedWords(shown, " or ");
 }
 
 std::string exportExtensionsText() {
   std::vector<std::string> extensions;
   for (const FormatRow& row : formatTable) extensions.push_back(row.extension);
-  return listed(extensions, " or ");
+  return listedWords(extensions, " or ");
 }
 
 std::string transparentExtensionsText() {
   std::vector<std::string> extensions;
   for (const FormatRow& row : formatTable)
     if (row.transparent) extensions.push_back(row.extension);
-  return listed(extensions, " and ");
+  return listedWords(extensions, " and ");
 }
 
 namespace {

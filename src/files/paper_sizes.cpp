@@ -2,6 +2,10 @@
 
 #include <cctype>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/word_list.hpp"
 
 namespace fraktalas {
 
@@ -34,13 +38,9 @@ const PaperSize* paperNamed(std::string_view name) {
 }
 
 std::string paperNames() {
-  std::string text;
-  for (std::size_t i = 0; i < std::size(paperTable); ++i)
-    text += (i == 0                           ? ""
-             : i + 1 == std::size(paperTable) ? " or "
-                                              : ", ") +
-            std::string(paperTable[i].name);
-  return text;
+  std::vector<std::string> names;
+  for (const auto& row : paperTable) names.emplace_back(row.name);
+  return listedWords(names, " or ");
 }
 
 }  // namespace fraktalas
