@@ -286,10 +286,12 @@ TEST(WanderingDots, StepAndBounceByTheirRule) {
   EXPECT_EQ(screens[99].at(619, 399), 0) << "dot 6 went on right";
 }
 
-// A run that counts the readings at which a dot stands on a pixel that the picture holds.
+// A run of the dots over a painted screen until a key, looking at each reading whether a dot stands
+// on a pixel that the picture holds, until one does.
 struct DotsOnPicture {
-  Screen end;
-  int readingsOnPicture = 0;
+  Screen before, end;  // the painted screen, and the screen when the key ended the wait
+  std::string key;
+  int readingsOnPicture = 0;  // counted up to the first: that a dot stepped onto the picture
 };
 
 DotsOnPicture playDotsOver(void (*paint)(Program&), int readings, float seed) {
@@ -297,7 +299,9 @@ DotsOnPicture playDotsOver(void (*paint)(Program&), int readings, float seed) {
   paint(w.program);
   const Screen picture = w.screen;
   DotsOnPicture run;
+  run.before = picture;
   w.backend.onPoll = [&] {
+    if (run.readingsOnPicture > 0) return;
     for (int y = 0; y < Screen::height; ++y)
       for (int x = 0; x < Screen::width; ++x)
         if (picture.at(x, y) != 0 && w.screen.at(x, y) != picture.at(x, y) &&
@@ -307,8 +311,7 @@ DotsOnPicture playDotsOver(void (*paint)(Program&), int readings, float seed) {
         }
   };
   float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
-  std::string key;
-  EXPECT_NO_THROW(inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done));
+  EXPECT_NO_THROW(inputVector(w.program, buttons, run.key, x1, y1, x2, y2, 22, 22, done));
   run.end = w.screen;
   return run;
 }
@@ -342,18 +345,11 @@ void paintBusyEditor(Program& program) {
 }
 
 TEST(WanderingDots, LeaveTheEditorScreenIntactOverALongWait) {
-  constexpr int readings = 10000;
-  const std::string script = "move 200 200\nwait " + std::to_string(readings) + "\nkey x";
-  WatchedProgram w(script, 5);
-  paintBusyEditor(w.program);
-  const Screen before = w.screen;
-  float buttons = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, done = 0;
-  std::string key;
-  ASSERT_NO_THROW(inputVector(w.program, buttons, key, x1, y1, x2, y2, 22, 22, done));
-  EXPECT_EQ(key, "x");
-  EXPECT_TRUE(testing::sameButTheClock(w.screen, before));
-  EXPECT_TRUE(showsAClockTime(w.screen, noon, noon + 120));
-  EXPECT_GT(playDotsOver(paintBusyEditor, readings, 5).readingsOnPicture, 0)
+  const DotsOnPicture run = playDotsOver(paintBusyEditor, 10000, 5);
+  EXPECT_EQ(run.key, "x");
+  EXPECT_TRUE(testing::sameButTheClock(run.end, run.before));
+  EXPECT_TRUE(showsAClockTime(run.end, noon, noon + 120));
+  EXPECT_GT(run.readingsOnPicture, 0)
       << "no dot stepped onto the screen's pixels: no test of leaving them intact";
 }
 
