@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The view beside the picture: Ctrl+L widens the window by the picture's width and the panel
 # shows the design's figure; the wheel over it zooms and a drag pans it, neither reaching the
-# element editor (no vector is drawn); Ctrl+E writes what it shows; the next run opens with the view as this one left it, and
+# element editor (no vector is drawn), while a drag the editor began and lets go over it draws
+# its vector; Ctrl+E writes what it shows; the next run opens with the view as this one left it, and
 # its 640x480 picture beside the view is pixel for pixel the headless screenshot of the same
 # script; Ctrl+L closes it and the window is as wide as before.
 # Usage: view_panel_test.sh PATH_TO_fraktalas
@@ -63,6 +64,12 @@ wait_until 60 "Ctrl+E did not say it exported the view" title_has "exported tree
 shown=$(identify -format %wx%h tree.png)
 [ "$shown" != 2560x1920 ] && [ "${shown%x*}" -le "$width" ] ||
   fail "Ctrl+E's PNG is $shown, not the view's size"
+# A drag that the editor begins in the field and lets go over the view draws its vector.
+xdotool mousemove --window "$window" 400 400 mousedown --window "$window" 1
+xdotool mousemove --window "$window" 600 420
+xdotool mousemove --window "$window" $(( width * 3 / 2 )) $(( height / 3 ))
+xdotool mouseup --window "$window" 1
+wait_until 10 "a drag let go over the view drew no vector" title_has "element 5/50"
 end_with_break
 
 # The next run opens with the view; the picture beside it is the headless screenshot's.

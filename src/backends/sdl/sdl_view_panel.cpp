@@ -14,6 +14,8 @@ constexpr double wheelStep = 1.25;  // the zoom of one notch of the wheel
 const char* const keysLine =
     "wheel zooms  drag pans  + - passes  c colours  o last pass  Home whole  Ctrl+L closes";
 
+unsigned buttonBit(Uint8 button) { return button < 32 ? 1u << button : 0; }
+
 bool fullscreen(SDL_Window* window) {
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -37,6 +39,7 @@ void SdlViewPanel::setOpen(bool open) {
   open_ = open;
   changed_ = true;
   dragFrom_.reset();
+  panelHeld_ = 0;
   if (open) navigation_.fitWhole();
   if (!fullscreen(window_)) widenWindow(open ? panel : -panel);
 }
@@ -125,18 +128,28 @@ bool SdlViewPanel::takeEvent(const SDL_Event& event,
         dragFrom_ = p;
         changed_ = true;
       }
-      return dragFrom_.has_value() || pointerOver_;
+      // A drag that the editor began goes on reaching it over the panel.
+      return dragFrom_.has_value() || (pointerOver_ && programHeld_ == 0);
     }
     case SDL_MOUSEBUTTONDOWN: {
       const SDL_FPoint p = toOutput(event.button.x, event.button.y);
-      if (!over(p)) return false;
+      if (!over(p) || programHeld_ != 0) {
+        programHeld_ |= buttonBit(event.button.button);
+        return false;
+      }
+      panelHeld_ |= buttonBit(event.button.button);
       if (event.button.button == SDL_BUTTON_LEFT) dragFrom_ = p;
       return true;
     }
-    case SDL_MOUSEBUTTONUP:
-      if (!dragFrom_ && !pointerOver_) return false;
+    case SDL_MOUSEBUTTONUP: {
+      // A button goes back to whoever took its press.
+      const unsigned bit = buttonBit(event.button.button);
+      programHeld_ &= ~bit;
+      if (!(panelHeld_ & bit)) return false;
+      panelHeld_ &= ~bit;
       if (event.button.button == SDL_BUTTON_LEFT) dragFrom_.reset();
       return true;
+    }
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);

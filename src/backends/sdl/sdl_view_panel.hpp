@@ -56,6 +56,7 @@ class SdlViewPanel final : public ViewPanel {
   ViewPicture shown_;  // the last picture, without its pixels
   SDL_Surface* picture_ = nullptr;
   std::optional<SDL_FPoint> dragFrom_;
+  unsigned panelHeld_ = 0, programHeld_ = 0;  // the buttons whose press each took
   bool pointerOver_ = false;
   bool changed_ = true;
 };
