@@ -23,13 +23,7 @@ open_dialog() {
   shift
   "$program" "$@" >"$work/answer" 2>"$work/stderr" &
   driver_pid=$!
-  dialog=""
-  for _ in $(seq 150); do
-    dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1) || true
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no dialog '$title' for '$*'"
+  await_window dialog "^$title\$" 15 "the dialog '$title' for '$*'"
   expect_ready "$dialog"  # GTK fills the dialog in after it maps it
 }
 
