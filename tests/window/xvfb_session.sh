@@ -104,7 +104,7 @@ await_window() {
       printf -v "$into" %s "$found"
       return
     fi
-    if [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+    if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
       fail "the program ended before $what showed"
     fi
     sleep 0.1

@@ -52,7 +52,7 @@ expect_answer "cancelled"
 
 # The portal: D-Bus starts xdg-desktop-portal and its GTK back end; zenity is not on the PATH.
 for tool in xdotool seq sleep head sed xwd convert cmp mv rm; do ln -s "$(command -v "$tool")" "$work/bin/"; done
-export -f fail open_dialog expect_answer wait_until drawn_still has_focus expect_ready
+export -f fail open_dialog await_window expect_answer wait_until drawn_still has_focus expect_ready
 export work program
 XDG_CURRENT_DESKTOP=GNOME dbus-run-session -- env PATH="$work/bin" /bin/bash -c '
   open_dialog "fraktalas: save the design as" save "$work/designs" portal.fraktalas.json
