@@ -27,6 +27,12 @@ constexpr int trailPauseSteps = 63;
 
 int pixelsBetween(float a, float b) { return static_cast<int>(b - a) + 1; }
 
+void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
+  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth,
+                 0);
+  screen.fillBox(x2, double{y1} + shadowDepth, double{x2} + shadowDepth, y2, 0);
+}
+
 }  // namespace
 
 void confirmQuit(Program& program) {
@@ -64,12 +70,6 @@ void confirmQuit(Program& program) {
   screen.putRect(dialogX1, dialogY1, backgroundSave, PutMode::replace);
 
   if (code == quitYesCode) closingEffect(program);
-}
-
-void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
-  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth,
-                 0);
-  screen.fillBox(x2, double{y1} + shadowDepth, double{x2} + shadowDepth, y2, 0);
 }
 
 void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float y,
