@@ -15,6 +15,7 @@
 #include "app/startup.hpp"
 #include "backends/script/script.hpp"
 #include "backends/web/web_backend.hpp"
+#include "core/editor_chords.hpp"
 #include "core/program.hpp"
 #include "files/unavailable_drawing.hpp"
 #include "platform/exit_codes.hpp"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   }
 
   auto screen = std::make_unique<Screen>();
-  auto backend = std::make_unique<WebBackend>(*screen, std::move(page.script));
+  auto backend = std::make_unique<WebBackend>(*screen, std::move(page.script), pageKeptChords());
   int exitCode = exitSuccess;
   std::string message;
   {

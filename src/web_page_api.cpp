@@ -13,11 +13,11 @@
 
 #include "app/key_help.hpp"
 #include "core/command_table.hpp"
+#include "core/place.hpp"
 #include "engine/engine.hpp"
 #include "files/design_file.hpp"
 #include "files/export_palette.hpp"
 #include "files/figure_export.hpp"
-#include "platform/place.hpp"
 #include "platform/rgb8.hpp"
 #include "platform/screen.hpp"
 
@@ -204,7 +204,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_key_help() {
 // it ends), for the buttons of what the screen asks for.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_place() {
   if (servedProgram == nullptr) return "";
-  switch (servedProgram->services.place()) {
+  switch (servedProgram->place()) {
     case Place::elementEditor: return "elementEditor";
     case Place::menu: return "menu";
     case Place::growing: return "growing";
@@ -232,6 +232,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_menu_items() {
 
 // Module._fraktalas_menu_open(): 1 while the menu's drop-down is open, where v is "Vykdyk".
 extern "C" EMSCRIPTEN_KEEPALIVE int fraktalas_menu_open() {
-  return servedProgram != nullptr && servedProgram->services.place() == Place::menu ? 1 : 0;
+  return servedProgram != nullptr && servedProgram->place() == Place::menu ? 1 : 0;
 }
 // clang-format on

@@ -14,12 +14,13 @@
 #include "app/recovery_files.hpp"
 #include "app/save_target.hpp"
 #include "app/status_line.hpp"
-#include "engine/figure_numbers.hpp"
 #include "core/command_table.hpp"
+#include "core/editor_chords.hpp"
+#include "core/place.hpp"
+#include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "files/kept_view_setting.hpp"
 #include "platform/console.hpp"
-#include "platform/editor_chords.hpp"
 #include "platform/file_writer.hpp"
 #include "platform/message_text.hpp"
 #include "platform/utf8_text.hpp"
@@ -114,7 +115,7 @@ void DesignSession::begin(Program& program) {
     tellWayOut(start_.openedEvent);
   recoveryNotice_ =
       start_.savedOnDisk && start_.recoveryFolder && newestRecoveryFile(*start_.recoveryFolder);
-  program.services.watchPlace([this, &program](Place place) { placeShown(program, place); });
+  program.watchPlace([this, &program](Place place) { placeShown(program, place); });
   // The view opens as the last run left it.
   if (ViewPanel* panel = program.services.viewPanel()) {
     const std::optional<std::string> kept = readConfigText(start_.viewSetting);
@@ -130,7 +131,7 @@ void DesignSession::beginInputCycle(Program& program) {
     recoveryNotice_ = false;
     history_.record(now);
   }
-  program.services.showPlace(Place::elementEditor);
+  program.showPlace(Place::elementEditor);
   program.services.watchOutside([this, &program] { return requests_.look(program.services); });
 }
 
@@ -149,7 +150,7 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
     showHelpScreen(program, helpScreenLines(tables));
     redrawEditor(program);
     program.screen.setTextColour(textColour);
-    program.services.showPlace(Place::elementEditor);
+    program.showPlace(Place::elementEditor);
     return true;
   }
   const EditorChord* chord = findChord(key);
@@ -197,7 +198,7 @@ bool DesignSession::takeChord(Program& program, const std::string& key) {
 // Every edit of the mode is a step of undo of its own; the strip names the picked vector.
 void DesignSession::editElement(Program& program) {
   recordNow(program);
-  program.services.showPlace(Place::elementEdit);
+  program.showPlace(Place::elementEdit);
   const EditModeHooks hooks{[this](const Design& design) { history_.record(design); },
                             [this, &program](const std::string& picked) {
                               event_ = "vector " + picked;
@@ -205,7 +206,7 @@ void DesignSession::editElement(Program& program) {
                             }};
   runElementEditMode(program, hooks);
   event_.clear();
-  program.services.showPlace(Place::elementEditor);
+  program.showPlace(Place::elementEditor);
 }
 
 // The page's downloads, or the files: on the worker in the window, here otherwise.
@@ -410,7 +411,7 @@ void DesignSession::recover(Program& program) {
 void DesignSession::beginCommand(Program& program, const std::string& code) {
   runningCommand_ = code;
   beforeCommand_ = designOf(program.state);
-  program.services.showPlace(commandPlace(code));
+  program.showPlace(commandPlace(code));
 }
 
 // A cut figure is told until the rules page has reported it.
@@ -451,7 +452,7 @@ void DesignSession::keepIfUnsaved(Program& program, bool windowClosed) noexcept 
   }
   if (!windowClosed || !program.services.showsStatus()) return;
   try {
-    program.services.showPlace(Place::windowClosing);
+    program.showPlace(Place::windowClosing);
     program.services.paceDrawing(closeNoticeSeconds);
   } catch (...) {  // a second close, or the display gone: the window goes at once
   }
@@ -465,7 +466,7 @@ std::string DesignSession::designName() const {
 // width (which the replacement cannot scale: nothing is drawn) or a cut figure while the figure
 // shows, a waiting recovery file in the element editor.
 std::string DesignSession::notice(const Program& program) const {
-  const Place place = program.services.place();
+  const Place place = program.place();
   if (kept_) return "kept in " + shownPath(*kept_);
   if (showsFigure(place) && program.state.elementCount == 0) return emptyNotice;
   if (showsFigure(place) &&
@@ -496,7 +497,7 @@ const SimilarityDimension& DesignSession::elementDimension(const ProgramState& s
 // the one being edited ("Vykdyk" moves it while it runs).
 TitleFacts DesignSession::facts(const Program& program) {
   const ProgramState& state = program.state;
-  const Place place = program.services.place();
+  const Place place = program.place();
   TitleFacts facts{designName(),
                    unsaved(designNow(program)),
                    state.elementCount,

@@ -3,7 +3,7 @@
 // desktop's dialog that opens a design or saves it elsewhere, files dropped on the window, and the
 // recovery file kept when a window run ends with unsaved changes. The element editor's input
 // cycle drives it; the Ctrl chords act only there. The title and the strip follow the place that
-// the parts show (Services::showPlace).
+// the parts show (Program::showPlace).
 #pragma once
 
 #include <filesystem>
@@ -65,7 +65,7 @@ class DesignSession {
   void beginInputCycle(Program& program);
   // After the input cycle's wait: the dialog and dropped files wait for the next one.
   void endWait(Program& program);
-  // A chord of platform/editor_chords.hpp but the break, or keys::outsideEvent: acts and returns
+  // A chord of core/editor_chords.hpp but the break, or keys::outsideEvent: acts and returns
   // true; other keys: false.
   bool takeChord(Program& program, const std::string& key);
   // Between polls: the title and the strip of an export that has finished.

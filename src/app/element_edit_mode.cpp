@@ -7,9 +7,9 @@
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/element_edits.hpp"
+#include "core/editor_chords.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/grid_snapping.hpp"
-#include "platform/editor_chords.hpp"
 #include "platform/key_codes.hpp"
 
 namespace fraktalas {

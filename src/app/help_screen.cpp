@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/key_help.hpp"
+#include "core/place.hpp"
 
 namespace fraktalas {
 
@@ -31,7 +32,7 @@ void printRow(Screen& screen, int row, const std::string& text) {
 
 void showHelpScreen(Program& program, const std::vector<std::string>& rows) {
   Screen& screen = program.screen;
-  program.services.showPlace(Place::help);
+  program.showPlace(Place::help);
   program.services.mouseHide();
   screen.clearScreen();
   const int count = std::min(static_cast<int>(rows.size()), Screen::textRows);

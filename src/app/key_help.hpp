@@ -10,7 +10,7 @@
 
 #include "app/figure_exports.hpp"
 #include "core/command_table.hpp"
-#include "platform/editor_chords.hpp"
+#include "core/editor_chords.hpp"
 
 namespace fraktalas {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/place.hpp"
+#include "core/place.hpp"
 
 namespace fraktalas {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/place.hpp"
 #include "engine/figure_numbers.hpp"
-#include "platform/place.hpp"
 
 namespace fraktalas {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "core/command_table.hpp"
+#include <vector>
 
 namespace fraktalas {
 
@@ -18,7 +18,18 @@ struct ButtonRec {
   std::string codeText() const { return std::string(code.begin(), code.end()); }
 };
 
-// Entry 0 is never filled nor examined; the command table says which entries the rest are.
-using ButtonTable = std::array<ButtonRec, buttonTableSize>;
+// Entry 0 is never filled nor examined; the command table says which entries the rest are, and so
+// how many there are (buttonTableSize, core/command_table.hpp, which only button_rec.cpp reads
+// here: a new command rebuilds the files that name commands, not every file that sees a Program).
+class ButtonTable {
+ public:
+  ButtonTable();
+  std::size_t size() const { return entries_.size(); }
+  ButtonRec& operator[](std::size_t index) { return entries_[index]; }
+  const ButtonRec& operator[](std::size_t index) const { return entries_[index]; }
+
+ private:
+  std::vector<ButtonRec> entries_;
+};
 
 }  // namespace fraktalas

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/place.hpp"
+#include "core/place.hpp"
 
 namespace fraktalas {
 

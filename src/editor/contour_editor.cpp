@@ -39,6 +39,16 @@ void drawContourGrid(Program& program) {
   }
 }
 
+void drawStartContour(Program& program) {
+  const ProgramState& state = program.state;
+  const int count = std::clamp<int>(state.startCount, 0, maxElementVectors);
+  for (int i = 1; i <= count; ++i) {
+    const VectorRec& v = state.startContour[i];
+    float bandLength = 0;
+    drawRubberBand(program, v.x1, v.y1, v.x2, v.y2, bandLength, 0);
+  }
+}
+
 }  // namespace
 
 void editStartContour(Program& program) {
@@ -68,16 +78,6 @@ void editStartContour(Program& program) {
   } while (key.empty() && buttons != 2);
 
   state.cellSize = elementCellSize;
-}
-
-void drawStartContour(Program& program) {
-  const ProgramState& state = program.state;
-  const int count = std::clamp<int>(state.startCount, 0, maxElementVectors);
-  for (int i = 1; i <= count; ++i) {
-    const VectorRec& v = state.startContour[i];
-    float bandLength = 0;
-    drawRubberBand(program, v.x1, v.y1, v.x2, v.y2, bandLength, 0);
-  }
 }
 
 }  // namespace fraktalas

@@ -6,6 +6,5 @@
 namespace fraktalas {
 
 void editStartContour(Program& program);
-void drawStartContour(Program& program);
 
 }  // namespace fraktalas

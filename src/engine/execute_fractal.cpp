@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/place.hpp"
 #include "engine/private/contour_figures.hpp"
 
 namespace fraktalas {
@@ -56,7 +57,7 @@ void executeFractal(Program& program) {
 
   float buttons = 0, x = 0, y = 0;
   std::string key;
-  services.showPlace(Place::figure);
+  program.showPlace(Place::figure);
   services.waitForClick(buttons, x, y, key);
   cyclePalette(program);
 }

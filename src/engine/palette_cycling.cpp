@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/place.hpp"
+
 namespace fraktalas {
 
 namespace {
@@ -73,7 +75,7 @@ void cyclePalette(Program& program) {
   const float greenUnit = services.randomUnit();
   const float redUnit = services.randomUnit();
   PalettePhases phases = startingPhases(blueUnit, greenUnit, redUnit);
-  services.showPlace(Place::colourAnimation);
+  program.showPlace(Place::colourAnimation);
   for (;;) {
     const float frameStart = services.timerSeconds();
     setCycledPalette(program.screen, phases);

@@ -147,6 +147,10 @@ std::optional<Rgb8> backgroundRgb(ExportBackground background) {
   return std::nullopt;
 }
 
+namespace {
+
+// The screen's 16 colours as the palette shows them on the background: screen-exact's and those
+// on no background unchanged, the others' standing out. A line takes the one of its low 4 bits.
 std::array<Rgb8, 16> screenColours(ExportPalette palette, ExportBackground background) {
   const auto against = backgroundRgb(background);
   std::array<Rgb8, 16> colours{};
@@ -157,6 +161,8 @@ std::array<Rgb8, 16> screenColours(ExportPalette palette, ExportBackground backg
   }
   return colours;
 }
+
+}  // namespace
 
 Rgb8 rampColour(double t, ExportBackground background) {
   static const std::array<RampPart, 3> parts = {rampPart(ExportBackground::black),

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 
 #include "platform/bit_copy.hpp"
@@ -79,27 +78,13 @@ void Services::breakSequence() {
   if (screen_.textColumn() != 1) screen_.printText("", true);
   screen_.printText("*Break*", true);
   screen_.printText("Hit any key to return to system", false);
-  showPlace(Place::breakScreen);
+  if (breakWatcher_) breakWatcher_();
   // Any key ends it; so does a second Ctrl+Break.
   for (;;) {
     backend_.pump(PollKind::key, pointerShown());
     if (backend_.takeBreakRequest() || !backend_.takeKey().empty()) break;
   }
   endRun();
-}
-
-void Services::showPlace(Place place) {
-  place_ = place;
-  if (placeWatcher_) placeWatcher_(place);
-}
-
-PlaceScope::PlaceScope(Services& services, Place place)
-    : services_(services), under_(services.place()), unwinding_(std::uncaught_exceptions()) {
-  services_.showPlace(place);
-}
-
-PlaceScope::~PlaceScope() {
-  if (std::uncaught_exceptions() == unwinding_) services_.showPlace(under_);
 }
 
 void Services::mouseReset() { cursorCounter_ = -1; }

@@ -14,7 +14,6 @@
 
 #include "platform/backend.hpp"
 #include "platform/exit_codes.hpp"
-#include "platform/place.hpp"
 #include "platform/random_units.hpp"
 #include "platform/screen.hpp"
 
@@ -91,11 +90,8 @@ class Services {
   bool showsStatus() const { return backend_.showsStatus(); }
   ViewPanel* viewPanel() { return backend_.viewPanel(); }
 
-  // Where the program is: the parts say so as their screen comes up, and the watcher (the app's
-  // title and strip) is told every time.
-  void showPlace(Place place);
-  Place place() const { return place_; }
-  void watchPlace(std::function<void(Place)> watcher) { placeWatcher_ = std::move(watcher); }
+  // Told as the break's screen is up, before it waits for the key that ends the run.
+  void watchBreak(std::function<void()> watcher) { breakWatcher_ = std::move(watcher); }
 
   // Ends the run with the given exit code (throws RunEnded).
   [[noreturn]] void endRun(int exitCode = exitSuccess);
@@ -129,23 +125,7 @@ class Services {
   std::function<void()> betweenPolls_;
   bool inBetweenPolls_ = false;
   std::function<bool()> outsideWatch_;
-  Place place_ = Place::elementEditor;
-  std::function<void(Place)> placeWatcher_;
-};
-
-// A screen over another, such as the quit dialog: its place while it shows, the one under it
-// again when it closes. A run that ends inside it leaves its place.
-class PlaceScope {
- public:
-  PlaceScope(Services& services, Place place);
-  ~PlaceScope();
-  PlaceScope(const PlaceScope&) = delete;
-  PlaceScope& operator=(const PlaceScope&) = delete;
-
- private:
-  Services& services_;
-  Place under_;
-  int unwinding_;
+  std::function<void()> breakWatcher_;
 };
 
 }  // namespace fraktalas

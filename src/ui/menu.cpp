@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/command_table.hpp"
+#include "core/place.hpp"
 #include "ui/button_table.hpp"
 
 namespace fraktalas {
@@ -67,7 +68,7 @@ std::string chooseFromMenu(Program& program, float& buttons, std::string& key) {
   if (code != menuButton.code) return {};  // with the menu closed only its own button opens it
   services.mouseHide();
   drawDropDownMenu(program);
-  services.showPlace(Place::menu);
+  program.showPlace(Place::menu);
   services.waitForClick(buttons, x, y, key);
   lookUpCommand(program.buttonTable, x, y, key, code);
   services.mouseHide();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/command_table.hpp"
+#include "core/place.hpp"
 #include "ui/bevel_frame.hpp"
 #include "ui/button_table.hpp"
 
@@ -26,11 +27,17 @@ constexpr int trailPauseSteps = 63;
 
 int pixelsBetween(float a, float b) { return static_cast<int>(b - a) + 1; }
 
+void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
+  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth,
+                 0);
+  screen.fillBox(x2, double{y1} + shadowDepth, double{x2} + shadowDepth, y2, 0);
+}
+
 }  // namespace
 
 void confirmQuit(Program& program) {
   Screen& screen = program.screen;
-  const PlaceScope shown(program.services, Place::quitDialog);
+  const PlaceScope shown(program, Place::quitDialog);
   std::vector<std::byte> backgroundSave(
       Screen::rectBytes(pixelsBetween(dialogX1, dialogX2 + shadowDepth),
                         pixelsBetween(dialogY1, dialogY2 + shadowDepth)));
@@ -65,12 +72,6 @@ void confirmQuit(Program& program) {
   if (code == quitYesCode) closingEffect(program);
 }
 
-void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2) {
-  screen.fillBox(double{x1} + shadowDepth, y2, double{x2} + shadowDepth, double{y2} + shadowDepth,
-                 0);
-  screen.fillBox(x2, double{y1} + shadowDepth, double{x2} + shadowDepth, y2, 0);
-}
-
 void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float y,
                        bool drawSquares) {
   Screen& screen = program.screen;
@@ -95,7 +96,7 @@ void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float
 }
 
 void closingEffect(Program& program) {
-  program.services.showPlace(Place::closing);
+  program.showPlace(Place::closing);
   std::int16_t ringIndex = 0;
   float x = 0, y = 0;
   for (y = 0; y <= 240; y += 10) {

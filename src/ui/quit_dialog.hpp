@@ -8,7 +8,6 @@
 namespace fraktalas {
 
 void confirmQuit(Program& program);
-void drawDialogShadow(Screen& screen, float x1, float y1, float x2, float y2);
 // One step of the wipe: advances the ring, draws the square at (x, y) and its mirror image (unless
 // drawSquares is false), fills the squares of the slot's previous occupant black, stores (x, y).
 void closingEffectStep(Program& program, std::int16_t& ringIndex, float x, float y,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/place.hpp"
+
 namespace fraktalas {
 
 namespace {
@@ -72,7 +74,7 @@ void showRules(Program& program) {
   std::string key;
   program.services.waitForClick(buttons, x, y, key);
   if (answersYes(key)) {
-    program.services.showPlace(Place::rulesInput);
+    program.showPlace(Place::rulesInput);
     state.iterationCount = program.services.inputInteger("   Iveskite nauja iteraciju skaiciu:");
   }
 }

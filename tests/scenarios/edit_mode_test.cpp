@@ -6,6 +6,7 @@
 #include "app/design_state.hpp"
 #include "app/editor_screen.hpp"
 #include "app/startup.hpp"
+#include "core/place.hpp"
 #include "files/design_file.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
@@ -41,7 +42,7 @@ TEST(EditMode, MirrorsThePickedVectorAndUndoesIt) {
   EXPECT_EQ(mirrored.design().kindOf(1), (VectorKind{true, Growth::grows}));
   EXPECT_EQ(mirrored.design().element, arrowhead().element);
   EXPECT_TRUE(testing::showsElementEditor(mirrored.test.screen, mirrored.test.state()));
-  EXPECT_EQ(mirrored.test.services.place(), Place::elementEditor);
+  EXPECT_EQ(mirrored.test->place(), Place::elementEditor);
   // The element editor marks the vectors with a kind a quarter along them, in cyan for the
   // mirrored ones: the first at (75, 286.7), the middle at (200, 156.8).
   EXPECT_EQ(mirrored.test.screen.at(75, 287), kindMarkMirrored);
@@ -76,7 +77,7 @@ TEST(EditMode, TheStripSaysThePickedVectorAndTheKeys) {
   const StatusText& status = run.test.backend.status();
   EXPECT_NE(status.line1.find("vector 2 of 3: stays"), std::string::npos) << status.line1;
   EXPECT_NE(status.line2.find("Tab next"), std::string::npos) << status.line2;
-  EXPECT_EQ(run.test.services.place(), Place::elementEdit);
+  EXPECT_EQ(run.test->place(), Place::elementEdit);
 }
 
 // Every edit a step: delete, split and turn round undone one by one.

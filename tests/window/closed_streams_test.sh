@@ -19,13 +19,7 @@ echo "ok: headless with the streams closed"
 # --verbose writes a title on standard error at every change.
 "$program" --verbose --screenshot "$work/shot.png" "$work/snow.json" </dev/null >/dev/null 2>&- &
 program_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^fraktalas( - |$)' 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window with standard error closed"
+await_window window '^fraktalas( - |$)' 10 "the window with standard error closed"
 xdotool mousemove --window "$window" 600 400
 xdotool key ctrl+z
 wait_until 10 "the window did not take Ctrl+Z" title_ends "undid vector"

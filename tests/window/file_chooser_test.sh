@@ -21,13 +21,7 @@ cp "$demos/tree.json" "$work/designs/tree.json"
 # Waits for a dialog titled $1, sets dialog to its id and waits until it is drawn and has the
 # keyboard (GTK fills the dialog in after it maps it).
 expect_dialog() {
-  dialog=""
-  for _ in $(seq 150); do
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no dialog '$1'"
+  await_window dialog "^$1\$" 15 "the dialog '$1'"
   xdotool windowmove "$dialog" 660 0  # beside the program's window, which stays in sight
   expect_ready "$dialog"
 }
@@ -80,13 +74,7 @@ cmp -s "$work/designs/copy.fraktalas.json" "$work/designs/snow.json" || fail "th
 
 /usr/bin/python3 "$here/drag_source.py" "$work/designs/tree.json" "$work/drag.state" 2>"$work/drag.log" &
 background_pids+=($!)
-source_window=""
-for _ in $(seq 100); do
-  source_window=$(xdotool search --onlyvisible --name '^drag source$' 2>/dev/null | head -n1) || true
-  [ -n "$source_window" ] && break
-  sleep 0.1
-done
-[ -n "$source_window" ] || fail "no drag source: $(cat "$work/drag.log")"
+await_window source_window '^drag source$' 10 "the drag source" "$work/drag.log"
 rm -f "$work/last-look.ppm"
 wait_until 20 "the drag source was not drawn" drawn_still "$source_window"
 drag_says() { grep -qx "$1" "$work/drag.state" 2>/dev/null; }
@@ -125,13 +113,7 @@ chmod 644 "$work/demos/tree.json"
   XDG_CACHE_HOME="$work/user/.cache" XDG_STATE_HOME="$work/user/.local/state" \
   "$program" --scale 1 "$work/demos/tree.json" 2>"$work/stderr" &
 program_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^fraktalas - tree' 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window as another user"
+await_window window '^fraktalas - tree' 10 "the window as another user"
 xdotool windowmove "$window" 0 400
 give_keys_to_window
 xdotool key ctrl+z

@@ -93,18 +93,31 @@ has_size() { [ "$(window_size)" = "$1" ]; }
 title_ends() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == *"$1" ]]; }
 title_has() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == *"$1"* ]]; }
 
+# Waits up to $3 seconds for a shown window whose name matches the pattern $2 and sets the
+# variable named $1 to its id; fails saying that $4 did not show (with the text of the file $5, if
+# given), at once when the program under test ends meanwhile.
+await_window() {
+  local into=$1 pattern=$2 seconds=$3 what=$4 log=${5:-} found=""
+  for _ in $(seq $(( seconds * 10 ))); do
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) || true
+    if [ -n "$found" ]; then
+      printf -v "$into" %s "$found"
+      return
+    fi
+    if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+      fail "the program ended before $what showed"
+    fi
+    sleep 0.1
+  done
+  fail "$what did not show in $seconds s${log:+: $(cat "$log" 2>/dev/null)}"
+}
+
 # Starts the program with the given options and sets window to its window's id.
 start_program() {
   "$program" "$@" 2>"$work/stderr" &
   program_pid=$!
   window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^fraktalas( - |$)' 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && return
-    kill -0 "$program_pid" 2>/dev/null || fail "'$*' ended before its window showed"
-    sleep 0.1
-  done
-  fail "no window named fraktalas with '$*'"
+  await_window window '^fraktalas( - |$)' 10 "the window of '$*'"
 }
 
 # Waits up to ten seconds for the window's title to be $1.

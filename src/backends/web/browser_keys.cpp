@@ -49,4 +49,9 @@ std::optional<std::string> translateBrowserKey(const BrowserKey& key) {
   return keys::fromName(name);
 }
 
+bool keepsChord(std::string_view keptLetters, char key) {
+  const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+  return upper >= 'A' && upper <= 'Z' && keptLetters.find(upper) != std::string_view::npos;
+}
+
 }  // namespace fraktalas

@@ -25,4 +25,8 @@ bool isBreakKey(const BrowserKey& key);
 // keys, Ctrl+C, other chords with Ctrl, Alt or Meta, characters beyond plain ASCII).
 std::optional<std::string> translateBrowserKey(const BrowserKey& key);
 
+// Whether Ctrl with this key (as the browser names it, "s" or "S") is one of the kept letters
+// (upper case).
+bool keepsChord(std::string_view keptLetters, char key);
+
 }  // namespace fraktalas

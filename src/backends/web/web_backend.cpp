@@ -13,7 +13,6 @@
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/window_input.hpp"
 #include "backends/window/window_view.hpp"
-#include "platform/editor_chords.hpp"
 
 namespace fraktalas {
 namespace {
@@ -128,10 +127,10 @@ EM_JS(void, announceEnd, (int code, const char* message), {
 });
 
 // Keys that stay the browser's too: reload, full screen, the developer tools, and the Ctrl
-// chords that the program does not take for itself (platform/editor_chords.hpp).
-bool browserKeepsKey(const EmscriptenKeyboardEvent& event) {
+// chords that the program does not take for itself (not among keptChords).
+bool browserKeepsKey(const EmscriptenKeyboardEvent& event, std::string_view keptChords) {
   std::string_view key = event.key;
-  if (event.ctrlKey && key.size() == 1) return !pageKeepsChord(key[0]);
+  if (event.ctrlKey && key.size() == 1) return !keepsChord(keptChords, key[0]);
   return key == "F5" || key == "F11" || key == "F12";
 }
 
@@ -140,7 +139,7 @@ unsigned long mouseReadings = 0;  // for bench/web-page: the pace of the busy wa
 }  // namespace
 
 struct WebBackend::Impl {
-  Impl(const Screen& s, std::optional<Script> toPlay);
+  Impl(const Screen& s, std::optional<Script> toPlay, std::string kept);
   ~Impl();
 
   void onKey(const BrowserKey& key, bool repeat);
@@ -152,6 +151,7 @@ struct WebBackend::Impl {
   void waitUntil(double until, bool untilInput = false);
   void yieldFor(double ms, bool untilInput = false);
 
+  std::string keptChords;
   PollPacer pacer{maxLagMs};
   WindowInput input;
   WebCanvas canvas;
@@ -168,14 +168,16 @@ WebBackend::Impl* listening = nullptr;  // the run's back end, which the page's 
 
 EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
   const BrowserKey key{event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
-  static_cast<WebBackend::Impl*>(data)->onKey(key, event->repeat != 0);
-  return !browserKeepsKey(*event) && !(event->altKey && std::string_view(event->key) == "Enter");
+  auto& impl = *static_cast<WebBackend::Impl*>(data);
+  impl.onKey(key, event->repeat != 0);
+  return !browserKeepsKey(*event, impl.keptChords) && !(event->altKey && std::string_view(event->key) == "Enter");
 }
 
 }  // namespace
 
-WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay)
-    : input(std::move(toPlay), [] { announceScriptUsedUp(); }), canvas(s) {
+WebBackend::Impl::Impl(const Screen& s, std::optional<Script> toPlay, std::string kept)
+    : keptChords(std::move(kept)),
+      input(std::move(toPlay), [] { announceScriptUsedUp(); }), canvas(s) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, keyDown);
   listening = this;
   listenToPointers(1);
@@ -249,8 +251,8 @@ void WebBackend::Impl::waitUntil(double until, bool untilInput) {
   }
 }
 
-WebBackend::WebBackend(const Screen& screen, std::optional<Script> script)
-    : impl_(std::make_unique<Impl>(screen, std::move(script))) {}
+WebBackend::WebBackend(const Screen& screen, std::optional<Script> script, std::string keptChords)
+    : impl_(std::make_unique<Impl>(screen, std::move(script), std::move(keptChords))) {}
 
 WebBackend::~WebBackend() = default;
 

@@ -10,7 +10,9 @@
 // second then, the readings made up on return; see backends/window/poll_pacer.hpp and
 // web_backend.cpp); a key or pointer event ends a busy wait's turn at once, so that the program
 // reads it as it comes. With a script, the script drives the input at the window's pace until it is
-// used up; then the user takes over. No emscripten type appears in this header.
+// used up; then the user takes over. The Ctrl chords that the page keeps from the browser (which
+// would otherwise save the page, open a file, open its search, ...) are the letters of keptChords,
+// upper case (the app's chord table). No emscripten type appears in this header.
 #pragma once
 
 #include <memory>
@@ -25,7 +27,7 @@ namespace fraktalas {
 
 class WebBackend : public Backend {
  public:
-  WebBackend(const Screen& screen, std::optional<Script> script);
+  WebBackend(const Screen& screen, std::optional<Script> script, std::string keptChords);
   ~WebBackend() override;
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;

@@ -23,13 +23,7 @@ open_dialog() {
   shift
   "$program" "$@" >"$work/answer" 2>"$work/stderr" &
   driver_pid=$!
-  dialog=""
-  for _ in $(seq 150); do
-    dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1) || true
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no dialog '$title' for '$*'"
+  await_window dialog "^$title\$" 15 "the dialog '$title' for '$*'"
   expect_ready "$dialog"  # GTK fills the dialog in after it maps it
 }
 
@@ -58,7 +52,7 @@ expect_answer "cancelled"
 
 # The portal: D-Bus starts xdg-desktop-portal and its GTK back end; zenity is not on the PATH.
 for tool in xdotool seq sleep head sed xwd convert cmp mv rm; do ln -s "$(command -v "$tool")" "$work/bin/"; done
-export -f fail open_dialog expect_answer wait_until drawn_still has_focus expect_ready
+export -f fail open_dialog await_window expect_answer wait_until drawn_still has_focus expect_ready
 export work program
 XDG_CURRENT_DESKTOP=GNOME dbus-run-session -- env PATH="$work/bin" /bin/bash -c '
   open_dialog "fraktalas: save the design as" save "$work/designs" portal.fraktalas.json

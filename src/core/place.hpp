@@ -1,11 +1,15 @@
 // Where the program is: the screen that shows. The parts say so as their screen comes up
-// (Services::showPlace); the app turns it into the window's title and the status strip.
+// (Program::showPlace); the app turns it into the window's title and the status strip. The
+// Program holds a place with the enum only declared (core/program.hpp), so that a new place
+// rebuilds only the files that name one.
 #pragma once
+
+#include <cstdint>
 
 namespace fraktalas {
 
-enum class Place {
-  elementEditor,
+enum class Place : std::uint8_t {
+  elementEditor,    // Place{}: where a run starts
   menu,             // the drop-down, open over the element editor
   growing,          // "Vykdyk" computing and drawing the figure
   figure,           // the figure drawn, waiting for the click that starts the colours

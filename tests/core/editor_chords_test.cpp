@@ -1,9 +1,10 @@
-#include "platform/editor_chords.hpp"
+#include "core/editor_chords.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "backends/web/browser_keys.hpp"
 #include "platform/key_codes.hpp"
 
 namespace fraktalas {
@@ -19,7 +20,7 @@ TEST(EditorChords, ThePageKeepsExactlyTheTablesLettersInEitherCase) {
   ASSERT_FALSE(kept.empty());
   for (int c = 1; c < 128; ++c) {
     const char key = static_cast<char>(c);
-    EXPECT_EQ(pageKeepsChord(key), kept.find(key) != std::string::npos) << c;
+    EXPECT_EQ(keepsChord(pageKeptChords(), key), kept.find(key) != std::string::npos) << c;
   }
 }
 

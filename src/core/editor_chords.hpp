@@ -1,13 +1,15 @@
 // The element editor's Ctrl chords, one row each: the letter, whether Shift is held with it, what
 // it does, and whether the page keeps it from the browser (which would otherwise save the page,
-// open a file, open its search, ...). The session runs each row's action (DesignSession::takeChord,
-// app/design_session.cpp); the break is the back ends' own, and in the page Ctrl+C stays the
-// browser's copy (the page breaks on Pause). Ctrl+Shift+Z gives the code of Ctrl+Y
-// (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own (keys::ctrlShiftS). Every help text (F1,
+// open a file, open its search, ...: web_main.cpp hands the page's back end pageKeptChords). The
+// session runs each row's action (DesignSession::takeChord, app/design_session.cpp); the break is
+// the back ends' own, and in the page Ctrl+C stays the browser's copy (the page breaks on Pause).
+// Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own
+// (keys::ctrlShiftS). Every help text (F1,
 // --help, the strip, the man page, the page's list of keys) is written from the rows
 // (app/key_help.hpp).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/key_codes.hpp"
@@ -92,12 +94,12 @@ constexpr const EditorChord* findChord(std::string_view key) {
   return nullptr;
 }
 
-// Whether the page keeps Ctrl with this key (as the browser names it, "s" or "S") to itself.
-constexpr bool pageKeepsChord(char key) {
-  const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+// The letters of the chords that the page keeps from the browser, for its back end.
+inline std::string pageKeptChords() {
+  std::string letters;
   for (const EditorChord& chord : editorChords)
-    if (chord.letter == upper) return chord.pageKeeps;
-  return false;
+    if (chord.pageKeeps && letters.find(chord.letter) == std::string::npos) letters += chord.letter;
+  return letters;
 }
 
 }  // namespace fraktalas

@@ -1,0 +1,9 @@
+#include "core/button_rec.hpp"
+
+#include "core/command_table.hpp"
+
+namespace fraktalas {
+
+ButtonTable::ButtonTable() : entries_(buttonTableSize) {}
+
+}  // namespace fraktalas
