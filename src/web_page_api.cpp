@@ -219,6 +219,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fraktalas_place() {
     case Place::breakScreen: return "breakScreen";
     case Place::windowClosing: return "windowClosing";
     case Place::help: return "help";
+    case Place::elementEdit: return "elementEdit";
   }
   return "";
 }
