@@ -101,8 +101,14 @@ int main(int argc, char** argv) {
   keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
-  if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
-  if (isInfoCommand(arguments)) return runInfoCommand(arguments);
+  switch (commandOf(arguments)) {
+    case OptionCommand::exportFigure:
+      return runExportCommand(arguments, drawing);
+    case OptionCommand::info:
+      return runInfoCommand(arguments);
+    case OptionCommand::run:
+      break;
+  }
   Options options;
   try {
     options = parseOptions(arguments);

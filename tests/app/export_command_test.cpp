@@ -377,9 +377,9 @@ TEST(ExportCommand, OnlyAnExportTakesTheCommandLine) {
   const std::vector<std::string_view> plain = {"--headless", "--script", "x"};
   const std::vector<std::string_view> exporting = {"d.json", "--export=x.svg"};
   const std::vector<std::string_view> named = {"--script", "--export.txt"};
-  EXPECT_FALSE(isExportCommand(plain));
-  EXPECT_TRUE(isExportCommand(exporting));
-  EXPECT_FALSE(isExportCommand(named));
+  EXPECT_EQ(commandOf(plain), OptionCommand::run);
+  EXPECT_EQ(commandOf(exporting), OptionCommand::exportFigure);
+  EXPECT_EQ(commandOf(named), OptionCommand::run);
 }
 
 }  // namespace
