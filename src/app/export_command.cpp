@@ -115,11 +115,11 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
   return exitSuccess;
 }
 
-std::string exportUsageText() {
-  return "\n" + commandSynopsis(OptionCommand::exportFigure) +
+std::string exportUsageText(std::span<const OptionRow> rows) {
+  return "\n" + commandSynopsis(OptionCommand::exportFigure, rows) +
          "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
          wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") + "\n" +
-         optionLines(OptionCommand::exportFigure) +
+         optionLines(OptionCommand::exportFigure, rows) +
          "\n"
          "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
          "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"

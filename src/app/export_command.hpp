@@ -24,6 +24,7 @@ ExportRequest parseExportArguments(std::span<const std::string_view> arguments);
 int runExportCommand(std::span<const std::string_view> arguments, const FigureDrawing& drawing,
                      const std::optional<std::string>& settingsFile = exportSettingsPath());
 
-std::string exportUsageText();
+// The usage text, its options from `rows`.
+std::string exportUsageText(std::span<const OptionRow> rows = optionRows());
 
 }  // namespace fraktalas

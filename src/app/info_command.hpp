@@ -16,6 +16,7 @@ namespace fraktalas {
 // bad argument or design (platform/exit_codes.hpp).
 int runInfoCommand(std::span<const std::string_view> arguments);
 
-std::string infoUsageText();
+// The usage text, its options from `rows`.
+std::string infoUsageText(std::span<const OptionRow> rows = optionRows());
 
 }  // namespace fraktalas

@@ -46,14 +46,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
   return line.run;
 }
 
-std::string usageText() {
+std::string usageText(std::span<const OptionRow> rows) {
   return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
          "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
          "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
          "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes, and F1\n"
          "lists the keys.\n"
          "\n" +
-         optionLines(OptionCommand::run) + "\n" + keysUsageText();
+         optionLines(OptionCommand::run, rows) + "\n" + keysUsageText();
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }

@@ -15,7 +15,8 @@ namespace fraktalas {
 // --version end the parsing where they stand. Throws OptionError.
 Options parseOptions(std::span<const std::string_view> arguments);
 
-std::string usageText();
+// The usage text, its options from `rows`.
+std::string usageText(std::span<const OptionRow> rows = optionRows());
 std::string versionText();
 
 }  // namespace fraktalas
