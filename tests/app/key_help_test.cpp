@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "app/screen_texts.hpp"
 #include "app/startup.hpp"
 #include "platform/screen.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {
@@ -25,11 +27,28 @@ std::string chordName(const EditorChord& chord) {
   return std::string(chord.shift ? "Ctrl+Shift+" : "Ctrl+") + chord.letter;
 }
 
-// Every text the help is written into, for these tables.
+// The man page's keys as the build writes them (cmake/ManKeys.cmake) from this help.
+std::string manPageKeys(const std::string& help) {
+  testing::TempFolder folder;
+  std::ofstream(folder.file("help.txt")) << "Usage: fraktalas\n\n" << help << "\n";  // as --help
+  std::ofstream(folder.file("page.scd.body")) << "# KEYS\n\n%KEYS_FROM_HELP%\n";
+  const std::string command = std::string("'") + FRAKTALAS_CMAKE + "' -DHELP='" +
+                              folder.file("help.txt") + "' -DIN='" + folder.file("page.scd.body") +
+                              "' -DOUT='" + folder.file("page.scd") + "' -P '" +
+                              FRAKTALAS_MAN_KEYS + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(folder.file("page.scd"));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every text the help is written into, for these tables: --help's Keys, the F1 screen, the page's
+// list and the man page's keys.
 std::vector<std::string> everyText(const HelpTables& tables) {
   std::string screen;
   for (const std::string& row : helpScreenLines(tables)) screen += row + "\n";
-  return {keysUsageText(tables), screen, keysPageText(tables)};
+  return {keysUsageText(tables), screen, keysPageText(tables), manPageKeys(keysUsageText(tables))};
 }
 
 // The words of a text, whatever its wrapping: runs of blanks as one space.
@@ -65,6 +84,16 @@ TEST(KeyHelp, ANewCommandShowsInEveryTextAndTheMenusStrip) {
   for (const std::string& text : everyText(tables))
     EXPECT_NE(unwrapped(text).find("w (Naujas) widen"), std::string::npos) << text;
   EXPECT_NE(menuStripKeys(tables).find("w widen | "), std::string::npos);
+}
+
+TEST(KeyHelp, ANewFileOfCtrlEShowsInEveryText) {
+  std::vector<const char*> extensions(std::begin(chordExportExtensions),
+                                      std::end(chordExportExtensions));
+  extensions.push_back(".brandnew");
+  HelpTables tables;
+  tables.chordExtensions = extensions;
+  for (const std::string& text : everyText(tables))
+    EXPECT_NE(text.find(".brandnew"), std::string::npos) << text;
 }
 
 TEST(KeyHelp, EveryRowOfTheTablesIsInTheHelp) {
