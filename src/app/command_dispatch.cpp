@@ -9,6 +9,8 @@
 
 namespace fraktalas {
 
+namespace {
+
 void runCommand(Program& program, Command command) {
   switch (command) {
     case Command::openMenu:  // the menu closed without a choice
@@ -36,6 +38,8 @@ void runCommand(Program& program, Command command) {
       return;
   }
 }
+
+}  // namespace
 
 void dispatchCommand(Program& program, const std::string& code) {
   if (const CommandRow* row = findCommand(code)) runCommand(program, row->command);

@@ -19,10 +19,19 @@ int kindMarkColour(const VectorKind& kind) {
   return kindMarkMirrored;
 }
 
+namespace {
+
+struct VectorPoint {
+  int x = 0, y = 0;
+};
+
+// A quarter along the vector.
 VectorPoint kindMarkPoint(const VectorRec& v) {
   return {static_cast<int>(std::lround(v.x1 + (double{v.x2} - v.x1) / 4)),
           static_cast<int>(std::lround(v.y1 + (double{v.y2} - v.y1) / 4))};
 }
+
+}  // namespace
 
 void redrawEditor(Program& program) {
   program.services.mouseHide();

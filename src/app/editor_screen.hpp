@@ -11,10 +11,6 @@ namespace fraktalas {
 void redrawEditor(Program& program);
 
 constexpr int kindMarkMirrored = 11, kindMarkStays = 14, kindMarkJumps = 12;
-struct VectorPoint {
-  int x = 0, y = 0;
-};
 int kindMarkColour(const VectorKind& kind);
-VectorPoint kindMarkPoint(const VectorRec& v);
 
 }  // namespace fraktalas
