@@ -1,4 +1,4 @@
-# The man page's keys from the program's own --help (app/key_help.cpp writes both): the "Keys:"
+# The man page's keys from the program's own --help (app/session/key_help.cpp writes both): the "Keys:"
 # block's headings become subsections and each key a term with what it does. Run as
 #   cmake -DPROGRAM=fraktalas -DIN=page.scd.body -DOUT=page.scd -P ManKeys.cmake
 # where IN holds the line %KEYS_FROM_HELP%; -DHELP=FILE reads the help from FILE instead (the

@@ -1,6 +1,6 @@
 #include "app/command_dispatch.hpp"
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/contour_editor.hpp"
 #include "engine/engine.hpp"
 #include "ui/about_box.hpp"
