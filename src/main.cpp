@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/session/design_opening.hpp"
 #include "app/session/design_session.hpp"
 #include "app/cli/export_command.hpp"
 #include "app/cli/info_command.hpp"

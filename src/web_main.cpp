@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/session/design_opening.hpp"
 #include "app/session/design_session.hpp"
 #include "app/cli/options.hpp"
 #include "app/session/recovery_files.hpp"

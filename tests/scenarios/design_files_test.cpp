@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/design_opening.hpp"
 #include "app/session/design_session.hpp"
 #include "app/session/design_state.hpp"
 #include "app/session/recovery_files.hpp"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/session/design_opening.hpp"
 #include "app/session/design_session.hpp"
 #include "app/startup.hpp"
 #include "engine/engine.hpp"

@@ -1,5 +1,5 @@
-// openDesign: the design a run starts with, from DESIGN or the newest recovery file.
-#include "app/session/design_session.hpp"
+#include "app/session/design_opening.hpp"
+
 #include "app/session/file_messages.hpp"
 #include "app/session/recovery_files.hpp"
 #include "files/design_file.hpp"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/session/design_opening.hpp"
 #include "app/session/design_state.hpp"
 #include "app/session/editor_screen.hpp"
 #include "app/session/element_edit_mode.hpp"

@@ -47,12 +47,6 @@ struct DesignStart {
   std::optional<std::string> viewSetting = configFilePath("view.json");
 };
 
-// Reads DESIGN (when it exists) or the newest recovery file, whose design saves to the file it
-// came from when that file is as it was then and no DESIGN is given. Throws DesignFileError,
-// which the caller reports before anything is shown.
-DesignStart openDesign(const std::optional<std::string>& path, bool recover,
-                       std::optional<std::filesystem::path> recoveryFolder);
-
 class DesignSession {
  public:
   explicit DesignSession(DesignStart start = {});
