@@ -21,6 +21,13 @@ const OptionRow* rowNamed(std::span<const OptionRow> rows, OptionCommand command
   return nullptr;
 }
 
+// "--size W[xH]", "--fit".
+std::string nameAndValue(const OptionRow& row) {
+  std::string text(row.name);
+  if (!row.value.empty()) (text += ' ') += row.value;
+  return text;
+}
+
 // The row's help, "{formats}" replaced by the formats that take it.
 std::string helpOf(const OptionRow& row) {
   std::string text = row.helpText != nullptr ? row.helpText() : std::string(row.help);
@@ -96,16 +103,15 @@ std::string optionLines(OptionCommand command, std::span<const OptionRow> rows) 
   for (const OptionRow& row : rows) {
     if (!takenBy(row, command) || row.namesCommand) continue;
     std::string head = "  ";
-    if (!row.shortName.empty()) head += std::string(row.shortName) + ", ";
-    head += row.name;
-    if (!row.value.empty()) head += " " + std::string(row.value);
+    if (!row.shortName.empty()) (head += row.shortName) += ", ";
+    head += nameAndValue(row);
     head.resize(std::max(head.size() + 1, helpColumn), ' ');
     const std::string text = helpOf(row);
     lines += head;
     for (std::size_t from = 0; from <= text.size();) {
       const std::size_t end = std::min(text.find('\n', from), text.size());
       if (from > 0) lines += std::string(helpColumn, ' ');
-      lines += text.substr(from, end - from) + "\n";
+      (lines += text.substr(from, end - from)) += '\n';
       from = end + 1;
     }
   }
@@ -116,25 +122,22 @@ std::string commandSynopsis(OptionCommand command, std::span<const OptionRow> ro
   constexpr std::size_t width = 79, indent = 17;  // under what follows "Usage: fraktalas "
   std::string synopsis = "Usage: fraktalas";
   for (const OptionRow& row : rows)
-    if (takenBy(row, command) && row.namesCommand)
-      synopsis +=
-          " " + std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value);
+    if (takenBy(row, command) && row.namesCommand) (synopsis += ' ') += nameAndValue(row);
   std::string line = synopsis;
   auto add = [&](const std::string& item) {
-    if (line.size() + 1 + item.size() > width) {
-      synopsis += "\n" + std::string(indent, ' ') + item;
-      line = std::string(indent, ' ') + item;
-    } else {
-      synopsis += " " + item;
-      line += " " + item;
+    const bool wrap = line.size() + 1 + item.size() > width;
+    const std::string gap = wrap ? std::string(indent, ' ') : std::string(" ");
+    if (wrap) {
+      synopsis += '\n';
+      line.clear();
     }
+    (synopsis += gap) += item;
+    (line += gap) += item;
   };
   for (const OptionRow& row : rows)
-    if (takenBy(row, command) && !row.namesCommand)
-      add("[" + std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value) +
-          "]");
+    if (takenBy(row, command) && !row.namesCommand) add('[' + nameAndValue(row) + ']');
   add("DESIGN");
-  return synopsis + "\n";
+  return synopsis + '\n';
 }
 
 }  // namespace fraktalas

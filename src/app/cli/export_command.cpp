@@ -116,14 +116,18 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
 }
 
 std::string exportUsageText(std::span<const OptionRow> rows) {
-  return "\n" + commandSynopsis(OptionCommand::exportFigure, rows) +
-         "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n" +
-         wrapped("OUT's extension gives the format: " + exportFormatsText() + ".") + "\n" +
-         optionLines(OptionCommand::exportFigure, rows) +
-         "\n"
-         "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
-         "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"
-         "naming DESIGN, or a design that cannot be read.\n";
+  std::string text = "\n";
+  text += commandSynopsis(OptionCommand::exportFigure, rows);
+  text += "Write the figure that \"Vykdyk\" grows from the design file DESIGN, and exit.\n";
+  text += wrapped("OUT's extension gives the format: " + exportFormatsText() + ".");
+  text += "\n";
+  text += optionLines(OptionCommand::exportFigure, rows);
+  text +=
+      "\n"
+      "Exit codes: 0 written; 1 the file could not be written (nothing is left of it);\n"
+      "2 a bad argument, an unknown extension, settings the format does not take, OUT\n"
+      "naming DESIGN, or a design that cannot be read.\n";
+  return text;
 }
 
 }  // namespace fraktalas

@@ -52,16 +52,20 @@ int runInfoCommand(std::span<const std::string_view> arguments) {
 }
 
 std::string infoUsageText(std::span<const OptionRow> rows) {
-  return "\n" + commandSynopsis(OptionCommand::info, rows) +
-         "Print the numbers of the design file DESIGN's figure, and exit: the element's\n"
-         "vectors and ratios (length over width), the similarity dimension, the vectors\n"
-         "after each pass and where the limit of 5094 cuts them, the vectors drawn, the\n"
-         "bounding box and the total length.\n"
-         "\n" +
-         optionLines(OptionCommand::info, rows) +
-         "\n"
-         "Exit codes: 0 printed; 1 standard output could not take it; 2 a bad argument or\n"
-         "a design that cannot be read.\n";
+  std::string text = "\n";
+  text += commandSynopsis(OptionCommand::info, rows);
+  text +=
+      "Print the numbers of the design file DESIGN's figure, and exit: the element's\n"
+      "vectors and ratios (length over width), the similarity dimension, the vectors\n"
+      "after each pass and where the limit of 5094 cuts them, the vectors drawn, the\n"
+      "bounding box and the total length.\n"
+      "\n";
+  text += optionLines(OptionCommand::info, rows);
+  text +=
+      "\n"
+      "Exit codes: 0 printed; 1 standard output could not take it; 2 a bad argument or\n"
+      "a design that cannot be read.\n";
+  return text;
 }
 
 }  // namespace fraktalas

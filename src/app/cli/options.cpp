@@ -47,13 +47,17 @@ Options parseOptions(std::span<const std::string_view> arguments) {
 }
 
 std::string usageText(std::span<const OptionRow> rows) {
-  return "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
-         "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
-         "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
-         "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes, and F1\n"
-         "lists the keys.\n"
-         "\n" +
-         optionLines(OptionCommand::run, rows) + "\n" + keysUsageText();
+  std::string text =
+      "Usage: fraktalas [OPTION]... [DESIGN.json]\n"
+      "Draw a figure of vectors and grow a self-similar line fractal from it.\n"
+      "DESIGN.json is opened when it exists; Ctrl+S in the element editor saves to it\n"
+      "(without it, to design.fraktalas.json), Ctrl+Z undoes, Ctrl+Y redoes, and F1\n"
+      "lists the keys.\n"
+      "\n";
+  text += optionLines(OptionCommand::run, rows);
+  text += "\n";
+  text += keysUsageText();
+  return text;
 }
 
 std::string versionText() { return std::string("fraktalas ") + FRAKTALAS_VERSION + "\n"; }
