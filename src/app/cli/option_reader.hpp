@@ -1,8 +1,6 @@
-// Reading a command line one argument at a time, for the run's options (app/cli/options.cpp), for
-// --export's (app/cli/export_command.cpp) and --info's (app/cli/info_command.cpp): "--name value"
-// and
-// "--name=value", an option given at most once, whole numbers. The messages of what is wrong are
-// OptionError.
+// Reading a command line one argument at a time, for the parser of the option table
+// (app/cli/command_line.hpp): "--name value" and "--name=value", an option given at most once,
+// whole numbers. The messages of what is wrong are OptionError.
 #pragma once
 
 #include <charconv>

@@ -380,6 +380,10 @@ TEST(ExportCommand, OnlyAnExportTakesTheCommandLine) {
   EXPECT_EQ(commandOf(plain), OptionCommand::run);
   EXPECT_EQ(commandOf(exporting), OptionCommand::exportFigure);
   EXPECT_EQ(commandOf(named), OptionCommand::run);
+  const std::vector<std::string_view> both = {"--info", "d.json", "--export", "x.svg"};
+  const std::vector<std::string_view> numbers = {"d.json", "--info=1"};
+  EXPECT_EQ(commandOf(both), OptionCommand::exportFigure);  // which refuses --info
+  EXPECT_EQ(commandOf(numbers), OptionCommand::info);
 }
 
 }  // namespace
