@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/view_growth.hpp"
+#include "app/session/view_growth.hpp"
 #include "engine/deep_figure.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
 #include "backends/headless/headless_backend.hpp"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/design_state.hpp"
+#include "app/session/design_state.hpp"
 #include "files/design_file.hpp"
 #include "full_figure.hpp"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "alternating_rounds.hpp"
-#include "app/design_state.hpp"
-#include "app/export_command.hpp"
-#include "app/figure_numbers_text.hpp"
+#include "app/session/design_state.hpp"
+#include "app/cli/export_command.hpp"
+#include "app/cli/figure_numbers_text.hpp"
 #include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "files/drawing/in_process_drawing.hpp"

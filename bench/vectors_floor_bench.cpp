@@ -19,7 +19,7 @@
 #include <string>
 
 #include "alternating_rounds.hpp"
-#include "app/design_state.hpp"
+#include "app/session/design_state.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "bench_files.hpp"

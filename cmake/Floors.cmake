@@ -10,10 +10,10 @@
 # #include "...", which is why cmake/SourceListCheck.cmake refuses a path that climbs out of it.)
 set(FRAKTALAS_FLOOR_ROOTS "${CMAKE_BINARY_DIR}/floors")
 
-# The floor of a path below src/: its first folder, or its first two below backends/; "." for
-# the files directly in src/.
+# The floor of a path below src/: its first folder, or its first two below backends/ and for a
+# wing of app/ (app/cli/); "." for the files directly in src/.
 function(fraktalas_floor_of path out)
-  string(REGEX MATCH "^(backends/[^/]+|[^/]+)/" floor "${path}")
+  string(REGEX MATCH "^(backends/[^/]+|app/[^/]+|[^/]+)/" floor "${path}")
   if(floor)
     string(REGEX REPLACE "/$" "" floor "${floor}")
   else()

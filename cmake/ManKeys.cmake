@@ -1,10 +1,15 @@
-# The man page's keys from the program's own --help (app/key_help.cpp writes both): the "Keys:"
+# The man page's keys from the program's own --help (app/session/key_help.cpp writes both): the "Keys:"
 # block's headings become subsections and each key a term with what it does. Run as
 #   cmake -DPROGRAM=fraktalas -DIN=page.scd.body -DOUT=page.scd -P ManKeys.cmake
-# where IN holds the line %KEYS_FROM_HELP%.
-execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "${PROGRAM} --help failed: ${failed}")
+# where IN holds the line %KEYS_FROM_HELP%; -DHELP=FILE reads the help from FILE instead (the
+# test that adds a row to the tables).
+if(DEFINED HELP)
+  file(READ "${HELP}" help)
+else()
+  execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${PROGRAM} --help failed: ${failed}")
+  endif()
 endif()
 string(FIND "${help}" "\nKeys:\n" start)
 if(start EQUAL -1)

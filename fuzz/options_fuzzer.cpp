@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/export_command.hpp"
-#include "app/options.hpp"
+#include "app/cli/export_command.hpp"
+#include "app/cli/options.hpp"
 #include "fuzz_check.hpp"
 
 namespace {

@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/design_session.hpp"
-#include "app/export_command.hpp"
-#include "app/info_command.hpp"
-#include "app/options.hpp"
-#include "app/recovery_files.hpp"
-#include "app/screenshot_target.hpp"
+#include "app/session/design_opening.hpp"
+#include "app/session/design_session.hpp"
+#include "app/cli/export_command.hpp"
+#include "app/cli/info_command.hpp"
+#include "app/cli/options.hpp"
+#include "app/session/recovery_files.hpp"
+#include "app/cli/screenshot_target.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/module/window_module.hpp"
@@ -101,8 +102,14 @@ int main(int argc, char** argv) {
   keepBrokenPipesFromEnding();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ModuleDrawing drawing;  // the pictures: fraktalas-export.so, loaded at the first one
-  if (isExportCommand(arguments)) return runExportCommand(arguments, drawing);
-  if (isInfoCommand(arguments)) return runInfoCommand(arguments);
+  switch (commandOf(arguments)) {
+    case OptionCommand::exportFigure:
+      return runExportCommand(arguments, drawing);
+    case OptionCommand::info:
+      return runInfoCommand(arguments);
+    case OptionCommand::run:
+      break;
+  }
   Options options;
   try {
     options = parseOptions(arguments);

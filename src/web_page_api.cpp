@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/key_help.hpp"
+#include "app/session/key_help.hpp"
 #include "core/command_table.hpp"
 #include "core/place.hpp"
 #include "engine/engine.hpp"

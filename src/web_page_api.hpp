@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/design_session.hpp"
+#include "app/session/design_session.hpp"
 #include "core/program.hpp"
 
 namespace fraktalas {

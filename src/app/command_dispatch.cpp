@@ -1,6 +1,6 @@
 #include "app/command_dispatch.hpp"
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/contour_editor.hpp"
 #include "engine/engine.hpp"
 #include "ui/about_box.hpp"
@@ -8,6 +8,8 @@
 #include "ui/rules_pages.hpp"
 
 namespace fraktalas {
+
+namespace {
 
 void runCommand(Program& program, Command command) {
   switch (command) {
@@ -36,6 +38,8 @@ void runCommand(Program& program, Command command) {
       return;
   }
 }
+
+}  // namespace
 
 void dispatchCommand(Program& program, const std::string& code) {
   if (const CommandRow* row = findCommand(code)) runCommand(program, row->command);

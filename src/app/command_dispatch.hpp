@@ -9,7 +9,7 @@
 
 namespace fraktalas {
 
-void runCommand(Program& program, Command command);
+// The command whose code the menu gave.
 void dispatchCommand(Program& program, const std::string& code);
 
 }  // namespace fraktalas

@@ -1,7 +1,7 @@
 #include "app/main_loop.hpp"
 
 #include "app/command_dispatch.hpp"
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/vector_input.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/menu.hpp"

@@ -2,7 +2,7 @@
 // clock, the default initial contour; then the main loop, which never returns.
 #pragma once
 
-#include "app/design_session.hpp"
+#include "app/session/design_session.hpp"
 #include "core/program.hpp"
 
 namespace fraktalas {

@@ -24,7 +24,7 @@ struct CommandRow {
   float top, bottom;      // the button's rectangle, between menuLeft and menuRight
   std::int16_t button;    // its entry in the button table
   Place place;            // where the program is when the command starts
-  std::string_view does;  // in a few English words, for the help texts (app/key_help.hpp)
+  std::string_view does;  // in a few English words, for the help texts (app/session/key_help.hpp)
 };
 
 inline constexpr float menuLeft = 500;

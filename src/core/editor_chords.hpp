@@ -1,12 +1,12 @@
 // The element editor's Ctrl chords, one row each: the letter, whether Shift is held with it, what
 // it does, and whether the page keeps it from the browser (which would otherwise save the page,
 // open a file, open its search, ...: web_main.cpp hands the page's back end pageKeptChords). The
-// session runs each row's action (DesignSession::takeChord, app/design_session.cpp); the break is
-// the back ends' own, and in the page Ctrl+C stays the browser's copy (the page breaks on Pause).
-// Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its own
-// (keys::ctrlShiftS). Every help text (F1,
+// session runs each row's action (DesignSession::takeChord, app/session/design_session.cpp); the
+// break is the back ends' own, and in the page Ctrl+C stays the browser's copy (the page breaks on
+// Pause). Ctrl+Shift+Z gives the code of Ctrl+Y (keys::ctrlShiftZ); Ctrl+Shift+S has a key of its
+// own (keys::ctrlShiftS). Every help text (F1,
 // --help, the strip, the man page, the page's list of keys) is written from the rows
-// (app/key_help.hpp).
+// (app/session/key_help.hpp).
 #pragma once
 
 #include <string>

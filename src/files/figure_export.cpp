@@ -526,6 +526,20 @@ std::string transparentExtensionsText() {
   return listedWords(extensions, " and ");
 }
 
+std::vector<std::string> extensionsWith(FormatFeature feature) {
+  std::vector<std::string> extensions;
+  for (const FormatRow& row : formatTable) {
+    const bool has = feature == FormatFeature::any ||
+                     (feature == FormatFeature::picture && !isData(row)) ||
+                     (feature == FormatFeature::animation && row.animated) ||
+                     (feature == FormatFeature::paper && row.paged) ||
+                     (feature == FormatFeature::plotter && row.plotted) ||
+                     (feature == FormatFeature::growth && row.growth != nullptr);
+    if (has) extensions.push_back(row.extension);
+  }
+  return extensions;
+}
+
 namespace {
 
 bool exportWith(FileWrite write, const FigureDrawing& drawing, const ExportedFigure& exported,

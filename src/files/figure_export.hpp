@@ -109,6 +109,12 @@ std::string exportExtensionsText();
 // The extensions whose files may have a transparent background: ".svg and .png".
 std::string transparentExtensionsText();
 
+// What beyond the figure a format takes, for the table of options: which formats take an option.
+enum class FormatFeature { any, picture, animation, paper, plotter, growth };
+// The extensions of the formats that have it, in the table's order (checkExportSettings refuses
+// the feature's options for the others).
+std::vector<std::string> extensionsWith(FormatFeature feature);
+
 // Throws ExportError for an unknown extension or settings that the format does not take: a size
 // beyond the format's largest, a transparent background where it cannot be, frames or a seed for
 // a single picture or a growth, --growth for the vectors, any picture setting for the vectors, a

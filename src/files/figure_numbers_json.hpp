@@ -1,5 +1,5 @@
 // The numbers of a figure (engine/figure_numbers.hpp) as a JSON document, for programs; the
-// person at the terminal reads them as text from app/info_command.
+// person at the terminal reads them as text from app/cli/info_command.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 // the design's figure grown for what it looks at, with a zoom and a pan of its own. A back end that
 // has one lays it out outside the 640x480 picture, takes the wheel, drags and keys over it, and
 // shows the last picture it was handed (moved at once while a pan waits for the next); the program
-// grows and draws what the panel asks for (app/view_growth.hpp). Nothing of it reaches the
+// grows and draws what the panel asks for (app/session/view_growth.hpp). Nothing of it reaches the
 // program's pointer, keys or screen.
 #pragma once
 

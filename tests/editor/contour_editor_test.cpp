@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "support/test_program.hpp"
 #include "ui/menu.hpp"
 

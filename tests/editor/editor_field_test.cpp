@@ -2,7 +2,7 @@
 
 #include "editor/editor_field.hpp"
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "support/test_program.hpp"
 #include "ui/bevel_frame.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/rubber_band.hpp"
 #include "support/test_program.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
 #include "platform/run_ended.hpp"

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -438,6 +441,34 @@ TEST(ExportFigure, TheDrawingTellsWhyTheStreamTookNoMore) {
     }
     std::fclose(full);
   }
+}
+
+}  // namespace
+}  // namespace fraktalas
+
+namespace fraktalas {
+namespace {
+
+// README's table of what each extension writes names every format of the table and no other.
+TEST(ExportFormats, ReadmesTableNamesEveryFormat) {
+  std::ifstream in(FRAKTALAS_README);
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string text = readme.str();
+  const auto start = text.find("\n| extension | what is written |\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::string table = text.substr(start, text.find("\n\n", start) - start);
+  std::set<std::string> named;
+  const std::regex row("\n\\| ([^|]*) \\|"), extension("`(\\.[a-z.]+)`");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), row);
+       it != std::sregex_iterator(); ++it) {
+    const std::string cell = (*it)[1];
+    for (auto e = std::sregex_iterator(cell.begin(), cell.end(), extension);
+         e != std::sregex_iterator(); ++e)
+      named.insert((*e)[1]);
+  }
+  const std::vector<std::string> formats = extensionsWith(FormatFeature::any);
+  EXPECT_EQ(named, std::set<std::string>(formats.begin(), formats.end()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design_state.hpp"
+#include "app/session/design_state.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "support/engine_fixture.hpp"

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/design_session.hpp"
-#include "app/design_state.hpp"
-#include "app/recovery_files.hpp"
-#include "app/save_target.hpp"
+#include "app/session/design_opening.hpp"
+#include "app/session/design_session.hpp"
+#include "app/session/design_state.hpp"
+#include "app/session/recovery_files.hpp"
+#include "app/session/save_target.hpp"
 #include "app/startup.hpp"
 #include "files/design_file.hpp"
 #include "support/journey_runner.hpp"

@@ -2,9 +2,9 @@
 // the strip's words, and the element editor's own screen when it is left.
 #include <gtest/gtest.h>
 
-#include "app/design_session.hpp"
-#include "app/design_state.hpp"
-#include "app/editor_screen.hpp"
+#include "app/session/design_session.hpp"
+#include "app/session/design_state.hpp"
+#include "app/session/editor_screen.hpp"
 #include "app/startup.hpp"
 #include "core/place.hpp"
 #include "files/design_file.hpp"

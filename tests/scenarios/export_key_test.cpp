@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/design_session.hpp"
+#include "app/session/design_opening.hpp"
+#include "app/session/design_session.hpp"
 #include "app/startup.hpp"
 #include "engine/engine.hpp"
 #include "files/drawing/in_process_drawing.hpp"

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/design_session.hpp"
-#include "app/recovery_files.hpp"
-#include "app/screen_texts.hpp"
+#include "app/session/design_opening.hpp"
+#include "app/session/design_session.hpp"
+#include "app/session/recovery_files.hpp"
+#include "app/session/screen_texts.hpp"
 #include "app/startup.hpp"
 #include "files/design_file.hpp"
 #include "support/temp_folder.hpp"

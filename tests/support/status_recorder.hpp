@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/design_session.hpp"
+#include "app/session/design_session.hpp"
 #include "app/startup.hpp"
 #include "core/program.hpp"
 #include "platform/run_ended.hpp"

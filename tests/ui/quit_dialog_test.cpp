@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/editor_screen.hpp"
+#include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"
