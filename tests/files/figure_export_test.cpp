@@ -286,7 +286,7 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
       {"csv fitted", "f.csv", with([](ExportSettings& s) { s.fit = true; }),
        "takes no --size, --fit, --background"},
       {"growth of the vectors", "f.csv", with([](ExportSettings& s) { s.growth = true; }),
-       "a .csv file has no growth: --growth is for .svg, .pdf, .png or .gif"},
+       "a .csv file has no growth: --growth is for ."},
       {"growth gif with frames", "f.gif",
        with([](ExportSettings& s) { s.growth = true, s.frames = 3; }),
        "the growth of a .gif file has a frame a pass: it takes no --frames or --seed"},
@@ -312,6 +312,16 @@ TEST(ExportFigure, RefusesWhatTheFormatDoesNotTakeAndWritesNothing) {
           << t.name << ": " << error.what();
     }
     EXPECT_EQ(folder.fileCount(), 0) << t.name;
+  }
+  TempFolder folder;
+  ExportSettings growth;
+  growth.growth = true;
+  try {
+    exportFigure(drawing, {{}, figure}, folder.file("f.vectors.json"), growth);
+    ADD_FAILURE() << "the vectors' growth written";
+  } catch (const ExportError& error) {
+    for (const std::string& extension : extensionsWith(FormatFeature::growth))
+      EXPECT_NE(std::string(error.what()).find(extension), std::string::npos) << error.what();
   }
 }
 
