@@ -10,9 +10,12 @@ import { arrow, arrowDrag, checks, dragVector, expectFigure, expectScreen, launc
          withoutIsolation } from './support.mjs';
 
 const [url, native, work, demos, shots] = process.argv.slice(2);
-const still = nativeScreen(native, work, demos, 'view-still', ['wait 5']);
-const drawn = nativeScreen(native, work, demos, 'view-arrow', arrowDrag);
-const figure = nativeScreen(native, work, demos, 'view-figure', [...arrowDrag, 'key m', 'key v', 'wait 5']);
+// The snowflake, to which the test adds the arrow; the empty editor for the next visit.
+const snowflake = join(demos, 'snowflake.json');
+const still = nativeScreen(native, work, demos, 'view-still', ['wait 5'], snowflake);
+const drawn = nativeScreen(native, work, demos, 'view-arrow', arrowDrag, snowflake);
+const figure = nativeScreen(native, work, demos, 'view-figure', [...arrowDrag, 'key m', 'key v', 'wait 5'], snowflake);
+const arrowFigure = nativeScreen(native, work, demos, 'view-arrow-figure', [...arrowDrag, 'key m', 'key v', 'wait 5']);
 const arrowRegion = { x: 0, y: 0, w: 460, h: 460 };  // where the wandering dots draw nothing that differs
 if (shots) mkdirSync(shots, { recursive: true });
 
@@ -56,7 +59,7 @@ for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [
   await check(`${where}: ${how} opens the view, which follows a vector, zooms and pans; the canvas stays`, async () => {
     const context = await browser.newContext({ viewport: { width, height } });
     if (!isolated) await withoutIsolation(context);
-    const page = await openPage(context, url);
+    const page = await openPage(context, url, '?design=demos/snowflake.json');
     if ((await viewFacts(page)).open) throw new Error('a first visit opens the view');
     await page.mouse.move(1, 1);
     await openView(page, how);
@@ -138,7 +141,7 @@ await check('Ctrl+L closes the view and opens it again, and the next visit opens
   await expectPicture(page, 0, 'the next visit');
   await dragVector(page, arrow.from, arrow.to);
   await page.mouse.move(1, 1);
-  await expectFigure(page, figure, 'Vykdyk of a visit that opens with the view');
+  await expectFigure(page, arrowFigure, 'Vykdyk of a visit that opens with the view');
   await context.close();
 });
 
