@@ -53,11 +53,12 @@ async function openView(page, how) {
   return expectPicture(page, 0, `opened with ${how}`);
 }
 
-for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [true, [390, 844], 'Ctrl+L'],
-                                                [false, [1280, 800], 'Ctrl+L']]) {
+// [threaded, viewport, device pixels a CSS pixel, how the view is opened]
+for (const [isolated, [width, height], ratio, how] of [[true, [1366, 768], 1, 'button'], [true, [390, 844], 2, 'Ctrl+L'],
+                                                       [false, [1280, 800], 1, 'Ctrl+L']]) {
   const where = `${isolated ? 'threaded' : 'one-thread'} page at ${width}x${height}`;
   await check(`${where}: ${how} opens the view, which follows a vector, zooms and pans; the canvas stays`, async () => {
-    const context = await browser.newContext({ viewport: { width, height } });
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
     if (!isolated) await withoutIsolation(context);
     const page = await openPage(context, url, '?design=demos/snowflake.json');
     if ((await viewFacts(page)).open) throw new Error('a first visit opens the view');
@@ -68,7 +69,6 @@ for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [
     if (width > height ? view.x < canvas.x + canvas.width - 1 : view.y < canvas.y + canvas.height - 1)
       throw new Error(`the view is not ${width > height ? 'beside' : 'under'} the canvas: ${placed}`);
     if (view.x + view.width > width + 1 || view.y + view.height > height + 1) throw new Error('the view runs past the page: ' + placed);
-    const ratio = await page.evaluate(() => window.devicePixelRatio);
     const backing = await page.locator('#view-canvas').evaluate(c => [c.width, c.height, c.clientWidth, c.clientHeight]);
     if (backing[0] !== Math.round(backing[2] * ratio) || backing[1] !== Math.round(backing[3] * ratio))
       throw new Error(`the view has ${backing[0]}x${backing[1]} pixels for ${backing[2]}x${backing[3]} at ${ratio}`);
@@ -84,13 +84,14 @@ for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [
     await expectScreen(page, drawn, arrowRegion, [0, 0], 'the arrow with the view open', still);
     if (shots) await page.screenshot({ path: join(shots, `view-${isolated ? '' : 'single-'}${width}x${height}.png`) });
 
-    // The wheel over the view's middle zooms in about it: the area narrows about the same point.
+    // The wheel over the view's middle zooms in about it: the area narrows about the same point (three
+    // notches; Chromium gives a wheel of a device with more pixels a CSS pixel fewer).
     const box = await page.locator('#view-canvas').boundingBox();
     const middle = [box.x + box.width / 2, box.y + box.height / 2];
     before = await viewFacts(page);
     await page.mouse.move(...middle);
     await page.mouse.wheel(0, -300);
-    await until(async () => (now = await viewFacts(page)).looks[2] - now.looks[0] < (before.looks[2] - before.looks[0]) / 1.5,
+    await until(async () => (now = await viewFacts(page)).looks[2] - now.looks[0] < (before.looks[2] - before.looks[0]) / 1.3,
                 () => `the wheel left the view at ${now.looks}`);
     const centre = l => [(l[0] + l[2]) / 2, (l[1] + l[3]) / 2];
     const [bx, by] = centre(before.looks), [nx, ny] = centre(now.looks), unit = (before.looks[2] - before.looks[0]) / box.width;
@@ -109,6 +110,16 @@ for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [
                 () => `the drag moved the view from ${before.looks} to ${now.looks}`);
     await expectPicture(page, before.pictures, 'after the drag');
 
+    // Over the view, c colours by pass and o lays the pass before under the figure, as their
+    // buttons do; the element editor does not see them.
+    for (const [press, says] of [['c', 'by pass'], ['o', 'over pass']]) {
+      await page.mouse.move(...middle);
+      await page.keyboard.press(press);
+      await until(async () => (now = await viewFacts(page)).facts.includes(says), () => `after ${press} the facts say "${now.facts}"`);
+    }
+    await page.locator('#view button[data-view="2"]').click();
+    await until(async () => !(now = await viewFacts(page)).facts.includes('by pass'), () => `the facts say "${now.facts}"`);
+
     // One pass less caps the passes; Home is the whole figure again.
     before = await viewFacts(page);
     await page.locator('#view button[data-view="-1"]').click();
@@ -124,14 +135,17 @@ for (const [isolated, [width, height], how] of [[true, [1366, 768], 'button'], [
 await check('Ctrl+L closes the view and opens it again, and the next visit opens it as it was left', async () => {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await openPage(context, url);
-  const canvasBefore = await page.locator('#canvas').boundingBox();
   await page.mouse.move(1, 1);
   await openView(page, 'button');
   await page.keyboard.press('Control+l');
   await until(async () => !(await viewFacts(page)).open, 'Ctrl+L leaves the view open');
-  const canvasAfter = await page.locator('#canvas').boundingBox();
-  if (JSON.stringify(canvasAfter) !== JSON.stringify(canvasBefore))
-    throw new Error(`the canvas is at ${JSON.stringify(canvasAfter)} after the view, ${JSON.stringify(canvasBefore)} before`);
+  // The canvas takes the whole stage again, as large as fits above the strip (as web.fit has it).
+  await until(async () => {
+    const r = await page.locator('#canvas').boundingBox(), stage = await page.locator('#stage').boundingBox();
+    const strip = (await page.locator('#status').boundingBox()).height;
+    const fit = Math.min(stage.width / 640, (stage.height - strip) / 480), scale = r.width / 640;
+    return (Number.isInteger(scale) && scale >= 0.85 * fit) || Math.abs(scale - fit) * 640 <= 1;
+  }, 'the canvas keeps the room of the view');
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
   if ((await viewFacts(page)).open) throw new Error('a closed view opens on the next visit');
