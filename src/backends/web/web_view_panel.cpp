@@ -13,6 +13,13 @@ namespace {
 
 WebViewPanel* served = nullptr;  // the panel that the page's events go to
 
+#ifdef __EMSCRIPTEN_PTHREADS__
+constexpr bool growsOnWorker = true;
+#else
+constexpr bool growsOnWorker = false;
+#endif
+constexpr double settleMs = 200;  // how long the view is still before the one-thread page grows
+
 EM_JS(int, viewKeptOpen, (), {
   return typeof pageView !== 'undefined' && pageView.keptOpen() ? 1 : 0;
 });
@@ -65,6 +72,8 @@ std::optional<ViewAsk> WebViewPanel::ask() const {
   if (!open_) return std::nullopt;
   std::optional<ViewAsk> ask = navigation_.ask();
   if (ask) ask->lines = true;
+  if (!growsOnWorker && settled_ && emscripten_get_now() - movedAt_ < settleMs) return settled_;
+  settled_ = ask;
   return ask;
 }
 
@@ -100,6 +109,7 @@ void WebViewPanel::resize(int width, int height) {
 }
 
 void WebViewPanel::moved() {
+  movedAt_ = emscripten_get_now();
   const std::optional<ViewAsk> now = navigation_.ask();
   const ViewArea a = navigation_.area();
   viewLooks(a.left, a.top, a.right, a.bottom, view::factsLine(shown_, drawn_, navigation_).c_str());

@@ -38,6 +38,10 @@ class WebViewPanel final : public ViewPanel {
  private:
   bool open_ = false;
   view::ViewNavigation navigation_;
+  // On one thread the growth holds the page up while it runs: it waits until the view has been
+  // still for a moment, and meanwhile the panel asks for what it asked before.
+  double movedAt_ = 0;
+  mutable std::optional<ViewAsk> settled_;
   ViewPicture shown_;  // the last picture, without its lines
   bool drawn_ = false;
 };
