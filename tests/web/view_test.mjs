@@ -1,6 +1,7 @@
 // The view beside the picture in the page: the View button and Ctrl+L open and close it, beside
 // the canvas on a wide viewport and under it on a narrow one; it draws the figure and follows a
-// new vector, the wheel zooms about the pointer and a drag pans, its buttons step the passes; the
+// new vector, the wheel zooms about the pointer and a drag pans, two fingers zoom about their
+// middle and one pans, its buttons step the passes; the
 // next visit opens it as it was left; the 640x480 canvas stays the native screen (the arrow, then
 // "Vykdyk"'s figure) with the view open. On the threaded page and the one-thread one. The screenshots go to SHOTS_DIR when it is given, to be looked at.
 // Usage: node view_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR [SHOTS_DIR]
@@ -131,6 +132,39 @@ for (const [isolated, [width, height], ratio, how] of [[true, [1366, 768], 1, 'b
     await context.close();
   });
 }
+
+// Two fingers moving apart zoom in about their middle; one finger pans.
+await check('on a touch screen two fingers zoom the view about their middle and one finger pans', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                                             deviceScaleFactor: 2 });
+  const page = await openPage(context, url, '?design=demos/snowflake.json');
+  await page.locator('#view-button').tap();
+  let now = await expectPicture(page, 0, 'opened with a tap');
+  const box = await page.locator('#view-canvas').boundingBox();
+  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  const before = now;
+  await touch('touchStart', [[cx - 20, cy], [cx + 20, cy]]);
+  for (let d = 30; d <= 80; d += 10) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
+  await touch('touchEnd', []);
+  const width = l => l[2] - l[0], centre = l => (l[0] + l[2]) / 2;
+  await until(async () => width((now = await viewFacts(page)).looks) < width(before.looks) / 3,
+              () => `the pinch left the view at ${now.looks}, from ${before.looks}`);
+  const unit = width(before.looks) / (box.width * 2);
+  if (Math.abs(centre(now.looks) - centre(before.looks)) > 4 * unit)
+    throw new Error(`the pinch moved the middle from ${centre(before.looks)} to ${centre(now.looks)}`);
+  const zoomed = now;
+  await touch('touchStart', [[cx, cy]]);
+  for (let x = cx + 10; x <= cx + 60; x += 10) await touch('touchMove', [[x, cy]]);
+  await touch('touchEnd', []);
+  const zoomedUnit = width(zoomed.looks) / (box.width * 2);
+  await until(async () => Math.abs(zoomed.looks[0] - (now = await viewFacts(page)).looks[0] - 120 * zoomedUnit) < 4 * zoomedUnit,
+              () => `the finger moved the view from ${zoomed.looks} to ${now.looks}`);
+  await expectPicture(page, zoomed.pictures, 'after the pinch and the pan');
+  await context.close();
+});
 
 await check('Ctrl+L closes the view and opens it again, and the next visit opens it as it was left', async () => {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
