@@ -1,9 +1,10 @@
 // The view beside the picture in the page: the View button and Ctrl+L open and close it, beside
 // the canvas on a wide viewport and under it on a narrow one; it draws the figure and follows a
-// new vector, the wheel zooms about the pointer and a drag pans, two fingers zoom about their
-// middle and one pans, its buttons step the passes; the
-// next visit opens it as it was left; the 640x480 canvas stays the native screen (the arrow, then
-// "Vykdyk"'s figure) with the view open. On the threaded page and the one-thread one. The screenshots go to SHOTS_DIR when it is given, to be looked at.
+// new vector; the wheel zooms about the pointer and a drag pans, two fingers zoom about their
+// middle and one pans, its buttons and keys step the passes and change the colours; the next
+// visit opens it as it was left; the 640x480 canvas stays the native screen (the arrow, then
+// "Vykdyk"'s figure) with the view open. On the threaded page and the one-thread one. The
+// screenshots go to SHOTS_DIR when it is given, to be looked at.
 // Usage: node view_test.mjs URL NATIVE_FRAKTALAS WORK_DIR DEMO_DIR [SHOTS_DIR]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
