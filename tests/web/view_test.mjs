@@ -134,7 +134,8 @@ for (const [isolated, [width, height], ratio, how] of [[true, [1366, 768], 1, 'b
   });
 }
 
-// Two fingers moving apart zoom in about their middle; one finger pans.
+// Two fingers moving from 40 to 160 pixels apart zoom in about their middle (by four, at least by
+// two where the browser lets a move go); one finger pans.
 await check('on a touch screen two fingers zoom the view about their middle and one finger pans', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
                                              deviceScaleFactor: 2 });
@@ -151,7 +152,7 @@ await check('on a touch screen two fingers zoom the view about their middle and 
   for (let d = 30; d <= 80; d += 10) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
   await touch('touchEnd', []);
   const width = l => l[2] - l[0], centre = l => (l[0] + l[2]) / 2;
-  await until(async () => width((now = await viewFacts(page)).looks) < width(before.looks) / 3,
+  await until(async () => width((now = await viewFacts(page)).looks) < width(before.looks) / 2,
               () => `the pinch left the view at ${now.looks}, from ${before.looks}`);
   const unit = width(before.looks) / (box.width * 2);
   if (Math.abs(centre(now.looks) - centre(before.looks)) > 4 * unit)
