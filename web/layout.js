@@ -13,7 +13,7 @@ function canvasScale(width, height) {
 
 // The view beside the picture, while it is open, stands beside the picture on a stage this many
 // times wider than high, else under it; the picture then takes at most pictureShare of the
-// stage's width or height, and the view the rest.
+// stage's width or height, and the view the rest (index.html: it grows into the stage's room).
 const besideAspect = 1.6;
 const pictureShare = 0.6;
 
@@ -31,11 +31,8 @@ function layOutCanvas(canvas, stage) {
   const width = Math.max(1, Math.floor(640 * scale)), height = Math.max(1, Math.floor(480 * scale));
   canvas.style.width = width + 'px';
   canvas.style.height = height + 'px';
-  if (status) status.style.width = width + 'px';
-  if (open) {
-    view.style.width = (beside ? stage.clientWidth - width : stage.clientWidth) + 'px';
-    view.style.height = (beside ? stage.clientHeight : stage.clientHeight - height - strip) + 'px';
-  }
+  // Under the picture with the view under it, the strip takes the stage's width: fewer lines.
+  if (status) status.style.width = (open && !beside ? stage.clientWidth : width) + 'px';
   canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
   canvas.classList.toggle('smooth', scale < 1);
   canvas.dataset.viewport = window.innerWidth + 'x' + window.innerHeight;  // the size it was laid out for

@@ -165,6 +165,7 @@ await check('on a touch screen two fingers zoom the view about their middle and 
   await until(async () => Math.abs(zoomed.looks[0] - (now = await viewFacts(page)).looks[0] - 120 * zoomedUnit) < 4 * zoomedUnit,
               () => `the finger moved the view from ${zoomed.looks} to ${now.looks}`);
   await expectPicture(page, zoomed.pictures, 'after the pinch and the pan');
+  if (shots) await page.screenshot({ path: join(shots, 'view-touch-390x844.png') });
   await context.close();
 });
 
