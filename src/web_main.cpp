@@ -54,6 +54,10 @@ void startPage(int argc, char** argv, PageRun& run) {
   start.drawing = &unavailableDrawing();      // the page is built without Cairo and giflib
   start.exportPictures = exportPagePictures;  // the browser draws them
   start.inPage = true;
+  start.viewSetting.reset();  // the page keeps whether the view is open in its own storage
+#ifdef __EMSCRIPTEN_PTHREADS__
+  start.viewOnWorker = true;
+#endif
   run.session.emplace(std::move(start));
 }
 

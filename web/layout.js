@@ -11,15 +11,28 @@ function canvasScale(width, height) {
   return whole >= 1 && whole >= wholeShare * fit ? whole : fit;
 }
 
+// The view beside the picture, while it is open, stands beside the picture on a stage this many
+// times wider than high, else under it; the picture then takes at most pictureShare of the
+// stage's width or height, and the view the rest (index.html: it grows into the stage's room).
+const besideAspect = 1.6;
+const pictureShare = 0.6;
+
 // The status strip, when the page has one, stands under the picture and is as wide as it.
 function layOutCanvas(canvas, stage) {
   const status = document.getElementById('status');
   const strip = status ? status.offsetHeight : 0;
-  const scale = canvasScale(stage.clientWidth, stage.clientHeight - strip);
+  const view = document.getElementById('view');
+  const open = view !== null && !view.hidden;
+  const beside = open && stage.clientWidth >= besideAspect * stage.clientHeight;
+  stage.classList.toggle('view-beside', beside);
+  const room = [stage.clientWidth * (beside ? pictureShare : 1),
+                (stage.clientHeight - strip) * (open && !beside ? pictureShare : 1)];
+  const scale = canvasScale(...room);
   const width = Math.max(1, Math.floor(640 * scale)), height = Math.max(1, Math.floor(480 * scale));
   canvas.style.width = width + 'px';
   canvas.style.height = height + 'px';
-  if (status) status.style.width = width + 'px';
+  // Under the picture with the view under it, the strip takes the stage's width: fewer lines.
+  if (status) status.style.width = (open && !beside ? stage.clientWidth : width) + 'px';
   canvas.dataset.scale = Number.isInteger(scale) ? String(scale) : scale.toFixed(3);
   canvas.classList.toggle('smooth', scale < 1);
   canvas.dataset.viewport = window.innerWidth + 'x' + window.innerHeight;  // the size it was laid out for

@@ -55,8 +55,7 @@ inline constexpr EditorChord editorChords[] = {
     {'R', false, ChordAction::recover, false, "opens the design a run kept unsaved, as --recover"},
     {'D', false, ChordAction::editElement, true,
      "edit mode: drag, delete, split, turn, mirror, kind"},
-    {'L', false, ChordAction::view, false, "opens or closes the view beside the picture", "",
-     "says that the view beside the picture is the window's"},
+    {'L', false, ChordAction::view, true, "opens or closes the view beside the picture"},
     {'C', false, ChordAction::breakRun, false, "ends the program at any moment"},
 };
 

@@ -6,6 +6,7 @@
 // program's pointer, keys or screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,14 +30,21 @@ struct ViewAsk {
   bool fitted = false;
   bool byPass = false;   // coloured by the pass that made each vector, not by its slot
   bool overlay = false;  // the pass before the deepest drawn under it in grey
+  bool lines = false;    // the back end draws the lines itself: the picture carries them, no pixels
   bool operator==(const ViewAsk&) const = default;
 };
 
-// A picture grown and drawn for an ask: 0x00RRGGBB pixels row by row, and what it shows. Its
-// ask is the one it was grown for, with the area it took when that was fitted.
+// A picture grown and drawn for an ask: 0x00RRGGBB pixels row by row (or for an ask of lines,
+// the lines to draw), and what it shows. Its ask is the one it was grown for, with the area it
+// took when that was fitted.
 struct ViewPicture {
   ViewAsk ask;
   std::vector<std::uint32_t> pixels;
+  // For an ask of lines: x1, y1, x2, y2 of each line in the panel's pixels, in drawing order, the
+  // overlay's first; their colours 0x00RRGGBB; how many of them are the overlay's.
+  std::vector<float> lines;
+  std::vector<std::uint32_t> lineColours;
+  std::size_t overlayLines = 0;
   int deepestPass = 0;
   std::int64_t vectors = 0;
   bool complete = true;  // every vector in view grown to a pixel or to the passes asked for

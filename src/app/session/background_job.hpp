@@ -3,13 +3,14 @@
 // uses and touches nothing that the program's thread does. Destroying the job waits for work
 // still running, so a run that ends while a file is written leaves the file whole. A job made
 // without a thread of its own (where there are no threads, as in the page) does the work at once
-// in start, and takes it as done.
+// in start, and takes it as done; so does one that cannot have a thread when it starts.
 #pragma once
 
 #include <atomic>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -35,8 +36,12 @@ class BackgroundJob {
     done_.store(false);
     if (!ownThread_) {
       run(work);
-    } else {
-      thread_ = std::thread([this, work = std::move(work)] { run(work); });
+      return true;
+    }
+    try {
+      thread_ = std::thread([this, work] { run(work); });
+    } catch (const std::system_error&) {
+      run(work);  // no thread to be had (the page's pool is in use): the work at once
     }
     return true;
   }

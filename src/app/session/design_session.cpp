@@ -91,7 +91,7 @@ std::string withoutChooser(ChooserPurpose purpose, bool inPage) {
 DesignSession::DesignSession(DesignStart start)
     : start_(std::move(start)),
       exports_(*start_.drawing, start_.exportsInBackground),
-      view_(*start_.drawing, start_.exportsInBackground) {}
+      view_(*start_.drawing, start_.exportsInBackground || start_.viewOnWorker) {}
 
 void DesignSession::begin(Program& program) {
   if (start_.design) applyDesign(program.state, *start_.design);

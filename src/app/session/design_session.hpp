@@ -40,6 +40,7 @@ struct DesignStart {
   std::optional<std::string> galleryFolder;
   const FigureDrawing* drawing = &unavailableDrawing();  // who draws the pictures of Ctrl+E
   bool exportsInBackground = false;  // Ctrl+E returns at once (the window); otherwise it waits
+  bool viewOnWorker = false;  // the view grows on a worker even where Ctrl+E waits (threaded page)
   // Ctrl+E, when given, in place of the files that the drawing writes (the page's downloads);
   // says for the title what it did.
   std::function<std::string()> exportPictures;

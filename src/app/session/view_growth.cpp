@@ -1,11 +1,14 @@
 #include "app/session/view_growth.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
 #include "engine/deep_figure.hpp"
+#include "files/export_palette.hpp"
 #include "files/figure_view.hpp"
+#include "files/picture_settings.hpp"
 
 namespace fraktalas {
 
@@ -24,6 +27,27 @@ ViewArea wholeFigure(const Design& design, int width, int height) {
 // The colour of a pass: the fifteen colours of the palette but black, one after another.
 int passColour(int pass) { return 1 + pass % 15; }
 constexpr int overlayColour = 8;  // dark grey
+
+// The lines for a back end that draws them, clipped and coloured as the drawing of pixels
+// would: the figure's colours of an export on black.
+void handLines(ViewPicture& picture, const ComputedFigure& figure, const FigureView& view,
+               std::size_t overlayLines) {
+  PictureSettings settings;
+  settings.page = {double(view.width), double(view.height), 0, 0};
+  const LineLooks looks(settings, figure.lines.size(), 0, 0, 0, view.lineWidth);
+  picture.lines.reserve(figure.lines.size() * 4);
+  picture.lineColours.reserve(figure.lines.size());
+  for (std::size_t i = 0; i < figure.lines.size(); ++i) {
+    const auto segment = view.place(figure.lines[i].vector);
+    if (!segment) continue;
+    picture.lines.insert(picture.lines.end(), {float(segment->x1), float(segment->y1),
+                                               float(segment->x2), float(segment->y2)});
+    const Rgb8 c = looks.of(i, figure.lines[i]).colour;
+    picture.lineColours.push_back(std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 |
+                                  c.blue);
+    if (i < overlayLines) ++picture.overlayLines;
+  }
+}
 
 }  // namespace
 
@@ -46,15 +70,20 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   if (ask.byPass)
     for (std::size_t i = 0; i < placed.lines.size(); ++i)
       placed.lines[i].colour = passColour(grown.lines[i].pass);
+  const std::size_t overlayLines = figure.lines.size();
   figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
   FigureView view = outputView(ask.width, ask.height);
   view.lineWidth = 1;
-  ViewPicture picture{ask,
-                      drawing.drawPixels(figure, view),
-                      grown.deepestPass,
-                      static_cast<std::int64_t>(grown.lines.size()),
-                      !grown.budgetReached,
-                      ""};
+  ViewPicture picture;
+  picture.ask = ask;
+  if (ask.lines) {
+    handLines(picture, figure, view, overlayLines);
+  } else {
+    picture.pixels = drawing.drawPixels(figure, view);
+  }
+  picture.deepestPass = grown.deepestPass;
+  picture.vectors = static_cast<std::int64_t>(grown.lines.size());
+  picture.complete = !grown.budgetReached;
   if (grown.unbounded) {
     picture.note = "the copies do not shrink: grown to the budget";
   } else if (grown.budgetReached) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 #include "backends/window/status_strip.hpp"
+#include "backends/window/view_facts.hpp"
 
 namespace fraktalas {
 namespace {
@@ -18,15 +18,6 @@ unsigned buttonBit(Uint8 button) { return button < 32 ? 1u << button : 0; }
 
 bool fullscreen(SDL_Window* window) {
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
-std::string thousands(std::int64_t n) {
-  std::string digits = std::to_string(n), text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
 }
 
 }  // namespace
@@ -200,19 +191,6 @@ bool SdlViewPanel::takeEvent(const SDL_Event& event,
   }
 }
 
-std::string SdlViewPanel::factsLine() const {
-  if (!picture_ && !shown_.note.empty()) return shown_.note;
-  char zoom[32];
-  std::snprintf(zoom, sizeof zoom, "%.3gx", navigation_.zoom());
-  std::string line = "pass " + std::to_string(shown_.deepestPass) +
-                     (navigation_.ask() && navigation_.ask()->passes ? " (capped)" : "") + "  " +
-                     thousands(shown_.vectors) + " vectors  zoom " + zoom;
-  if (shown_.ask.byPass) line += "  by pass";
-  if (shown_.ask.overlay) line += "  over pass " + std::to_string(shown_.deepestPass - 1);
-  if (!shown_.note.empty()) line += "  " + shown_.note;
-  return line;
-}
-
 SDL_Rect SdlViewPanel::draw(SDL_Surface* canvas) {
   changed_ = false;
   if (!open_ || rect_.w < 1 || rect_.h < 1) return {0, 0, 0, 0};
@@ -237,7 +215,7 @@ SDL_Rect SdlViewPanel::draw(SDL_Surface* canvas) {
   const auto pixels =
       static_cast<std::size_t>(canvas->pitch / 4) * static_cast<std::size_t>(canvas->h);
   view::drawStrip({static_cast<std::uint32_t*>(canvas->pixels), pixels}, canvas->pitch / 4, facts,
-                  {factsLine(), keysLine},
+                  {view::factsLine(shown_, picture_ != nullptr, navigation_), keysLine},
                   {SDL_MapRGB(canvas->format, 0, 0, 0), SDL_MapRGB(canvas->format, 255, 255, 255),
                    SDL_MapRGB(canvas->format, 170, 170, 170)});
   if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);

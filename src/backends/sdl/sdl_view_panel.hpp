@@ -45,7 +45,6 @@ class SdlViewPanel final : public ViewPanel {
  private:
   bool over(SDL_FPoint p) const;
   void widenWindow(int by);
-  std::string factsLine() const;
 
   SDL_Window* window_;
   bool withStrip_;

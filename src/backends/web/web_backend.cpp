@@ -10,6 +10,7 @@
 
 #include "backends/web/browser_keys.hpp"
 #include "backends/web/web_canvas.hpp"
+#include "backends/web/web_view_panel.hpp"
 #include "backends/window/poll_pacer.hpp"
 #include "backends/window/window_input.hpp"
 #include "backends/window/window_view.hpp"
@@ -79,6 +80,8 @@ EM_JS(void, listenToPointers, (int on), {
   const send = event => {
     if (!event.isPrimary) return;
     if (event.buttons === 0) pressed = false;
+    // Over the view beside the picture the pointer is the view's, unless a press on the canvas holds it.
+    if (!pressed && event.target instanceof Element && event.target.closest('#view')) return;
     Module._fraktalas_pointer(event.clientX, event.clientY, pressed ? event.buttons : 0,
                               event.pointerType === 'mouse' ? 1 : 0);
   };
@@ -155,6 +158,7 @@ struct WebBackend::Impl {
   PollPacer pacer{maxLagMs};
   WindowInput input;
   WebCanvas canvas;
+  WebViewPanel viewPanel;
   double lastTurn = 0;   // when the browser last had its turn
   double lastInput = 0;  // when the last key or pointer event came
   int held = 0;          // the buttons of the last pointer event
@@ -293,6 +297,8 @@ void WebBackend::setStatus(const StatusText& status) { showStatusLines(status.li
 void WebBackend::sleepFor(double seconds) {
   impl_->waitUntil(emscripten_get_now() + sleepMilliseconds(seconds));
 }
+
+ViewPanel* WebBackend::viewPanel() { return &impl_->viewPanel; }
 
 void announceRunEnded(int exitCode, const std::string& message) { announceEnd(exitCode, message.c_str()); }
 

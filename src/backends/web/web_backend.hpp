@@ -42,6 +42,7 @@ class WebBackend : public Backend {
   void setTitle(const std::string& text) override;    // the page's title
   void setStatus(const StatusText& status) override;  // the strip under the canvas
   bool showsStatus() const override { return true; }
+  ViewPanel* viewPanel() override;  // beside or under the canvas (web_view_panel)
 
   struct Impl;
 

@@ -43,6 +43,8 @@ class ViewNavigation {
   // How many times the panel magnifies the 640x480 picture.
   double zoom() const;
   bool fitted() const { return fitted_; }
+  // The area of the picture across the panel now.
+  const ViewArea& area() const { return area_; }
 
  private:
   double unitsPerPixel() const { return (area_.right - area_.left) / width_; }

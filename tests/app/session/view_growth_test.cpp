@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -107,6 +108,42 @@ TEST(ViewGrowth, ColoursByPassAndThePassBefore) {
   EXPECT_GT(brown, 100u);
   EXPECT_GT(grey, 10u);
   EXPECT_LT(other, (brown + grey) / 4) << "only blends of the two where they meet";
+}
+
+// For a back end that draws the lines itself (the page): no pixels, the overlay's lines first,
+// each in its colour (pass 5 brown, the overlay grey). The curve of pass 5 is (4/3)^5 times as long
+// as its 120 pixels of base.
+TEST(ViewGrowth, HandsTheLinesToABackEndThatDrawsThem) {
+  FakePanel panel;
+  panel.asking->byPass = true;
+  panel.asking->overlay = true;
+  panel.asking->lines = true;
+  ViewGrowth growth(drawing, false);
+  for (int i = 0; i < 2; ++i) growth.update(panel, kochCurve());
+  ASSERT_EQ(panel.pictures.size(), 2u);
+  const ViewPicture& full = panel.pictures[1];
+  EXPECT_TRUE(full.pixels.empty());
+  EXPECT_EQ(full.vectors, 1024);
+  ASSERT_EQ(full.overlayLines, 256u);
+  ASSERT_EQ(full.lineColours.size(), 256u + 1024u);
+  ASSERT_EQ(full.lines.size(), 4 * full.lineColours.size());
+  double length = 0;
+  for (std::size_t i = 0; i < full.lineColours.size(); ++i) {
+    const std::uint32_t c = full.lineColours[i];
+    if (i < 256) {  // dark grey, made light enough to stand out on black as an export's is
+      EXPECT_TRUE((c >> 16) == (c & 255) && (c >> 8 & 255) == (c & 255) && (c & 255) >= 85 &&
+                  (c & 255) < 100)
+          << "line " << i << ": " << std::hex << c;
+    } else {
+      EXPECT_EQ(c, 0xaa5500u) << "line " << i;
+    }
+    const float* line = &full.lines[4 * i];
+    for (int j = 0; j < 4; ++j) EXPECT_TRUE(line[j] >= 0 && line[j] <= (j % 2 ? 120 : 160));
+    if (i >= 256) length += std::hypot(line[2] - line[0], line[3] - line[1]);
+  }
+  EXPECT_NEAR(length, 120 * std::pow((60 + 2 * std::hypot(15, 26)) / 90, 5), 0.01);
+  EXPECT_FLOAT_EQ(full.lines[4 * 256], 20);
+  EXPECT_FLOAT_EQ(full.lines[4 * 256 + 1], 60);
 }
 
 TEST(ViewGrowth, AFittedAskLooksAtTheWholeFigure) {
