@@ -27,8 +27,8 @@ constexpr int overlayColour = 8;  // dark grey
 
 }  // namespace
 
-ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
-                            double pixels, const std::atomic<bool>* stop) {
+GrownView growView(const Design& design, ViewAsk ask, double pixels,
+                   const std::atomic<bool>* stop) {
   if (ask.fitted) ask.area = wholeFigure(design, ask.width, ask.height);
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
@@ -36,7 +36,13 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   const std::vector<DeepElementVector> element = deepElement(design.element, design.kinds);
   DeepLimits limits{pixels / scale, ask.passes, DeepLimits{}.budget, stop};
   const DeepFigure grown = growDeepFigure(element, design.contour, rect, limits);
-  ComputedFigure figure;
+  GrownView view{ask,
+                 {},
+                 grown.deepestPass,
+                 static_cast<std::int64_t>(grown.lines.size()),
+                 !grown.budgetReached,
+                 ""};
+  ComputedFigure& figure = view.figure;
   if (ask.overlay && grown.deepestPass > 0) {
     limits.passes = grown.deepestPass - 1;
     figure = placedInOutput(growDeepFigure(element, design.contour, rect, limits), rect, scale);
@@ -46,21 +52,30 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   if (ask.byPass)
     for (std::size_t i = 0; i < placed.lines.size(); ++i)
       placed.lines[i].colour = passColour(grown.lines[i].pass);
-  figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
-  FigureView view = outputView(ask.width, ask.height);
-  view.lineWidth = 1;
-  ViewPicture picture{ask,
-                      drawing.drawPixels(figure, view),
-                      grown.deepestPass,
-                      static_cast<std::int64_t>(grown.lines.size()),
-                      !grown.budgetReached,
-                      ""};
-  if (grown.unbounded) {
-    picture.note = "the copies do not shrink: grown to the budget";
-  } else if (grown.budgetReached) {
-    picture.note = "grown to the budget of vectors";
+  if (figure.lines.empty()) {
+    figure = std::move(placed);
+  } else {
+    figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
   }
-  return picture;
+  if (grown.unbounded) {
+    view.note = "the copies do not shrink: grown to the budget";
+  } else if (grown.budgetReached) {
+    view.note = "grown to the budget of vectors";
+  }
+  return view;
+}
+
+ViewPicture drawnView(GrownView grown, const FigureDrawing& drawing) {
+  FigureView view = outputView(grown.ask.width, grown.ask.height);
+  view.lineWidth = 1;
+  return {grown.ask,         drawing.drawPixels(grown.figure, view),
+          grown.deepestPass, grown.vectors,
+          grown.complete,    std::move(grown.note)};
+}
+
+ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
+                            double pixels, const std::atomic<bool>* stop) {
+  return drawnView(growView(design, ask, pixels, stop), drawing);
 }
 
 namespace {

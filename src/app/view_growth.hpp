@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/background_job.hpp"
@@ -15,6 +17,21 @@
 #include "platform/view_panel.hpp"
 
 namespace fraktalas {
+
+// The design's figure grown for the ask as the view draws it: its lines in the panel's pixels
+// (under them the pass before in grey when the ask says so), and what the picture says of them.
+struct GrownView {
+  ViewAsk ask;  // with the area it took when it was fitted
+  ComputedFigure figure;
+  int deepestPass = 0;
+  std::int64_t vectors = 0;
+  bool complete = true;
+  std::string note;
+};
+GrownView growView(const Design& design, ViewAsk ask, double pixels,
+                   const std::atomic<bool>* stop = nullptr);
+// Its picture, drawn at the panel's resolution.
+ViewPicture drawnView(GrownView grown, const FigureDrawing& drawing);
 
 // The design's figure grown for the ask, each vector replaced while it is longer than `pixels`
 // pixels of the panel, drawn as an export of that view draws it. A fitted ask looks at the box of
