@@ -6,6 +6,7 @@
 
 #include "engine/deep_figure.hpp"
 #include "files/figure_view.hpp"
+#include "platform/parallel_parts.hpp"
 
 namespace fraktalas {
 
@@ -108,6 +109,8 @@ void ViewGrowth::start(double pixels) {
   stop_ = std::make_shared<std::atomic<bool>>(false);
   job_.start([this, ask = wanted_->first, design = wanted_->second, stop = stop_,
               pixels]() -> std::optional<ViewPicture> {
+    // The growth and its helpers fill the cores only with time the program's loops leave.
+    if (ownThread_) yieldToProgram();
     try {
       return growViewPicture(design, ask, drawing_, pixels, stop.get());
     } catch (const DeepGrowthStopped&) {

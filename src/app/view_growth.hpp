@@ -43,7 +43,7 @@ class ViewGrowth {
  public:
   // ownThread false: the growth is done within update (where there are no threads).
   explicit ViewGrowth(const FigureDrawing& drawing, bool ownThread = true)
-      : drawing_(drawing), job_(ownThread) {}
+      : drawing_(drawing), job_(ownThread), ownThread_(ownThread) {}
   // Stops a growth still running and waits for it.
   ~ViewGrowth();
   ViewGrowth(const ViewGrowth&) = delete;
@@ -63,6 +63,7 @@ class ViewGrowth {
 
   const FigureDrawing& drawing_;
   BackgroundJob<std::optional<ViewPicture>> job_;
+  bool ownThread_;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::optional<std::pair<ViewAsk, Design>> wanted_;  // what the running or last growth is for
   Stage stage_ = Stage::done;                         // of wanted_: the stage running or next
