@@ -25,7 +25,7 @@ constexpr int bandRows = 8;
 // How far beyond a line's ends its pixels may change: half its width for its ends and joins, and
 // a pixel and more for the antialiasing.
 constexpr double reachBeyondWidth = 2;
-// The rows drawn above and below a band and then left (drawBand).
+// The rows drawn above and below a band and then left, at least (drawBand).
 constexpr int bandMargin = 2;
 
 constexpr std::uint32_t noLine = std::numeric_limits<std::uint32_t>::max();
@@ -37,6 +37,12 @@ struct Item {
   std::uint32_t previous;  // the line placed before it in the figure; noLine for none
   std::uint32_t run;       // the runs of one look begun in its chunk up to it
   bool joined;             // in the run of the line before it and starting where that one ends
+};
+
+// Rows from top to bottom, in the picture's pixels; none while top is above bottom.
+struct Span {
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -std::numeric_limits<double>::infinity();
 };
 
 struct Placed {
@@ -91,6 +97,8 @@ class BandDrawing {
                                       static_cast<std::size_t>(view_.height));
     bins_.assign(static_cast<std::size_t>(threads_),
                  std::vector<std::vector<Item>>(static_cast<std::size_t>(bands_)));
+    spans_.assign(static_cast<std::size_t>(threads_),
+                  std::vector<Span>(static_cast<std::size_t>(bands_)));
     runsBegun_.assign(static_cast<std::size_t>(threads_), 0);
     inParallel(threads_, [&](int chunk) { bin(chunk); });
     runsBefore_.assign(runsBegun_.size(), 0);
@@ -129,12 +137,15 @@ class BandDrawing {
       const bool joined =
           !newRun && now->segment.x1 == before->segment.x2 && now->segment.y1 == before->segment.y2;
       const Item item{now->line, before ? before->line : noLine, run, joined};
-      const double reach = now->look.width / 2 + reachBeyondWidth + bandMargin;
+      const double reach = now->look.width / 2 + reachBeyondWidth;
       const OutputSegment& s = now->segment;
-      const int first = bandAt(std::min(s.y1, s.y2) - reach);
-      const int last = bandAt(std::max(s.y1, s.y2) + reach);
-      for (int band = first; band <= last; ++band)
+      const Span span{std::min(s.y1, s.y2) - reach, std::max(s.y1, s.y2) + reach};
+      for (int band = bandAt(span.top - bandMargin); band <= bandAt(span.bottom + bandMargin);
+           ++band) {
         bins[static_cast<std::size_t>(band)].push_back(item);
+        Span& rows = spans_[c][static_cast<std::size_t>(band)];
+        rows = {std::min(rows.top, span.top), std::max(rows.bottom, span.bottom)};
+      }
       before = now;
     }
     runsBegun_[c] = run;
@@ -144,14 +155,19 @@ class BandDrawing {
     return static_cast<int>(std::clamp(std::floor(y / rows_), 0.0, double(bands_ - 1)));
   }
 
-  // The band's rows and a margin above and below them within the picture, as a Cairo image of
-  // their own moved up to the margin's top: Cairo cuts a line at its image's edge, which changes
-  // the pixels next to the edge a little, so that the band's own rows are kept from the margin's.
+  // The band's rows as a Cairo image of their own, moved up to its top, and above and below them
+  // the rows of the picture that its lines reach: Cairo cuts a line's edges at its image's edge
+  // and follows them from there, a little differently from where they begin, so that a line cut
+  // there would change the band's pixels a little.
   void drawBand(int band, std::uint32_t* pixels) const {
     const int top = band * rows_, rows = std::min(rows_, view_.height - top);
     if (rows <= 0) return;
-    const int from = std::max(top - bandMargin, 0);
-    const int to = std::min(top + rows + bandMargin, view_.height);
+    Span reached{double(top - bandMargin), double(top + rows + bandMargin)};
+    for (const std::vector<Span>& chunk : spans_)
+      reached = {std::min(reached.top, chunk[static_cast<std::size_t>(band)].top),
+                 std::max(reached.bottom, chunk[static_cast<std::size_t>(band)].bottom)};
+    const int from = static_cast<int>(std::max(std::floor(reached.top), 0.0));
+    const int to = static_cast<int>(std::min(std::ceil(reached.bottom), double(view_.height)));
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, view_.width, to - from);
     cairo_t* context = cairo_create(surface);
@@ -210,6 +226,7 @@ class BandDrawing {
   LineStyle style_;
   int bands_, threads_, rows_;
   std::vector<std::vector<std::vector<Item>>> bins_;  // by chunk, then by band
+  std::vector<std::vector<Span>> spans_;              // the rows their lines reach, likewise
   std::vector<std::uint32_t> runsBegun_;
   std::vector<std::int64_t> runsBefore_;
 };
