@@ -5,6 +5,7 @@
 #include <limits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <type_traits>
 
@@ -100,12 +101,70 @@ int slotColour(double slot, double width) {
 constexpr std::size_t vectorsWorthAThread = 32768;
 
 // Blocks of memory for the passes' arrays, in huge pages where the system has them: an array of
-// a million vectors is then a few dozen page faults, not tens of thousands.
+// a million vectors is then a few dozen page faults, not tens of thousands. A large block given
+// back is kept for the next growth, up to keptAtMost bytes: the view grows again at every zoom
+// step, and memory that the system hands out anew it first fills with zeros, which took a fifth
+// of a growth's time.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+constexpr std::size_t keptAtMost = std::size_t{512} << 20;
+
+class BlockStore {
+ public:
+  ~BlockStore() {
+    for (const Kept& k : kept_) std::free(k.block);
+  }
+  // A kept block of at least bytes and at most twice as many, or nothing.
+  void* take(std::size_t bytes, std::size_t& size) {
+    const std::lock_guard lock(mutex_);
+    auto best = kept_.end();
+    for (auto k = kept_.begin(); k != kept_.end(); ++k)
+      if (k->size >= bytes && k->size <= 2 * bytes && (best == kept_.end() || k->size < best->size))
+        best = k;
+    if (best == kept_.end()) return nullptr;
+    void* block = best->block;
+    size = best->size;
+    bytes_ -= size;
+    kept_.erase(best);
+    return block;
+  }
+  void give(void* block, std::size_t size) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (bytes_ + size <= keptAtMost) {
+        kept_.push_back({block, size});
+        bytes_ += size;
+        return;
+      }
+    }
+    std::free(block);
+  }
+
+ private:
+  struct Kept {
+    void* block;
+    std::size_t size;
+  };
+  std::mutex mutex_;
+  std::vector<Kept> kept_;
+  std::size_t bytes_ = 0;
+};
+
+BlockStore& blockStore() {
+  static BlockStore store;
+  return store;
+}
+
 struct BlockRelease {
-  void operator()(void* block) const { std::free(block); }
+  std::size_t size = 0;  // of a block of huge pages; 0 for a small block
+  void operator()(void* block) const {
+    if (size > 0) {
+      blockStore().give(block, size);
+    } else {
+      std::free(block);
+    }
+  }
 };
 using Block = std::unique_ptr<void, BlockRelease>;
-constexpr std::size_t hugePage = std::size_t{2} << 20;
 
 Block newBlock(std::size_t bytes) {
   if (bytes < 2 * hugePage) {
@@ -114,7 +173,9 @@ Block newBlock(std::size_t bytes) {
     return block;
   }
   const std::size_t whole = (bytes + hugePage - 1) / hugePage * hugePage;
-  Block block(std::aligned_alloc(hugePage, whole));
+  std::size_t size = 0;
+  if (void* kept = blockStore().take(whole, size)) return Block(kept, {size});
+  Block block(std::aligned_alloc(hugePage, whole), {whole});
   if (!block) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
   madvise(block.get(), whole, MADV_HUGEPAGE);
@@ -325,12 +386,14 @@ class DeepGrowth {
 
   void layOrDraw(const Written<DeepNode>& level, PartRange range, const std::vector<Fate>& fates,
                  bool overBudget, int pass, DeepNode* next, DrawnLine* drawn) const {
+    // A pass's slots: its place along its contour vector's figure is a share of them.
+    const double slots = std::pow(static_cast<double>(element_.vectors.size()), pass);
     for (std::size_t i = range.begin; i < range.end; ++i) {
       if ((i - range.begin) % stopCheckInterval == 0) checkStop();
       if (fates[i] == Fate::grow && !overBudget) {
         next = layCopy(level[i], next);
       } else if (fates[i] != Fate::leaveOut) {
-        *drawn++ = drawnLine(level[i], pass);
+        *drawn++ = drawnLine(level[i], pass, slots);
       }
     }
   }
@@ -382,11 +445,9 @@ class DeepGrowth {
 
   // Its place in the order of drawing: its contour vector's figure, then its slot's share of
   // the pass, so that a later vector covers an earlier one where they cross as in "Vykdyk".
-  DrawnLine drawnLine(const DeepNode& n, int pass) const {
+  DrawnLine drawnLine(const DeepNode& n, int pass, double slots) const {
     const int colour = pass == 0 ? 15 : slotColour(n.slot, element_.width);
-    const double count = static_cast<double>(element_.vectors.size());
-    return {{n.x1, n.y1, n.x2, n.y2, colour, pass},
-            {n.contour, (n.slot - 1) / std::pow(count, pass)}};
+    return {{n.x1, n.y1, n.x2, n.y2, colour, pass}, {n.contour, (n.slot - 1) / slots}};
   }
 
   const DeepElement& element_;
