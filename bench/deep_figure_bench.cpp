@@ -66,9 +66,10 @@ BENCHMARK(BM_DragonWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The view panel's pictures at 1920x1080, grown and drawn as a zoom step asks for them: the tree
 // whole (2.2 million vectors of a pixel), first with vectors of four pixels, as the panel shows it
-// first; and the snowflake and the dragon above. The tree's picture is also taken apart: grown
-// and placed alone, and drawn alone in bands on the cores, beside the floor: the same lines drawn
-// by one Cairo image on one core with the same line drawing, as one picture was drawn before.
+// first, and of two; and the snowflake and the dragon above. The tree's picture is also taken
+// apart: grown and placed alone, and drawn alone in bands on the cores, beside the floor: the same
+// lines drawn by one Cairo image on one core with the same line drawing, as one picture was drawn
+// before.
 Design treeDesign() {
   Design tree;
   tree.element = {
@@ -101,6 +102,9 @@ void viewPicture(benchmark::State& state, const Design& design, const ViewAsk& a
   state.counters["vectors"] = static_cast<double>(picture.vectors);
 }
 void BM_TreeViewCoarse(benchmark::State& state) { viewPicture(state, treeDesign(), wholeAsk, 4); }
+void BM_TreeViewTwoPixels(benchmark::State& state) {
+  viewPicture(state, treeDesign(), wholeAsk, 2);
+}
 void BM_TreeViewFull(benchmark::State& state) { viewPicture(state, treeDesign(), wholeAsk, 1); }
 void BM_SnowflakeViewWhole(benchmark::State& state) {
   viewPicture(state, designOf(kochElement, triangle), askOf({0, 0, 640, 360}), 1);
@@ -112,6 +116,7 @@ void BM_DragonViewWhole(benchmark::State& state) {
   viewPicture(state, designOf(dragonElement, dragonStart), askOf({0, 0, 640, 360}), 1);
 }
 BENCHMARK(BM_TreeViewCoarse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeViewTwoPixels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TreeViewFull)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SnowflakeViewWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SnowflakeViewThousandfold)->Unit(benchmark::kMillisecond)->UseRealTime();
