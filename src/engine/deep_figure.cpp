@@ -110,9 +110,6 @@ constexpr std::size_t keptAtMost = std::size_t{512} << 20;
 
 class BlockStore {
  public:
-  ~BlockStore() {
-    for (const Kept& k : kept_) std::free(k.block);
-  }
   // A kept block of at least bytes and at most twice as many, or nothing.
   void* take(std::size_t bytes, std::size_t& size) {
     const std::lock_guard lock(mutex_);
@@ -149,9 +146,10 @@ class BlockStore {
   std::size_t bytes_ = 0;
 };
 
+// Never destroyed: a growth may still give a block back while the process ends.
 BlockStore& blockStore() {
-  static BlockStore store;
-  return store;
+  static BlockStore* const store = new BlockStore;
+  return *store;
 }
 
 struct BlockRelease {

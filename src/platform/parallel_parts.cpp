@@ -22,10 +22,6 @@ constexpr bool threads = false;
 constexpr bool threads = true;
 #endif
 
-// The lowest share of the processor but an idle one: a thread of nice 10 gets about a tenth of
-// what one of nice 0 gets of a core both want.
-constexpr int workerNice = 10;
-
 }  // namespace
 
 int usableCores() {
@@ -70,6 +66,8 @@ void inParallel(int parts, const std::function<void(int)>& work) {
 
 void yieldToProgram() {
 #ifdef __linux__
+  // A thread of nice 10 gets about a tenth of what one of nice 0 gets of a core both want.
+  constexpr int workerNice = 10;
   // On Linux the nice value is the thread's own, and threads it starts inherit it.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), workerNice);
 #endif
