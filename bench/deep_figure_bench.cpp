@@ -9,7 +9,9 @@
 
 #include "app/session/view_growth.hpp"
 #include "engine/deep_figure.hpp"
+#include "files/drawing/cairo_output.hpp"
 #include "files/drawing/in_process_drawing.hpp"
+#include "files/figure_view.hpp"
 
 namespace fraktalas::bench {
 namespace {
@@ -62,26 +64,105 @@ BENCHMARK(BM_SnowflakeZoomedThousandfold)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_SnowflakeZoomedMillionfold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DragonWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The view panel's picture of the tree, grown and drawn with Cairo: first with vectors of four
-// pixels, as the panel shows it first, then of one.
-void viewPicture(benchmark::State& state, double pixels) {
+// The view panel's pictures at 1920x1080, grown and drawn as a zoom step asks for them: the tree
+// whole (2.2 million vectors of a pixel), first with vectors of four pixels, as the panel shows it
+// first, and of two; and the snowflake and the dragon above. The tree's picture is also taken
+// apart: grown and placed alone, and drawn alone in bands on the cores, beside the floor: the same
+// lines drawn by one Cairo image on one core with the same line drawing, as one picture was drawn
+// before.
+Design treeDesign() {
   Design tree;
   tree.element = {
       {50, 190, 250, 250}, {190, 310, 250, 150}, {190, 310, 250, 350}, {190, 370, 250, 250}};
   tree.contour = {{325, 465, 325, 35}};
+  return tree;
+}
+Design designOf(const std::vector<VectorRec>& element, const std::vector<VectorRec>& contour) {
+  Design design;
+  design.element = element;
+  design.contour = contour;
+  return design;
+}
+const ViewAsk wholeAsk{static_cast<int>(viewWidth), static_cast<int>(viewHeight), {}, {}, true};
+ViewAsk askOf(const ViewRect& r) {
+  return {static_cast<int>(viewWidth),
+          static_cast<int>(viewHeight),
+          {r.left, r.top, r.right, r.bottom},
+          {},
+          false};
+}
+
+void viewPicture(benchmark::State& state, const Design& design, const ViewAsk& ask, double pixels) {
   const InProcessDrawing drawing;
-  const ViewAsk ask{static_cast<int>(viewWidth), static_cast<int>(viewHeight), {}, {}, true};
   ViewPicture picture;
   for (auto _ : state) {
-    picture = growViewPicture(tree, ask, drawing, pixels);
+    picture = growViewPicture(design, ask, drawing, pixels);
     benchmark::DoNotOptimize(picture.pixels.data());
   }
   state.counters["vectors"] = static_cast<double>(picture.vectors);
 }
-void BM_TreeViewCoarse(benchmark::State& state) { viewPicture(state, 4); }
-void BM_TreeViewFull(benchmark::State& state) { viewPicture(state, 1); }
+void BM_TreeViewCoarse(benchmark::State& state) { viewPicture(state, treeDesign(), wholeAsk, 4); }
+void BM_TreeViewTwoPixels(benchmark::State& state) {
+  viewPicture(state, treeDesign(), wholeAsk, 2);
+}
+void BM_TreeViewFull(benchmark::State& state) { viewPicture(state, treeDesign(), wholeAsk, 1); }
+void BM_SnowflakeViewWhole(benchmark::State& state) {
+  viewPicture(state, designOf(kochElement, triangle), askOf({0, 0, 640, 360}), 1);
+}
+void BM_SnowflakeViewThousandfold(benchmark::State& state) {
+  viewPicture(state, designOf(kochElement, triangle), askOf(zoomed(1e3)), 1);
+}
+void BM_DragonViewWhole(benchmark::State& state) {
+  viewPicture(state, designOf(dragonElement, dragonStart), askOf({0, 0, 640, 360}), 1);
+}
 BENCHMARK(BM_TreeViewCoarse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeViewTwoPixels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TreeViewFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SnowflakeViewWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SnowflakeViewThousandfold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DragonViewWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const GrownView& grownTree() {
+  static const GrownView grown = growView(treeDesign(), wholeAsk, 1);
+  return grown;
+}
+FigureView treeOutput() {
+  FigureView view = outputView(static_cast<int>(viewWidth), static_cast<int>(viewHeight));
+  view.lineWidth = 1;
+  return view;
+}
+
+void BM_TreeViewGrownAlone(benchmark::State& state) {
+  GrownView grown;
+  for (auto _ : state) {
+    grown = growView(treeDesign(), wholeAsk, 1);
+    benchmark::DoNotOptimize(grown.figure.lines.data());
+  }
+  state.counters["vectors"] = static_cast<double>(grown.figure.lines.size());
+}
+void BM_TreeViewDrawnInBands(benchmark::State& state) {
+  const InProcessDrawing drawing;
+  const FigureView view = treeOutput();
+  for (auto _ : state) {
+    std::vector<std::uint32_t> pixels = drawing.drawPixels(grownTree().figure, view);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+void BM_TreeViewDrawnFloor(benchmark::State& state) {
+  const FigureView view = treeOutput();
+  const LineLooks looks(onOwnPage({}, view.width, view.height), grownTree().figure.lines.size(), 0,
+                        0, 0, view.lineWidth);
+  std::vector<std::uint32_t> pixels;
+  for (auto _ : state) {
+    drawCairoImage(view.width, view.height, pixels, [&](cairo_t* context) {
+      drawFigureLines(context, grownTree().figure, view, looks, LineStyle::quick);
+    });
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_TreeViewGrownAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeViewDrawnInBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeViewDrawnFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fraktalas::bench

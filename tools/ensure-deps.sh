@@ -20,7 +20,7 @@ profile_packages() {
                poppler-utils desktop-file-utils appstream man-db libglib2.0-bin chromium nodejs \
                dbus-daemon xdg-utils python3-gi gir1.2-gtk-3.0 clang-format ;;
     web) echo emscripten node-acorn ;;
-    bench) echo libbenchmark-dev ;;
+    bench) echo libbenchmark-dev xvfb xdotool x11-utils ;;
     fuzz) echo clang libclang-rt-dev ;;
     package) echo scdoc imagemagick dpkg-dev file ;;
     *) echo "tools/ensure-deps.sh: no profile '$1' (run, test, web, bench, fuzz, package)" >&2; return 1 ;;

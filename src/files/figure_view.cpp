@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/parallel_parts.hpp"
 #include "platform/screen.hpp"
 
 namespace fraktalas {
@@ -68,9 +69,17 @@ ComputedFigure placedInOutput(const DeepFigure& grown, const ViewRect& view, dou
   const auto x = [&](double v) { return static_cast<float>((v - view.left) * scale + left); };
   const auto y = [&](double v) { return static_cast<float>((v - view.top) * scale + top); };
   ComputedFigure figure;
-  figure.lines.reserve(grown.lines.size());
-  for (const DeepLine& l : grown.lines)
-    figure.lines.push_back({{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour});
+  const std::size_t count = grown.lines.size();
+  figure.lines.resize(count);
+  // A view's million vectors are placed in parts side by side.
+  const int parts = std::clamp(static_cast<int>(count / 65536), 1, usableCores());
+  inParallel(parts, [&](int part) {
+    const auto p = static_cast<std::size_t>(part), n = static_cast<std::size_t>(parts);
+    for (std::size_t i = count * p / n; i < count * (p + 1) / n; ++i) {
+      const DeepLine& l = grown.lines[i];
+      figure.lines[i] = {{x(l.x1), x(l.x2), y(l.y1), y(l.y2)}, l.colour};
+    }
+  });
   return figure;
 }
 

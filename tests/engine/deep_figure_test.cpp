@@ -132,6 +132,29 @@ TEST(DeepFigure, GrowsTheRuleWhereTheViewLooks) {
     expectTheModelInView(c.element, c.from, c.to, c.view, c.pixel, c.passes, c.name);
 }
 
+// A figure large enough that each pass is grown in parts side by side, whose vectors come to a
+// pixel in many different passes (its two vectors shrink by 0.4 and 0.7): the model's vectors, in
+// the model's order, which is the order of drawing.
+TEST(DeepFigure, AFigureGrownInPartsIsTheModelsInItsOrder) {
+  const std::vector<ElementVector> element = {{{0, 0}, {30, -20}}, {{30, -20}, {90, 0}}};
+  const VectorRec contour[] = {{120, 520, 300, 300}};
+  const std::vector<VectorRec> vectors = vectorsOf(element);
+  const std::vector<ModelLine> model =
+      testing::modelFigure(testing::kindsModel(vectors, {}), contour[0], 100, 0.015);
+  ASSERT_GT(model.size(), 200'000u) << "enough vectors for several parts";
+  const DeepFigure figure =
+      growDeepFigure(deepElement(vectors), contour, {-1e4, -1e4, 1e4, 1e4}, {0.015, std::nullopt});
+  ASSERT_EQ(figure.lines.size(), model.size());
+  int shallowest = model[0].pass, deepest = model[0].pass;
+  for (std::size_t i = 0; i < model.size(); ++i) {
+    ASSERT_TRUE(sameLine(figure.lines[i], model[i])) << "vector " << i;
+    ASSERT_EQ(figure.lines[i].pass, model[i].pass) << "vector " << i;
+    shallowest = std::min(shallowest, model[i].pass);
+    deepest = std::max(deepest, model[i].pass);
+  }
+  EXPECT_GT(deepest - shallowest, 3) << "vectors end in passes far apart";
+}
+
 TEST(DeepFigure, LeavesOutWhatCannotReachTheView) {
   const VectorRec contour[] = {{100, 550, 300, 300}};
   const ViewRect corner{100, 290, 100.6, 300.45};

@@ -9,6 +9,7 @@
 #include "files/export_palette.hpp"
 #include "files/figure_view.hpp"
 #include "files/picture_settings.hpp"
+#include "platform/parallel_parts.hpp"
 
 namespace fraktalas {
 
@@ -51,8 +52,8 @@ void handLines(ViewPicture& picture, const ComputedFigure& figure, const FigureV
 
 }  // namespace
 
-ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
-                            double pixels, const std::atomic<bool>* stop) {
+GrownView growView(const Design& design, ViewAsk ask, double pixels,
+                   const std::atomic<bool>* stop) {
   if (ask.fitted) ask.area = wholeFigure(design, ask.width, ask.height);
   const ViewArea& a = ask.area;
   const ViewRect rect{a.left, a.top, a.right, a.bottom};
@@ -60,7 +61,12 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   const std::vector<DeepElementVector> element = deepElement(design.element, design.kinds);
   DeepLimits limits{pixels / scale, ask.passes, DeepLimits{}.budget, stop};
   const DeepFigure grown = growDeepFigure(element, design.contour, rect, limits);
-  ComputedFigure figure;
+  GrownView view;
+  view.ask = ask;
+  view.deepestPass = grown.deepestPass;
+  view.vectors = static_cast<std::int64_t>(grown.lines.size());
+  view.complete = !grown.budgetReached;
+  ComputedFigure& figure = view.figure;
   if (ask.overlay && grown.deepestPass > 0) {
     limits.passes = grown.deepestPass - 1;
     figure = placedInOutput(growDeepFigure(element, design.contour, rect, limits), rect, scale);
@@ -70,26 +76,40 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   if (ask.byPass)
     for (std::size_t i = 0; i < placed.lines.size(); ++i)
       placed.lines[i].colour = passColour(grown.lines[i].pass);
-  const std::size_t overlayLines = figure.lines.size();
-  figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
-  FigureView view = outputView(ask.width, ask.height);
+  view.overlayLines = figure.lines.size();
+  if (figure.lines.empty()) {
+    figure = std::move(placed);
+  } else {
+    figure.lines.insert(figure.lines.end(), placed.lines.begin(), placed.lines.end());
+  }
+  if (grown.unbounded) {
+    view.note = "the copies do not shrink: grown to the budget";
+  } else if (grown.budgetReached) {
+    view.note = "grown to the budget of vectors";
+  }
+  return view;
+}
+
+ViewPicture drawnView(GrownView grown, const FigureDrawing& drawing) {
+  FigureView view = outputView(grown.ask.width, grown.ask.height);
   view.lineWidth = 1;
   ViewPicture picture;
-  picture.ask = ask;
-  if (ask.lines) {
-    handLines(picture, figure, view, overlayLines);
+  picture.ask = grown.ask;
+  if (grown.ask.lines) {
+    handLines(picture, grown.figure, view, grown.overlayLines);
   } else {
-    picture.pixels = drawing.drawPixels(figure, view);
+    picture.pixels = drawing.drawPixels(grown.figure, view);
   }
   picture.deepestPass = grown.deepestPass;
-  picture.vectors = static_cast<std::int64_t>(grown.lines.size());
-  picture.complete = !grown.budgetReached;
-  if (grown.unbounded) {
-    picture.note = "the copies do not shrink: grown to the budget";
-  } else if (grown.budgetReached) {
-    picture.note = "grown to the budget of vectors";
-  }
+  picture.vectors = grown.vectors;
+  picture.complete = grown.complete;
+  picture.note = std::move(grown.note);
   return picture;
+}
+
+ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawing& drawing,
+                            double pixels, const std::atomic<bool>* stop) {
+  return drawnView(growView(design, ask, pixels, stop), drawing);
 }
 
 namespace {
@@ -122,6 +142,8 @@ void ViewGrowth::start(double pixels) {
   stop_ = std::make_shared<std::atomic<bool>>(false);
   job_.start([this, ask = wanted_->first, design = wanted_->second, stop = stop_,
               pixels]() -> std::optional<ViewPicture> {
+    // The growth and its helpers fill the cores only with time the program's loops leave.
+    if (ownThread_) yieldToProgram();
     try {
       return growViewPicture(design, ask, drawing_, pixels, stop.get());
     } catch (const DeepGrowthStopped&) {

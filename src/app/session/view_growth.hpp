@@ -5,8 +5,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/session/background_job.hpp"
@@ -15,6 +18,22 @@
 #include "platform/view_panel.hpp"
 
 namespace fraktalas {
+
+// The design's figure grown for the ask as the view draws it: its lines in the panel's pixels
+// (under them the pass before in grey when the ask says so), and what the picture says of them.
+struct GrownView {
+  ViewAsk ask;  // with the area it took when it was fitted
+  ComputedFigure figure;
+  std::size_t overlayLines = 0;  // the first lines of the figure, the pass before in grey
+  int deepestPass = 0;
+  std::int64_t vectors = 0;
+  bool complete = true;
+  std::string note;
+};
+GrownView growView(const Design& design, ViewAsk ask, double pixels,
+                   const std::atomic<bool>* stop = nullptr);
+// Its picture, drawn at the panel's resolution.
+ViewPicture drawnView(GrownView grown, const FigureDrawing& drawing);
 
 // The design's figure grown for the ask, each vector replaced while it is longer than `pixels`
 // pixels of the panel, drawn as an export of that view draws it. A fitted ask looks at the box of
@@ -26,7 +45,7 @@ class ViewGrowth {
  public:
   // ownThread false: the growth is done within update (where there are no threads).
   explicit ViewGrowth(const FigureDrawing& drawing, bool ownThread = true)
-      : drawing_(drawing), job_(ownThread) {}
+      : drawing_(drawing), job_(ownThread), ownThread_(ownThread) {}
   // Stops a growth still running and waits for it.
   ~ViewGrowth();
   ViewGrowth(const ViewGrowth&) = delete;
@@ -46,6 +65,7 @@ class ViewGrowth {
 
   const FigureDrawing& drawing_;
   BackgroundJob<std::optional<ViewPicture>> job_;
+  bool ownThread_;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::optional<std::pair<ViewAsk, Design>> wanted_;  // what the running or last growth is for
   Stage stage_ = Stage::done;                         // of wanted_: the stage running or next

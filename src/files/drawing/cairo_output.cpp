@@ -76,12 +76,16 @@ PictureSettings onOwnPage(PictureSettings settings, double width, double height)
   return settings;
 }
 
-void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,
-                     const LineLooks& looks, LineStyle style) {
+void setLineStyle(cairo_t* context, LineStyle style) {
   const bool round = style == LineStyle::round;
   cairo_set_line_cap(context, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(context, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL);
   if (!round) cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
+}
+
+void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,
+                     const LineLooks& looks, LineStyle style) {
+  setLineStyle(context, style);
   std::optional<LineLook> run;
   bool open = false;
   double endX = 0, endY = 0;

@@ -40,6 +40,9 @@ PictureSettings onOwnPage(PictureSettings settings, double width, double height)
 // (the view beside the picture, drawn again at every zoom).
 enum class LineStyle { round, quick };
 
+// The ends, joins and antialiasing of the style.
+void setLineStyle(cairo_t* context, LineStyle style);
+
 // Every vector in slot order, in its look; the vectors of one look that follow each other in one
 // path, joined where one starts at the end of the one before.
 void drawFigureLines(cairo_t* context, const ComputedFigure& figure, const FigureView& view,

@@ -1,5 +1,6 @@
 #include "files/drawing/figure_cairo.hpp"
 
+#include "files/drawing/banded_pixels.hpp"
 #include "files/drawing/cairo_output.hpp"
 #include "files/drawing/plotter_svg.hpp"
 #include "files/export_palette.hpp"
@@ -29,11 +30,8 @@ void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure
 std::vector<std::uint32_t> cairoPixels(const ComputedFigure& figure, const FigureView& view) {
   const PictureSettings settings = onOwnPage({}, view.width, view.height);
   const LineLooks looks(settings, figure.lines.size(), 0, 0, 0, view.lineWidth);
-  std::vector<std::uint32_t> pixels;
-  drawCairoImage(view.width, view.height, pixels, [&](cairo_t* context) {
-    drawFigureLines(context, figure, view, looks, LineStyle::quick);
-  });
-  return pixels;
+  const BandCut cut = bandCutFor(figure.lines.size(), view.height);
+  return bandedPixels(figure, view, looks, LineStyle::quick, cut.bands, cut.threads);
 }
 
 }  // namespace fraktalas
