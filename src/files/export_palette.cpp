@@ -208,4 +208,9 @@ double longestVector(std::span<const ComputedFigure* const> figures) {
   return longest;
 }
 
+double taperLongest(const PictureSettings& settings,
+                    std::span<const ComputedFigure* const> figures) {
+  return settings.taper ? longestVector(figures) : 0;
+}
+
 }  // namespace fraktalas

@@ -70,5 +70,9 @@ class LineLooks {
 
 // The longest finite vector of the figures, in screen units; 0 for none.
 double longestVector(std::span<const ComputedFigure* const> figures);
+// The longest that LineLooks takes: longestVector where the settings taper, else 0, which no
+// look then reads; the lines are measured only for the taper.
+double taperLongest(const PictureSettings& settings,
+                    std::span<const ComputedFigure* const> figures);
 
 }  // namespace fraktalas
