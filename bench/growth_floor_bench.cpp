@@ -6,7 +6,8 @@
 //   in their panels and coloured before it is timed, stroked onto an SVG surface in runs of one
 //   colour (a segment that starts where the one before ended continues the path), each panel
 //   clipped and moved to its place, the labels in sans-serif, the file written whole (temporary
-//   file, flush, sync, rename). It writes the same bytes as the growth (checked first), so what
+//   file, flush, sync, rename). It writes the same bytes as the growth (checked first, but for
+//   the numbers Cairo gives its surfaces, which count the process's surfaces), so what
 //   the growth takes beyond it is the growth's own: reading the design, growing the passes,
 //   placing and colouring the lines.
 // Both commands run as the command line runs them, from reading the design file on. Reported:
