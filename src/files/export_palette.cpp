@@ -147,10 +147,6 @@ std::optional<Rgb8> backgroundRgb(ExportBackground background) {
   return std::nullopt;
 }
 
-namespace {
-
-// The screen's 16 colours as the palette shows them on the background: screen-exact's and those
-// on no background unchanged, the others' standing out. A line takes the one of its low 4 bits.
 std::array<Rgb8, 16> screenColours(ExportPalette palette, ExportBackground background) {
   const auto against = backgroundRgb(background);
   std::array<Rgb8, 16> colours{};
@@ -161,8 +157,6 @@ std::array<Rgb8, 16> screenColours(ExportPalette palette, ExportBackground backg
   }
   return colours;
 }
-
-}  // namespace
 
 Rgb8 rampColour(double t, ExportBackground background) {
   static const std::array<RampPart, 3> parts = {rampPart(ExportBackground::black),
@@ -212,6 +206,11 @@ double longestVector(std::span<const ComputedFigure* const> figures) {
       if (std::isfinite(length)) longest = std::max(longest, length);
     }
   return longest;
+}
+
+double taperLongest(const PictureSettings& settings,
+                    std::span<const ComputedFigure* const> figures) {
+  return settings.taper ? longestVector(figures) : 0;
 }
 
 }  // namespace fraktalas

@@ -39,6 +39,9 @@ double contrastRatio(Rgb8 a, Rgb8 b);
 Rgb8 standingOut(Rgb8 colour, Rgb8 background);
 // White, the screen's black, or nothing for transparent.
 std::optional<Rgb8> backgroundRgb(ExportBackground background);
+// The screen's 16 colours as the palette shows them on the background: screen-exact's and those
+// on no background unchanged, the others' standing out. A line takes the one of its low 4 bits.
+std::array<Rgb8, 16> screenColours(ExportPalette palette, ExportBackground background);
 // t from 0 to 1 along the ramp, kept to the part that stands out on the background.
 Rgb8 rampColour(double t, ExportBackground background);
 
@@ -67,5 +70,9 @@ class LineLooks {
 
 // The longest finite vector of the figures, in screen units; 0 for none.
 double longestVector(std::span<const ComputedFigure* const> figures);
+// The longest that LineLooks takes: longestVector where the settings taper, else 0, which no
+// look then reads; the lines are measured only for the taper.
+double taperLongest(const PictureSettings& settings,
+                    std::span<const ComputedFigure* const> figures);
 
 }  // namespace fraktalas

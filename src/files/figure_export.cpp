@@ -423,6 +423,12 @@ ExportedFigure exportedFigure(Design design) {
   return {std::move(design), std::move(figure)};
 }
 
+ExportedFigure exportedGrowth(Design design) {
+  std::vector<GrowthStep> growth =
+      figureGrowth(design.element, design.contour, design.iterationCount, design.kinds);
+  return {std::move(design), {}, std::move(growth)};
+}
+
 namespace {
 
 const FormatRow& checkedRow(const std::string& path, const ExportSettings& settings) {

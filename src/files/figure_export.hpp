@@ -61,6 +61,8 @@ struct ExportedFigure {
 };
 // The design and its figure.
 ExportedFigure exportedFigure(Design design);
+// The design and its passes one by one, for a growth alone: the figure is left empty.
+ExportedFigure exportedGrowth(Design design);
 
 // The figure that a view (settings.view) of the design shows in a file of that format: grown
 // for the output's pixels, up to `passes` when given, and placed in the output's coordinates.

@@ -44,6 +44,10 @@ std::optional<OutputSegment> FigureView::place(const VectorRec& v) const {
     return {};
   const double x1 = outputX(v.x1), y1 = outputY(v.y1), x2 = outputX(v.x2), y2 = outputY(v.y2);
   const double dx = x2 - x1, dy = y2 - y1, pad = lineWidth * 2;
+  // Most segments lie within the padded output, where the clipping would leave them whole.
+  if (std::min(x1, x2) >= -pad && std::max(x1, x2) <= width + pad && std::min(y1, y2) >= -pad &&
+      std::max(y1, y2) <= height + pad)
+    return OutputSegment{x1, y1, x2, y2};
   double t0 = 0, t1 = 1;
   if (!narrow(-dx, x1 + pad, t0, t1) || !narrow(dx, width + pad - x1, t0, t1) ||
       !narrow(-dy, y1 + pad, t0, t1) || !narrow(dy, height + pad - y1, t0, t1))

@@ -35,16 +35,17 @@ std::string wrapped(const std::string& text) {
 }
 
 // When the count lies beyond the pass where the vector count stops changing, the growth leaves
-// the passes between out: says so.
-void noteLeftOutPasses(const Design& design) {
-  const FigureNumbers numbers =
-      figureNumbers(design.element, design.contour, design.iterationCount, design.kinds);
-  const PassCount& last = numbers.passes.back();
-  if (design.iterationCount <= last.pass + 1) return;
+// the passes between out (its last step is then the count itself): says so.
+void noteLeftOutPasses(std::span<const GrowthStep> steps) {
+  if (steps.size() < 2) return;
+  const GrowthStep& last = steps[steps.size() - 2];
+  const int count = steps.back().pass;
+  if (count <= last.pass + 1) return;
+  const std::size_t vectors = last.figure.lines.size();
   reportError("the growth shows passes 0 to " + std::to_string(last.pass) + " and " +
-              std::to_string(design.iterationCount) + ": from pass " + std::to_string(last.pass) +
-              " on, every pass has " + std::to_string(last.vectors) +
-              (last.vectors == 1 ? " vector" : " vectors"));
+              std::to_string(count) + ": from pass " + std::to_string(last.pass) +
+              " on, every pass has " + std::to_string(vectors) +
+              (vectors == 1 ? " vector" : " vectors"));
 }
 
 // A view: grown as deep as its pixels ask, or to --passes; says when the budget stopped it.
@@ -100,9 +101,12 @@ int runExportCommand(std::span<const std::string_view> arguments, const FigureDr
     if (request.settings.view) {
       exportViewOfDesign(drawing, request);
     } else {
-      const Design design = withPasses(readDesignFile(request.designPath), request.passes);
-      exportFigure(drawing, exportedFigure(design), request.outputPath, request.settings);
-      if (request.settings.growth) noteLeftOutPasses(design);
+      Design design = withPasses(readDesignFile(request.designPath), request.passes);
+      // A growth grows its passes alone: the finished figure is its last step.
+      const ExportedFigure exported = request.settings.growth ? exportedGrowth(std::move(design))
+                                                              : exportedFigure(std::move(design));
+      exportFigure(drawing, exported, request.outputPath, request.settings);
+      if (request.settings.growth) noteLeftOutPasses(exported.growth);
     }
     if (isPicture(request.outputPath)) keepExportSettings(settingsFile, request.settings);
   } catch (const DesignFileError& error) {

@@ -15,7 +15,7 @@ void writeCairoPicture(std::FILE* out, ExportFormat format, const ComputedFigure
     return;
   }
   const ComputedFigure* const figures[] = {&figure};
-  const LineLooks looks(settings, figure.lines.size(), 0, 0, longestVector(figures),
+  const LineLooks looks(settings, figure.lines.size(), 0, 0, taperLongest(settings, figures),
                         view.lineWidth);
   writeCairoOutput(out, format, settings, [&](cairo_t* context) {
     // On paper the margins stay clear of what lies beyond the frame.

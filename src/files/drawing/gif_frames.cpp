@@ -66,7 +66,7 @@ IndexedPicture redrawnPicture(const ComputedFigure& figure, const PictureSetting
   picture.height = static_cast<int>(settings.page.height);
   const FigureView view = settings.fit ? fittedView(figures, picture.width, picture.height)
                                        : frameView(picture.width, picture.height);
-  const LineLooks looks(settings, figure.lines.size(), 0, 0, longestVector(figures),
+  const LineLooks looks(settings, figure.lines.size(), 0, 0, taperLongest(settings, figures),
                         view.lineWidth);
   std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
       cairo_image_surface_create(CAIRO_FORMAT_A8, picture.width, picture.height));

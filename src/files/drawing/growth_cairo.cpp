@@ -57,7 +57,7 @@ void writeGrowthPicture(std::FILE* out, ExportFormat format, const GrowthLayout&
   const FontRelease release;
   std::vector<const ComputedFigure*> figures;
   for (const GrowthPanel& panel : layout.panels) figures.push_back(panel.figure);
-  const double longest = longestVector(figures);
+  const double longest = taperLongest(settings, figures);
   const int lastPass = layout.panels.empty() ? 0 : layout.panels.back().pass;
   writeCairoOutput(out, format, settings, [&](cairo_t* context) {
     for (const GrowthPanel& panel : layout.panels)
