@@ -115,13 +115,18 @@ std::string optionLines(OptionCommand command, std::span<const OptionRow> rows =
 // "Usage: fraktalas --export OUT [--size W[xH]] ... DESIGN", wrapped at 79 columns.
 std::string commandSynopsis(OptionCommand command, std::span<const OptionRow> rows = optionRows());
 
-// The extensions of the formats that have the feature (extensionsWith, or a test's).
-using FormatsWith = std::vector<std::string> (*)(FormatFeature feature);
+// The formats as the man page names them: those that have a feature, and each with its words
+// (extensionsWith and exportFormatManWords, or a test's).
+struct ManFormats {
+  std::vector<std::string> (*with)(FormatFeature feature) = extensionsWith;
+  std::vector<FormatWords> (*words)() = exportFormatManWords;
+};
 
 // The man page's OPTIONS entries of every command, in the rows' order, as scdoc: "*--size* _SIZE_",
-// then its text indented by a tab, a blank line between entries; "{formats}" in a text stands for
-// the row's formats.
+// then its text indented by a tab, a blank line between entries. In a text "{formats}" stands for
+// the row's formats, "{every format}" for each format with its words: "*.svg* or *.pdf* (a 640x480
+// pt page), *.png* (...), ..., or *.vectors.json* or *.csv*".
 std::string manOptions(std::span<const OptionRow> rows = optionRows(),
-                       FormatsWith formatsWith = extensionsWith);
+                       const ManFormats& formats = {});
 
 }  // namespace fraktalas

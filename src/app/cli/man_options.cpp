@@ -45,14 +45,34 @@ std::string sentenceOfHelp(const OptionRow& row) {
   return text;
 }
 
-std::string manTextOf(const OptionRow& row, FormatsWith formatsWith) {
-  std::string text = row.manText.empty() ? sentenceOfHelp(row) : std::string(row.manText);
-  if (const auto at = text.find("{formats}"); at != text.npos) {
-    std::vector<std::string> shown;
-    for (const std::string& extension : formatsWith(row.formats))
-      shown.push_back("*" + extension + "*");
-    text.replace(at, 9, listedWords(shown, " or "));
+// "*.svg* or *.pdf* (a 640x480 pt page), *.png* (...), ..., or *.vectors.json* or *.csv*".
+std::string everyFormat(const ManFormats& formats) {
+  std::vector<std::string> groups, together;
+  for (const FormatWords& row : formats.words()) {
+    together.push_back("*" + row.extension + "*");
+    if (row.words.empty()) continue;
+    groups.push_back(listedWords(together, " or ") + " (" + row.words + ")");
+    together.clear();
   }
+  if (!together.empty()) groups.push_back(listedWords(together, " or "));
+  return listedWords(groups, ", or ");
+}
+
+void replace(std::string& text, std::string_view placeholder, const std::string& by) {
+  if (const auto at = text.find(placeholder); at != text.npos)
+    text.replace(at, placeholder.size(), by);
+}
+
+std::string manTextOf(const OptionRow& row, const ManFormats& formats) {
+  std::string text = row.manText.empty() ? sentenceOfHelp(row) : std::string(row.manText);
+  if (text.find("{formats}") != text.npos) {
+    std::vector<std::string> shown;
+    for (const std::string& extension : formats.with(row.formats))
+      shown.push_back("*" + extension + "*");
+    replace(text, "{formats}", listedWords(shown, " or "));
+  }
+  if (text.find("{every format}") != text.npos)
+    replace(text, "{every format}", everyFormat(formats));
   return text;
 }
 
@@ -66,7 +86,7 @@ const OptionRow& entryOf(const OptionRow& row, std::span<const OptionRow> rows) 
 
 }  // namespace
 
-std::string manOptions(std::span<const OptionRow> rows, FormatsWith formatsWith) {
+std::string manOptions(std::span<const OptionRow> rows, const ManFormats& formats) {
   std::string page;
   for (const OptionRow& row : rows) {
     if (&entryOf(row, rows) != &row) continue;
@@ -78,7 +98,7 @@ std::string manOptions(std::span<const OptionRow> rows, FormatsWith formatsWith)
     }
     if (!page.empty()) page += "\n\n";
     for (std::size_t i = 0; i < terms.size(); ++i) page += (i == 0 ? "" : ", ") + terms[i];
-    const std::string text = manTextOf(row, formatsWith);
+    const std::string text = manTextOf(row, formats);
     for (std::size_t from = 0; from <= text.size();) {
       const std::size_t end = std::min(text.find('\n', from), text.size());
       page += "\n\t" + text.substr(from, end - from);

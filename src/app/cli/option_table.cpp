@@ -125,10 +125,8 @@ constexpr OptionRow rows[] = {
      .manText =
          "Write the figure that \"Vykdyk\" grows from _DESIGN.json_ to _OUT_ and exit, without a "
          "window.\n"
-         "The extension of _OUT_ gives the format: *.svg* or *.pdf* (a 640x480 pt page), *.png* "
-         "(2560x1920\n"
-         "pixels, antialiased), *.gif* (the screen of the figure with its colours cycling, 10 s,\n"
-         "looping), or *.vectors.json* or *.csv*: not a picture but every vector of the figure in\n"
+         "The extension of _OUT_ gives the format: {every format}: not a picture but every vector\n"
+         "of the figure in\n"
          "drawing order with its colour, each number reading back as the engine's float bit for "
          "bit,\n"
          "the JSON with the design and the counts beside them. An SVG or PDF holds the segments "

@@ -155,16 +155,29 @@ TEST(CommandLine, ANewRowShowsInHelpAndTheManPage) {
   EXPECT_NE(page.find(manOptions()), std::string::npos);  // the table's entries as they were
 }
 
-// A format added to a feature shows wherever the man page's options name the feature's formats.
-TEST(CommandLine, ANewFormatShowsWhereTheManPageNamesAFeaturesFormats) {
-  const auto withNew = [](FormatFeature feature) {
+// A format added shows in the man page's list of formats and wherever an option names its
+// feature's formats; the page names every format.
+TEST(CommandLine, ANewFormatShowsInTheManPagesOptions) {
+  ManFormats formats;
+  formats.with = [](FormatFeature feature) {
     std::vector<std::string> extensions = extensionsWith(feature);
     extensions.emplace_back(".brandnew");
     return extensions;
   };
-  EXPECT_NE(manOptions(optionRows(), withNew).find(" or *.brandnew*"), std::string::npos);
-  EXPECT_EQ(manOptions().find("brandnew"), std::string::npos);
-  EXPECT_EQ(manOptions().find("{formats}"), std::string::npos);
+  formats.words = [] {
+    std::vector<FormatWords> words = exportFormatManWords();
+    words.insert(words.begin(), {".brandnew", "a brand new picture"});
+    return words;
+  };
+  const std::string page = manPageOptions(manOptions(optionRows(), formats));
+  EXPECT_NE(page.find("*.brandnew* (a brand new picture), "), std::string::npos) << page;
+  EXPECT_NE(page.find(" or *.brandnew*"), std::string::npos) << page;
+
+  const std::string before = manOptions();
+  for (const char* absent : {"brandnew", "{formats}", "{every format}"})
+    EXPECT_EQ(before.find(absent), std::string::npos) << absent;
+  for (const FormatWords& format : exportFormatManWords())
+    EXPECT_NE(before.find("*" + format.extension + "*"), std::string::npos) << format.extension;
 }
 
 // Each row's formats are those whose checks take it: an export to any other is refused.
