@@ -2,13 +2,17 @@
 # cmake/Install.cmake when FRAKTALAS_DATA is on.
 file(MAKE_DIRECTORY "${data}/icons")
 
-# The man page, from scdoc, compressed as Debian keeps man pages; its keys are the program's own
-# --help (cmake/ManKeys.cmake).
+# The man page, from scdoc, compressed as Debian keeps man pages; its options are the option
+# table's (cmake/ManOptions.cmake), its keys the program's own --help (cmake/ManKeys.cmake).
 configure_file(data/fraktalas.1.scd.in "${data}/fraktalas.1.scd.body" @ONLY)
 add_custom_command(OUTPUT "${data}/fraktalas.1.scd"
-  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fraktalas>" "-DIN=${data}/fraktalas.1.scd.body"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fraktalas_man_options>"
+          "-DIN=${data}/fraktalas.1.scd.body" "-DOUT=${data}/fraktalas.1.scd.options"
+          -P "${PROJECT_SOURCE_DIR}/cmake/ManOptions.cmake"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fraktalas>" "-DIN=${data}/fraktalas.1.scd.options"
           "-DOUT=${data}/fraktalas.1.scd" -P "${PROJECT_SOURCE_DIR}/cmake/ManKeys.cmake"
-  DEPENDS fraktalas "${data}/fraktalas.1.scd.body" "${PROJECT_SOURCE_DIR}/cmake/ManKeys.cmake"
+  DEPENDS fraktalas fraktalas_man_options "${data}/fraktalas.1.scd.body"
+          "${PROJECT_SOURCE_DIR}/cmake/ManOptions.cmake" "${PROJECT_SOURCE_DIR}/cmake/ManKeys.cmake"
   VERBATIM)
 add_custom_command(OUTPUT "${data}/fraktalas.1.gz"
   COMMAND sh -c "'${FRAKTALAS_SCDOC}' < fraktalas.1.scd | '${FRAKTALAS_GZIP}' -9n > fraktalas.1.gz"

@@ -58,6 +58,8 @@ struct FormatRow {
   FormatWriter growth;  // with --growth: the passes one by one; nothing: the format has no growth
   bool paged;           // takes --paper
   bool plotted;         // takes --plotter
+  // In the man page (scdoc), {size} standing for own; nothing: said with the next row.
+  const char* manShownAs = nullptr;
 };
 
 // The formats: a new one is a row here, its ExportFormat and, for a new kind of drawing, its
@@ -84,7 +86,8 @@ constexpr FormatRow formatTable[] = {
      writePicture,
      writeGrowthPicture,
      true,
-     false},
+     false,
+     "a {size} pt page"},
     {ExportFormat::png,
      ".png",
      {2560, 1920},
@@ -95,7 +98,8 @@ constexpr FormatRow formatTable[] = {
      writePicture,
      writeGrowthPicture,
      false,
-     false},
+     false,
+     "{size} pixels, antialiased"},
     {ExportFormat::gif,
      ".gif",
      {640, 480},
@@ -106,7 +110,8 @@ constexpr FormatRow formatTable[] = {
      writeAnimation,
      writeGrowthAnimation,
      false,
-     false},
+     false,
+     "the screen of the figure with its colours cycling, 10 s, looping"},
     {ExportFormat::vectorsJson,
      ".vectors.json",
      {},
@@ -517,6 +522,17 @@ std::string exportFormatsText() {
     together.clear();
   }
   return listedWords(shown, " or ");
+}
+
+std::vector<FormatWords> exportFormatManWords() {
+  std::vector<FormatWords> words;
+  for (const FormatRow& row : formatTable) {
+    std::string as = row.manShownAs != nullptr ? row.manShownAs : "";
+    if (const auto size = as.find("{size}"); size != as.npos)
+      as.replace(size, 6, sizeText(row.own));
+    words.push_back({row.extension, as});
+  }
+  return words;
 }
 
 std::string exportExtensionsText() {

@@ -106,6 +106,13 @@ PictureSettings exportPictureSettings(ExportFormat format, const ExportSettings&
 std::string formatsDrawnLike(ExportFormat format);
 // For the usage text, what each extension gives: ".svg or .pdf (a 640x480 pt page), ...".
 std::string exportFormatsText();
+// For the man page, each extension and its words there (scdoc: "a 640x480 pt page"; empty: said
+// with the next), in the table's order.
+struct FormatWords {
+  std::string extension;
+  std::string words;
+};
+std::vector<FormatWords> exportFormatManWords();
 // Every extension, in the table's order: ".svg, .pdf, ... or .csv".
 std::string exportExtensionsText();
 // The extensions whose files may have a transparent background: ".svg and .png".

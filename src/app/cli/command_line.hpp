@@ -1,6 +1,7 @@
 // The command line's three commands, the run (the window or --headless), --export and --info, and
 // their options as one table (optionRows, app/cli/option_table.cpp): the parsers, the usage texts
-// and the man page's check read it. A new option is one row and the code that takes its value.
+// and the man page's OPTIONS are written from it. A new option is one row and the code that takes
+// its value.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,10 @@ struct CommandLine {
 // shown ("--color"), the value it takes (empty for a flag), the commands that take it, the export
 // formats that take it, what it does with its value (named as it was given, for the messages),
 // and its lines of the usage text ('\n' between them; "{formats}" stands for the formats' names),
-// or what writes them where they name other tables.
+// or what writes them where they name other tables. The man page's entry (manOptions) writes the
+// value as `manValue` (scdoc markup; else _VALUE_) or what `manValueText` gives, and the text
+// `manText` (scdoc markup, its lines as the page's source keeps them; else the usage text's); a
+// row that `manWith` names another's shares that row's entry, its name in the entry's term.
 struct OptionRow {
   std::string_view name;
   std::string_view shortName = {};
@@ -72,6 +76,10 @@ struct OptionRow {
   void (*take)(CommandLine& line, std::string_view name, std::string_view value) = nullptr;
   std::string_view help = {};
   std::string (*helpText)() = nullptr;
+  std::string_view manValue = {};
+  std::string (*manValueText)() = nullptr;
+  std::string_view manText = {};
+  std::string_view manWith = {};
   bool namesCommand = false;  // --export, --info: its arguments are then that command's alone
   bool ends = false;          // --help, --version: the reading stops where it stands
 };
@@ -106,5 +114,19 @@ std::string optionLines(OptionCommand command, std::span<const OptionRow> rows =
 
 // "Usage: fraktalas --export OUT [--size W[xH]] ... DESIGN", wrapped at 79 columns.
 std::string commandSynopsis(OptionCommand command, std::span<const OptionRow> rows = optionRows());
+
+// The formats as the man page names them: those that have a feature, and each with its words
+// (extensionsWith and exportFormatManWords, or a test's).
+struct ManFormats {
+  std::vector<std::string> (*with)(FormatFeature feature) = extensionsWith;
+  std::vector<FormatWords> (*words)() = exportFormatManWords;
+};
+
+// The man page's OPTIONS entries of every command, in the rows' order, as scdoc: "*--size* _SIZE_",
+// then its text indented by a tab, a blank line between entries. In a text "{formats}" stands for
+// the row's formats, "{every format}" for each format with its words: "*.svg* or *.pdf* (a 640x480
+// pt page), *.png* (...), ..., or *.vectors.json* or *.csv*".
+std::string manOptions(std::span<const OptionRow> rows = optionRows(),
+                       const ManFormats& formats = {});
 
 }  // namespace fraktalas

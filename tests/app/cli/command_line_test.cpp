@@ -1,9 +1,11 @@
-// The option table: a row added is taken by its command alone and shows in its usage text; each
-// option's formats are those that take it; the man page and README name every option and no other.
+// The option table: a row added is taken by its command alone and shows in its usage text and the
+// man page's OPTIONS; each option's formats are those that take it; the man page and README name
+// every option and no other.
 #include "app/cli/command_line.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -15,6 +17,7 @@
 #include "app/cli/export_command.hpp"
 #include "app/cli/info_command.hpp"
 #include "app/cli/options.hpp"
+#include "support/temp_folder.hpp"
 
 namespace fraktalas {
 namespace {
@@ -34,6 +37,20 @@ std::string section(const std::string& text, const std::string& from, const std:
   return text.substr(start, end - start);
 }
 
+// The man page's OPTIONS as the build writes them (cmake/ManOptions.cmake) from these entries.
+std::string manPageOptions(const std::string& entries) {
+  testing::TempFolder folder;
+  std::ofstream(folder.file("options.scd")) << entries << "\n";  // as fraktalas_man_options
+  std::ofstream(folder.file("page.scd.body"))
+      << "fraktalas(1)\n\n# OPTIONS\n\n%OPTIONS_FROM_TABLE%\n\n# KEYS\n";
+  const std::string command = std::string("'") + FRAKTALAS_CMAKE + "' -DOPTIONS='" +
+                              folder.file("options.scd") + "' -DIN='" +
+                              folder.file("page.scd.body") + "' -DOUT='" + folder.file("page.scd") +
+                              "' -P '" + FRAKTALAS_MAN_OPTIONS + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return section(fileText(folder.file("page.scd").c_str()), "# OPTIONS", "# KEYS");
+}
+
 // The names (with short names, without the hidden spellings) of the options of the commands.
 std::set<std::string> namesOf(unsigned commands) {
   std::set<std::string> names;
@@ -46,6 +63,7 @@ std::set<std::string> namesOf(unsigned commands) {
 }
 
 constexpr unsigned everyCommand = 7;
+constexpr unsigned runCommand = static_cast<unsigned>(OptionCommand::run);
 
 std::set<std::string> matches(const std::string& text, const std::string& pattern) {
   std::set<std::string> found;
@@ -94,6 +112,74 @@ TEST(CommandLine, ANewRowIsTakenByItsCommandAndShownInItsUsageTextAlone) {
   }
 }
 
+// A row of the run's: read, in --help, and in the man page, with its text or the usage text's
+// as a sentence, and with the row that shares its entry.
+TEST(CommandLine, ANewRowShowsInHelpAndTheManPage) {
+  std::vector<OptionRow> rows(optionRows().begin(), optionRows().end());
+  const auto take = [](CommandLine& l, std::string_view, std::string_view v) {
+    l.run.designPath = "brand-new " + std::string(v);
+  };
+  rows.push_back({.name = "--brand-new",
+                  .value = "X",
+                  .commands = runCommand,
+                  .take = take,
+                  .help = "does a *new*\nthing"});
+  rows.push_back({.name = "--brand-pair",
+                  .commands = runCommand,
+                  .take = take,
+                  .help = "pairs",
+                  .manWith = "--brand-new"});
+  rows.push_back({.name = "--brand-own",
+                  .commands = runCommand,
+                  .take = take,
+                  .help = "not this",
+                  .manValue = "*on*|*off*",
+                  .manText = "With its own\nlines."});
+
+  CommandLine line;
+  const std::vector<std::string_view> arguments = {"--brand-new=7"};
+  readCommandLine(
+      arguments, OptionCommand::run, line, [](std::string_view) {}, rows);
+  EXPECT_EQ(line.run.designPath, "brand-new 7");
+  const std::string help = usageText(rows);
+  EXPECT_NE(help.find("  --brand-new X"), std::string::npos) << help;
+  EXPECT_NE(help.find("does a *new*"), std::string::npos) << help;
+
+  const std::string page = manPageOptions(manOptions(rows));
+  EXPECT_NE(page.find("\n*--brand-new* _X_, *--brand-pair*\n\tDoes a \\*new\\* thing.\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("\n*--brand-own* *on*|*off*\n\tWith its own\n\tlines.\n"), std::string::npos)
+      << page;
+  EXPECT_EQ(manPageOptions(manOptions()).find("brand"), std::string::npos);
+  EXPECT_NE(page.find(manOptions()), std::string::npos);  // the table's entries as they were
+}
+
+// A format added shows in the man page's list of formats and wherever an option names its
+// feature's formats; the page names every format.
+TEST(CommandLine, ANewFormatShowsInTheManPagesOptions) {
+  ManFormats formats;
+  formats.with = [](FormatFeature feature) {
+    std::vector<std::string> extensions = extensionsWith(feature);
+    extensions.emplace_back(".brandnew");
+    return extensions;
+  };
+  formats.words = [] {
+    std::vector<FormatWords> words = exportFormatManWords();
+    words.insert(words.begin(), {".brandnew", "a brand new picture"});
+    return words;
+  };
+  const std::string page = manPageOptions(manOptions(optionRows(), formats));
+  EXPECT_NE(page.find("*.brandnew* (a brand new picture), "), std::string::npos) << page;
+  EXPECT_NE(page.find(" or *.brandnew*"), std::string::npos) << page;
+
+  const std::string before = manOptions();
+  for (const char* absent : {"brandnew", "{formats}", "{every format}"})
+    EXPECT_EQ(before.find(absent), std::string::npos) << absent;
+  for (const FormatWords& format : exportFormatManWords())
+    EXPECT_NE(before.find("*" + format.extension + "*"), std::string::npos) << format.extension;
+}
+
 // Each row's formats are those whose checks take it: an export to any other is refused.
 TEST(CommandLine, EachOptionsFormatsAreThoseThatTakeIt) {
   const std::map<std::string, std::vector<std::string>> samples = {
@@ -134,7 +220,7 @@ TEST(CommandLine, EachOptionsFormatsAreThoseThatTakeIt) {
 
 TEST(CommandLine, TheManPageDescribesEveryOptionAndNoOther) {
   const std::string page = fileText(FRAKTALAS_MAN_PAGE);
-  const std::string options = section(page, "# OPTIONS", "# KEYS");
+  const std::string options = manPageOptions(manOptions());
   ASSERT_FALSE(options.empty());
   std::set<std::string> items;
   for (const std::string& line : matches(options, "\n(\\*-[^\n]*)"))
