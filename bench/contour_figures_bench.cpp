@@ -1,10 +1,11 @@
 // "Vykdyk" without the waits on a contour of 50 vectors: the figures of a 50-vector element
 // computed and drawn, in turn (workers 1) or on worker threads (workers 0: as many as the
-// program takes, figureWorkers()). Element 0 is the zigzag, element 1 the one whose first and
+// program takes, usableCores()). Element 0 is the zigzag, element 1 the one whose first and
 // last vectors never settle. Wall-clock time, as the workers run beside the program thread.
 #include <benchmark/benchmark.h>
 
 #include "engine/private/contour_figures.hpp"
+#include "platform/parallel_parts.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {
@@ -17,7 +18,7 @@ void BM_ContourFigures(benchmark::State& state) {
     setUnsettledElement(b.state());
   else
     setZigzagElement(b.state(), 50);
-  const int workers = state.range(2) == 0 ? figureWorkers() : static_cast<int>(state.range(2));
+  const int workers = state.range(2) == 0 ? usableCores() : static_cast<int>(state.range(2));
   setFanContour(b.state(), 50);
   for (auto _ : state) {
     drawContourFigures(*b.program, workers);

@@ -1,7 +1,7 @@
 // "Vykdyk" without its waits, beside the floor it is held to. Regular: a 50-vector zigzag element
 // on a 50-vector contour at 3 passes (50 figures of 5094 vectors, 254,700 in all). Long walks: the
 // element whose first and last vectors never settle, at 32767 passes. Each is run on one thread
-// (workers 1) and with every processor the program may take (workers 0: figureWorkers()); the
+// (workers 1) and with every processor the program may take (workers 0: usableCores()); the
 // program decides from the figures' work how many of those it starts. The floor is a plain
 // Bresenham loop over the same vectors into a bare 640x480 byte array, with the parts (the
 // computing alone, the drawing alone) beside it. Wall-clock time.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/private/contour_figures.hpp"
+#include "platform/parallel_parts.hpp"
 #include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
 
@@ -59,7 +60,7 @@ ComputedFigures computeAll(BenchProgram& b) {
 void vykdyk(benchmark::State& state, void (*set)(ProgramState&)) {
   BenchProgram b;
   set(b.state());
-  const int workers = state.range(0) == 0 ? figureWorkers() : static_cast<int>(state.range(0));
+  const int workers = state.range(0) == 0 ? usableCores() : static_cast<int>(state.range(0));
   for (auto _ : state) {
     drawContourFigures(*b.program, workers);
     benchmark::DoNotOptimize(b.screen.pixels().data());

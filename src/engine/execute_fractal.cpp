@@ -4,6 +4,7 @@
 
 #include "core/place.hpp"
 #include "engine/private/contour_figures.hpp"
+#include "platform/parallel_parts.hpp"
 
 namespace fraktalas {
 
@@ -52,7 +53,7 @@ void executeFractal(Program& program) {
     state.startCount = 1;
     state.startContour[1] = defaultStartVector;
   }
-  drawContourFigures(program, figureWorkers());
+  drawContourFigures(program, usableCores());
   state.element = drawnElement;
 
   float buttons = 0, x = 0, y = 0;

@@ -1,5 +1,6 @@
 // The figures of a whole contour computed on worker threads, against the same figures in turn.
 #include "engine/private/contour_figures.hpp"
+#include "platform/parallel_parts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(ContourFigures, InTurnAndConcurrentlyTheSameAsEachVectorInTurn) {
     prepare(inTurn.state(), t);
     drawFiguresInTurn(*inTurn);
     EXPECT_TRUE(sameOutcome(inTurn, expected)) << t.name << " in turn";
-    for (int workers : {2, 5, figureWorkers()}) {
+    for (int workers : {2, 5, usableCores()}) {
       TestProgram concurrent;
       prepare(concurrent.state(), t);
       drawFiguresConcurrently(*concurrent, workers);

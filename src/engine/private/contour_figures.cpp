@@ -14,10 +14,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "engine/private/replacement.hpp"
 
 namespace fraktalas {
@@ -159,18 +155,6 @@ ReplacementResult drawFigureInTurn(Program& program, int s, FigureColours& colou
 }
 
 }  // namespace
-
-int figureWorkers() {
-  unsigned count = std::thread::hardware_concurrency();
-#ifdef __linux__
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-    const auto usable = static_cast<unsigned>(CPU_COUNT(&allowed));
-    count = count == 0 ? usable : std::min(count, usable);
-  }
-#endif
-  return static_cast<int>(std::max(count, 1u));
-}
 
 void drawContourFigures(Program& program, int workers) {
   FigureColours colours;

@@ -10,9 +10,6 @@
 
 namespace fraktalas {
 
-// Threads to compute figures on: the processors that this process may run on, at least 1.
-int figureWorkers();
-
 // Figures for startContour slots 1..startCount, in turn on the program thread while they are
 // cheap. Once a figure turns out long to compute (long walks of vectors that never settle), the
 // figures left go to as many of `workers` threads as their work pays for.
