@@ -13,15 +13,17 @@ namespace {
 
 // "*-h*, *--help*", "*--size* _SIZE_".
 std::string manTerm(const OptionRow& row) {
+  // Appended piece by piece: GCC 12 at -O3 takes a literal before a temporary string for an
+  // overlapping copy (-Wrestrict).
   std::string term;
-  if (!row.shortName.empty()) term += "*" + std::string(row.shortName) + "*, ";
-  term += "*" + std::string(row.name) + "*";
+  if (!row.shortName.empty()) term.append("*").append(row.shortName).append("*, ");
+  term.append("*").append(row.name).append("*");
   if (row.manValueText != nullptr)
-    term += " " + row.manValueText();
+    term.append(" ").append(row.manValueText());
   else if (!row.manValue.empty())
-    term += " " + std::string(row.manValue);
+    term.append(" ").append(row.manValue);
   else if (!row.value.empty())
-    term += " _" + std::string(row.value) + "_";
+    term.append(" _").append(row.value).append("_");
   return term;
 }
 
