@@ -84,6 +84,7 @@ ViewPicture growViewPicture(const Design& design, ViewAsk ask, const FigureDrawi
   picture.deepestPass = grown.deepestPass;
   picture.vectors = static_cast<std::int64_t>(grown.lines.size());
   picture.complete = !grown.budgetReached;
+  picture.coarse = pixels > 1;
   if (grown.unbounded) {
     picture.note = "the copies do not shrink: grown to the budget";
   } else if (grown.budgetReached) {
@@ -105,9 +106,10 @@ ViewGrowth::~ViewGrowth() {
 
 // A growth that failed (the drawing could not be loaded, say) shows its reason in the panel; one
 // that was stopped shows nothing.
-void ViewGrowth::showFinished(ViewPanel& panel) {
+void ViewGrowth::showFinished(ViewPanel& panel, bool wait) {
   try {
-    const std::optional<std::optional<ViewPicture>> done = job_.takeIfDone();
+    const std::optional<std::optional<ViewPicture>> done =
+        wait ? job_.waitAndTake() : job_.takeIfDone();
     if (done && *done) panel.show(std::move(**done));
   } catch (const std::exception& error) {
     ViewPicture failed;
@@ -148,6 +150,14 @@ void ViewGrowth::update(ViewPanel& panel, const Design& design) {
   stage_ = coarse ? Stage::fine : Stage::done;
   start(coarse ? coarsePixels : 1);
   showFinished(panel);
+}
+
+void ViewGrowth::finish(ViewPanel& panel, const Design& design) {
+  update(panel, design);
+  while (job_.busy() || (stage_ != Stage::done && panel.isOpen() && panel.ask())) {
+    showFinished(panel, true);
+    update(panel, design);
+  }
 }
 
 }  // namespace fraktalas
