@@ -167,9 +167,10 @@ async function exportPictures(formats = ['svg', 'png'], view = null) {
 }
 // Ctrl+E and the Export button: while the view is open, the SVG and PNG of what it shows at its
 // pixels, as the window's Ctrl+E writes them; the SVG and PNG buttons draw the whole figure by
-// their settings, as --export does without --view.
-async function exportChordPictures() {
-  return exportPictures(['svg', 'png'], await pageView.fullPicture());
+// their settings, as --export does without --view. The button waits for the view's full picture;
+// Ctrl+E finds it there (the run grows it first, and grows nothing while it waits for the page).
+async function exportChordPictures(wait = true) {
+  return exportPictures(['svg', 'png'], await pageView.fullPicture(wait));
 }
 for (const format of ['svg', 'png']) {
   document.getElementById('export-' + format).addEventListener('click', event => {
@@ -194,7 +195,7 @@ var Module = {
     showPreview();
   },
   onScriptUsedUp() { document.body.dataset.script = 'done'; },
-  onExportChord: exportChordPictures,
+  onExportChord: () => exportChordPictures(false),
   onRunEnded: showEnded,
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },

@@ -182,10 +182,10 @@ const pageView = (() => {
     },
     noPicture() { handedOver(null); },
     // What the view shows for Ctrl+E: the lines of its full picture (once it has come, when the
-    // first, coarse one is shown), at its pixels; null while it is closed or has none.
-    fullPicture() {
+    // first, coarse one is shown and wait says so), at its pixels; null while it is closed or has none.
+    fullPicture(wait = true) {
       if (view.hidden || !latest) return Promise.resolve(null);
-      if (!latest.coarse) return Promise.resolve(latest);
+      if (!latest.coarse || !wait) return Promise.resolve(latest);
       return new Promise(resolve => awaited.push(resolve));
     },
     // Where the view looks now and the facts line: the last picture is moved there at once.

@@ -95,7 +95,8 @@ for (const isolated of [true, false]) {
     const view = page.locator('#view');
     await until(async () => Number(await view.getAttribute('data-pictures') ?? 0) > 0, 'the view draws no picture');
     const box = await page.locator('#view-canvas').boundingBox();
-    const edge = await page.locator('#view-canvas').evaluate(c => {
+    let edge;
+    await until(async () => (edge = await page.locator('#view-canvas').evaluate(c => {
       const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data, lit = [];
       for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) lit.push((i / 4) % c.width);
       const x = lit.sort((a, b) => a - b)[Math.floor(lit.length / 8)];
@@ -103,7 +104,8 @@ for (const isolated of [true, false]) {
         const i = (y * c.width + x) * 4;
         if (data[i] || data[i + 1] || data[i + 2]) return [x / c.width, y / c.height];
       }
-    });
+      return null;
+    })) !== null, 'the view shows nothing');
     await page.mouse.move(box.x + box.width * edge[0], box.y + box.height * edge[1]);
     const looksBefore = await view.getAttribute('data-looks');
     for (let i = 0; i < 6; ++i) await page.mouse.wheel(0, -100);
