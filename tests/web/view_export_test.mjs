@@ -46,9 +46,11 @@ const svgPoints = svg => [...svg.toString().matchAll(/[ML](-?[\d.]+) (-?[\d.]+)/
 
 // The view's pair of files: a PNG of the view's pixels and an SVG of its lines clipped to them,
 // both the native export of the view's rectangle at its pixels, full detail (Canvas 2D and the
-// native export antialias lines of one pixel apart: a tenth more or fewer lit pixels).
-async function expectViewExport(page, files, area, [width, height], shot) {
-  const png = files['snowflake.png'], svg = files['snowflake.svg'];
+// native export antialias lines of one pixel apart: a tenth more or fewer lit pixels). The view
+// strokes one path a colour, so where lines of many colours cross (dense) its PNG mixes them
+// otherwise than the native one, which draws them in the figure's order, as the SVG does.
+async function expectViewExport(page, files, area, [width, height], shot, design = 'snowflake', dense = false) {
+  const png = files[design + '.png'], svg = files[design + '.svg'];
   if (shots) writeFileSync(join(shots, `view-export-${shot}.png`), png);
   if (pngSize(png).join('x') !== `${width}x${height}`)
     throw new Error(`the PNG is ${pngSize(png).join('x')}, the view ${width}x${height}`);
@@ -62,7 +64,7 @@ async function expectViewExport(page, files, area, [width, height], shot) {
   for (const [format, mine, type] of [['png', png, 'image/png'], ['svg', svg, 'image/svg+xml']]) {
     const out = join(work, `native-${shot}.${format}`);
     execFileSync(native, ['--export', out, '--view', area.join(','), '--size', `${width}x${height}`,
-                          join(demos, 'snowflake.json')]);
+                          join(demos, design + '.json')]);
     const theirs = readFileSync(out);
     if (shots && format === 'png') writeFileSync(join(shots, `view-export-${shot}-native.png`), theirs);
     if (format === 'svg' && Math.abs(svgLines(mine) - svgLines(theirs)) > 0.01 * svgLines(theirs))
@@ -72,7 +74,7 @@ async function expectViewExport(page, files, area, [width, height], shot) {
     if (r.litB < 1000) throw new Error('the native view is nearly empty: ' + facts);
     if (Math.abs(r.litA - r.litB) > 0.15 * r.litB) throw new Error('lit pixels differ: ' + facts);
     if (r.onlyA + r.onlyB > 0.02 * r.litB) throw new Error('lines in other places: ' + facts);
-    if (r.sameColour < 0.9 * r.both) throw new Error('other colours: ' + facts);
+    if (!(dense && format === 'png') && r.sameColour < 0.9 * r.both) throw new Error('other colours: ' + facts);
   }
 }
 
@@ -124,17 +126,6 @@ for (const isolated of [true, false]) {
     let title = '';
     await until(async () => (title = await page.title()).includes(`${names} (the view)`), () => 'the title is ' + title);
     await expectViewExport(page, open.files, looks.split(' ').map(Number), size, isolated ? 'still' : 'single-still');
-
-    // On the threaded page the view grows where it looks now: Ctrl+E at once after a notch more
-    // waits for that view's full picture.
-    if (isolated) {
-      await page.mouse.move(box.x + box.width * edge[0], box.y + box.height * edge[1]);
-      await page.mouse.wheel(0, -100);
-      await until(async () => (await view.getAttribute('data-looks')) !== looks, 'the wheel does not zoom');
-      const area = (await view.getAttribute('data-looks')).split(' ').map(Number);
-      await page.mouse.move(1, 1);
-      await expectViewExport(page, (await ctrlE(page)).files, area, size, 'at-once');
-    }
     await page.keyboard.press('Control+l');
     await until(async () => !(await view.isVisible()), 'Ctrl+L leaves the view open');
     const again = await ctrlE(page);
@@ -144,6 +135,25 @@ for (const isolated of [true, false]) {
     await context.close();
   });
 }
+
+// On the threaded page the view grows where it looks now: Ctrl+E at once after a notch of the
+// wheel over the dragon, whose full picture takes a while, waits for that view's full picture.
+await check('threaded page: Ctrl+E at once after a zoom downloads the full picture of the view', async () => {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  const page = await openPage(context, url, '?design=demos/dragon.json');
+  await page.keyboard.press('Control+l');
+  const view = page.locator('#view');
+  await until(async () => Number(await view.getAttribute('data-pictures') ?? 0) > 1, 'the view draws no full picture');
+  const box = await page.locator('#view-canvas').boundingBox();
+  const size = await page.locator('#view-canvas').evaluate(c => [c.width, c.height]);
+  const looks = await view.getAttribute('data-looks');
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, -100);
+  await until(async () => (await view.getAttribute('data-looks')) !== looks, 'the wheel does not zoom');
+  const area = (await view.getAttribute('data-looks')).split(' ').map(Number);
+  await expectViewExport(page, (await ctrlE(page)).files, area, size, 'at-once', 'dragon', true);
+  await context.close();
+});
 
 await browser.close();
 finish();
