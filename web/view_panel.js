@@ -17,7 +17,7 @@ const pageView = (() => {
   let picture = null;              // the last drawn: { bitmap, area }
   let drawer = null, drawing = false, waiting = null, sent = 0, painting = false;
   let latest = null;     // the lines of the last picture handed over, for Ctrl+E
-  let awaited = [];      // Ctrl+E's waits for the full picture
+  let awaited = [];      // the Export button's waits for the full picture
 
   const program = name => (typeof Module !== 'undefined' && Module['_fraktalas_view_' + name]) || null;
   const call = (name, ...args) => program(name)?.(...args);
