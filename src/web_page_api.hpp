@@ -16,8 +16,9 @@ namespace fraktalas {
 void servePage(const Program& program, const DesignSession& session);
 // Keeps the last design for the page's questions and lets go of the run.
 void pageRunEnded();
-// Ctrl+E: the page downloads the SVG and PNG of its picture buttons (Module.onExportChord); says
-// for the title what was downloaded, or why not. The run waits for the browser's drawing.
+// Ctrl+E: the page downloads the SVG and PNG of its picture buttons, or of what the view shows
+// while it is open (Module.onExportChord); says for the title what was downloaded, or why not.
+// The run waits for the browser's drawing.
 std::string exportPagePictures();
 
 }  // namespace fraktalas

@@ -106,6 +106,33 @@ async function figurePicture(format, settings) {
   return format === 'png' ? figurePng(figure) : figureSvg(figure);
 }
 
+// The view's picture (pageView.fullPicture) as a file: its lines at its pixels on black, one pixel
+// wide, in the colours it draws them in; the PNG drawn by the view's own drawing (view_drawing.js)
+// on a worker of its own. Gives the Blob.
+function viewPictureFile(format, shown) {
+  if (format === 'svg') {
+    const count = shown.colours.length, segments = new Float64Array(count * 5);
+    for (let i = 0; i < count; ++i) {
+      segments.set(shown.lines.subarray(i * 4, i * 4 + 4), i * 5);
+      segments[i * 5 + 4] = shown.colours[i];
+    }
+    return Promise.resolve(figureSvg({ width: shown.width, height: shown.height, lineWidth: 1, background: 0,
+                                       unit: 'pt', segments }));
+  }
+  return new Promise((resolve, reject) => {
+    const worker = new Worker('view_drawing.js');
+    worker.onmessage = ({ data }) => {
+      worker.terminate();
+      data.blob ? resolve(data.blob) : reject(new Error('the browser drew no PNG: ' + data.error));
+    };
+    worker.onerror = event => {
+      worker.terminate();
+      reject(new Error('the browser drew no PNG: ' + event.message));
+    };
+    worker.postMessage({ ...shown, id: 0, png: true });
+  });
+}
+
 function downloadFile(blob, name) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);

@@ -23,7 +23,7 @@ for (const button of document.querySelectorAll('button[data-key]')) {
     sendKey(button.dataset.key, button.dataset.ctrl !== undefined);
   });
 }
-for (const [id, action] of [['key-vykdyk', vykdyk], ['key-export', () => exportPictures()]]) {
+for (const [id, action] of [['key-vykdyk', vykdyk], ['key-export', () => exportChordPictures()]]) {
   document.getElementById(id).addEventListener('click', event => {
     event.currentTarget.blur();
     action();

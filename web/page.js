@@ -143,24 +143,34 @@ document.getElementById('share').addEventListener('click', async event => {
     note.textContent = 'not shared: ' + error.message;
   }
 });
-async function exportPicture(format) {
+// The figure as the settings draw it, or what the view shows (pageView.fullPicture's lines).
+async function exportPicture(format, view) {
   const name = (designName()?.replace(/\.json$/i, '') ?? 'fraktalas-figure') + '.' + format;
-  downloadFile(await figurePicture(format, format === 'png' ? pngSettings() : pictureSettings()), name);
+  downloadFile(await (view ? viewPictureFile(format, view)
+                           : figurePicture(format, format === 'png' ? pngSettings() : pictureSettings())), name);
   return name;
 }
 // The buttons, and Ctrl+E in the element editor (Module.onExportChord) with both: says what was
-// exported, or why not, beside the buttons and in the program's title.
-async function exportPictures(formats = ['svg', 'png']) {
+// exported, or why not, beside the buttons and in the program's title; "(the view)" when it was
+// what the view shows.
+async function exportPictures(formats = ['svg', 'png'], view = null) {
   const note = document.getElementById('exported');
   try {
     const names = [];
-    for (const format of formats) names.push(await exportPicture(format));
-    note.textContent = 'exported ' + names.join(' and ');
+    for (const format of formats) names.push(await exportPicture(format, view));
+    note.textContent = 'exported ' + names.join(' and ') + (view ? ' (the view)' : '');
     showPreview(1);
   } catch (error) {
     note.textContent = 'not exported: ' + error.message;
   }
   return note.textContent;
+}
+// Ctrl+E and the Export button: while the view is open, the SVG and PNG of what it shows at its
+// pixels, as the window's Ctrl+E writes them; the SVG and PNG buttons draw the whole figure by
+// their settings, as --export does without --view. The button waits for the view's full picture;
+// Ctrl+E finds it there (the run grows it first, and grows nothing while it waits for the page).
+async function exportChordPictures(wait = true) {
+  return exportPictures(['svg', 'png'], await pageView.fullPicture(wait));
 }
 for (const format of ['svg', 'png']) {
   document.getElementById('export-' + format).addEventListener('click', event => {
@@ -185,7 +195,7 @@ var Module = {
     showPreview();
   },
   onScriptUsedUp() { document.body.dataset.script = 'done'; },
-  onExportChord: () => exportPictures(),
+  onExportChord: () => exportChordPictures(false),
   onRunEnded: showEnded,
   onAbort(what) { showEnded(1, 'fraktalas stopped: ' + what); },
   printErr(text) { console.error(text); },

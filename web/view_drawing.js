@@ -1,7 +1,8 @@
 // The view's pictures drawn away from the page's thread: a worker given the lines of one picture
 // (x1, y1, x2, y2 each in the view's device pixels, a colour 0xRRGGBB each, the previous pass's
 // overlay first) draws them with Canvas 2D on an OffscreenCanvas, antialiased, one path a colour,
-// the overlay under the rest, and hands the picture back as an ImageBitmap.
+// the overlay under the rest, and hands the picture back as an ImageBitmap, or as a PNG file (a
+// Blob) when asked for png.
 'use strict';
 function strokeByColour(context, lines, colours, from, to) {
   const paths = new Map();
@@ -19,7 +20,7 @@ function strokeByColour(context, lines, colours, from, to) {
 }
 
 self.onmessage = ({ data }) => {
-  const { id, width, height, lines, colours, overlay } = data;
+  const { id, width, height, lines, colours, overlay, png } = data;
   const canvas = new OffscreenCanvas(width, height);
   const context = canvas.getContext('2d');
   context.fillStyle = '#000';
@@ -27,6 +28,11 @@ self.onmessage = ({ data }) => {
   context.lineWidth = 1;
   strokeByColour(context, lines, colours, 0, overlay);
   strokeByColour(context, lines, colours, overlay, colours.length);
+  if (png) {
+    canvas.convertToBlob({ type: 'image/png' }).then(blob => self.postMessage({ id, blob }),
+                                                     error => self.postMessage({ id, error: error.message }));
+    return;
+  }
   const bitmap = canvas.transferToImageBitmap();
   self.postMessage({ id, bitmap }, [bitmap]);
 };

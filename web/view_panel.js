@@ -5,7 +5,7 @@
 // once, while the next one grows. The wheel and two fingers zoom about the pointer, one finger or
 // the mouse drags, the buttons (and + - c o Home with the pointer over the view) step the passes,
 // fit, colour by pass and lay the previous pass under. Whether it is open is kept in the page's
-// storage.
+// storage. The lines of the last picture stay for Ctrl+E, which downloads what the view shows.
 'use strict';
 const pageView = (() => {
   const keptKey = 'fraktalas-view';
@@ -16,6 +16,8 @@ const pageView = (() => {
   let looksAt = [0, 0, 640, 480];  // the area of the picture across the view now
   let picture = null;              // the last drawn: { bitmap, area }
   let drawer = null, drawing = false, waiting = null, sent = 0, painting = false;
+  let latest = null;     // the lines of the last picture handed over, for Ctrl+E
+  let awaited = [];      // the Export button's waits for the full picture
 
   const program = name => (typeof Module !== 'undefined' && Module['_fraktalas_view_' + name]) || null;
   const call = (name, ...args) => program(name)?.(...args);
@@ -59,7 +61,10 @@ const pageView = (() => {
     try { localStorage.setItem(keptKey, open ? 'open' : 'closed'); } catch {}
     view.hidden = !open;
     document.body.classList.toggle('view-open', open);
-    if (!open) picture = null;
+    if (!open) {
+      picture = null;
+      handedOver(null);
+    }
     view.dataset.pictures = '0';
     if (typeof layOut === 'function') layOut();
     sized();
@@ -158,11 +163,31 @@ const pageView = (() => {
     call('key', actions[event.key]);
   }, true);
 
+  // A picture's lines, or none; a wait for the full picture ends with the full one or with none.
+  function handedOver(lines) {
+    latest = lines;
+    if (lines?.coarse) return;
+    for (const resolve of awaited) resolve(lines);
+    awaited = [];
+  }
+
   return {
     keptOpen,
     opened,
     // A picture's lines from the program, for the worker to draw.
-    picture(lines) { if (!view.hidden) send(lines); },
+    picture(lines) {
+      if (view.hidden) return;
+      handedOver(lines);
+      send({ ...lines, lines: lines.lines.slice(), colours: lines.colours.slice() });
+    },
+    noPicture() { handedOver(null); },
+    // What the view shows for Ctrl+E: the lines of its full picture (once it has come, when the
+    // first, coarse one is shown and wait says so), at its pixels; null while it is closed or has none.
+    fullPicture(wait = true) {
+      if (view.hidden || !latest) return Promise.resolve(null);
+      if (!latest.coarse || !wait) return Promise.resolve(latest);
+      return new Promise(resolve => awaited.push(resolve));
+    },
     // Where the view looks now and the facts line: the last picture is moved there at once.
     looks(area, text) {
       looksAt = area;

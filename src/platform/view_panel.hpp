@@ -48,6 +48,7 @@ struct ViewPicture {
   int deepestPass = 0;
   std::int64_t vectors = 0;
   bool complete = true;  // every vector in view grown to a pixel or to the passes asked for
+  bool coarse = false;   // a first picture of vectors a few pixels long; the full one follows
   std::string note;      // what the growth could not do, as "the budget stopped it"
 };
 

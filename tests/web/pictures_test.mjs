@@ -6,7 +6,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { checks, launchBrowser, openPage } from './support.mjs';
+import { agreement, checks, launchBrowser, openPage } from './support.mjs';
 import { longWalksDesign } from './long_walks.mjs';
 
 const [url, native, work] = process.argv.slice(2);
@@ -32,44 +32,6 @@ function nativeExport(design, format, size, fit, background, palette, lineWidth)
                         '--background', background, ...(palette ? ['--palette', palette] : []),
                         ...(lineWidth ? ['--line-width', lineWidth] : []), join(site, design)]);
   return readFileSync(out);
-}
-
-// In the page: both pictures drawn at width x height over the background, and how far they agree.
-async function agreement(page, mine, theirs, type, [width, height], background) {
-  return page.evaluate(async ({ mine, theirs, type, width, height, background }) => {
-    const pixels = async b64 => {
-      const image = new Image();
-      image.src = `data:${type};base64,${b64}`;
-      await image.decode();
-      const c = new OffscreenCanvas(width, height).getContext('2d');
-      c.fillStyle = background === 'white' ? '#fff' : '#000';
-      c.fillRect(0, 0, width, height);
-      c.drawImage(image, 0, 0, width, height);
-      return c.getImageData(0, 0, width, height).data;
-    };
-    const a = await pixels(mine), b = await pixels(theirs);
-    const back = background === 'white' ? 255 : 0;
-    const lit = (d, i) => Math.max(Math.abs(d[i] - back), Math.abs(d[i + 1] - back), Math.abs(d[i + 2] - back)) > 48;
-    const near = (d, x, y) => {
-      for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) {
-        const nx = x + dx, ny = y + dy;
-        if (nx >= 0 && ny >= 0 && nx < width && ny < height && lit(d, (ny * width + nx) * 4)) return true;
-      }
-      return false;
-    };
-    let litA = 0, litB = 0, onlyA = 0, onlyB = 0, both = 0, sameColour = 0;
-    for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) {
-      const i = (y * width + x) * 4, inA = lit(a, i), inB = lit(b, i);
-      litA += inA; litB += inB;
-      if (inA && !near(b, x, y)) ++onlyA;
-      if (inB && !near(a, x, y)) ++onlyB;
-      if (inA && inB) {
-        ++both;
-        if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) <= 64) ++sameColour;
-      }
-    }
-    return { litA, litB, onlyA, onlyB, both, sameColour };
-  }, { mine: mine.toString('base64'), theirs: theirs.toString('base64'), type, width, height, background });
 }
 
 const browser = await launchBrowser();

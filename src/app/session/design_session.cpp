@@ -211,10 +211,14 @@ void DesignSession::editElement(Program& program) {
 }
 
 // The page's downloads, or the files: on the worker in the window, here otherwise.
-// With the view beside the picture open, the pair is what it shows.
+// With the view beside the picture open, the pair is what it shows: the page draws the lines of
+// its full picture, which the view has shown first.
 std::string DesignSession::exportFigure(Program& program) {
-  if (start_.exportPictures) return start_.exportPictures();
   ViewPanel* panel = program.services.viewPanel();
+  if (start_.exportPictures) {
+    if (panel && panel->isOpen()) view_.finish(*panel, designNow(program));
+    return start_.exportPictures();
+  }
   const std::optional<ViewAsk> view =
       panel && panel->isOpen() ? panel->shown() : std::optional<ViewAsk>();
   const std::string started = exports_.start(program.state, file().path, view);

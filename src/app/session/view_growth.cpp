@@ -66,6 +66,7 @@ GrownView growView(const Design& design, ViewAsk ask, double pixels,
   view.deepestPass = grown.deepestPass;
   view.vectors = static_cast<std::int64_t>(grown.lines.size());
   view.complete = !grown.budgetReached;
+  view.coarse = pixels > 1;
   ComputedFigure& figure = view.figure;
   if (ask.overlay && grown.deepestPass > 0) {
     limits.passes = grown.deepestPass - 1;
@@ -104,6 +105,7 @@ ViewPicture drawnView(GrownView grown, const FigureDrawing& drawing) {
   picture.vectors = grown.vectors;
   picture.complete = grown.complete;
   picture.note = std::move(grown.note);
+  picture.coarse = grown.coarse;
   return picture;
 }
 
@@ -125,9 +127,10 @@ ViewGrowth::~ViewGrowth() {
 
 // A growth that failed (the drawing could not be loaded, say) shows its reason in the panel; one
 // that was stopped shows nothing.
-void ViewGrowth::showFinished(ViewPanel& panel) {
+void ViewGrowth::showFinished(ViewPanel& panel, bool wait) {
   try {
-    const std::optional<std::optional<ViewPicture>> done = job_.takeIfDone();
+    const std::optional<std::optional<ViewPicture>> done =
+        wait ? job_.waitAndTake() : job_.takeIfDone();
     if (done && *done) panel.show(std::move(**done));
   } catch (const std::exception& error) {
     ViewPicture failed;
@@ -170,6 +173,14 @@ void ViewGrowth::update(ViewPanel& panel, const Design& design) {
   stage_ = coarse ? Stage::fine : Stage::done;
   start(coarse ? coarsePixels : 1);
   showFinished(panel);
+}
+
+void ViewGrowth::finish(ViewPanel& panel, const Design& design) {
+  update(panel, design);
+  while (job_.busy() || (stage_ != Stage::done && panel.isOpen() && panel.ask())) {
+    showFinished(panel, true);
+    update(panel, design);
+  }
 }
 
 }  // namespace fraktalas

@@ -28,6 +28,7 @@ struct GrownView {
   int deepestPass = 0;
   std::int64_t vectors = 0;
   bool complete = true;
+  bool coarse = false;  // grown to vectors of more than a pixel: a first picture
   std::string note;
 };
 GrownView growView(const Design& design, ViewAsk ask, double pixels,
@@ -55,12 +56,15 @@ class ViewGrowth {
   // the full one; a change of what the panel asks for or of the design stops a growth that is
   // still running and starts over.
   void update(ViewPanel& panel, const Design& design);
+  // update until the full picture of what the panel asks for now is shown (or the growth has
+  // failed): Ctrl+E in the page exports the lines of the picture shown.
+  void finish(ViewPanel& panel, const Design& design);
   // The panel opened or closed: the next update grows anew.
   void forget() { wanted_.reset(); }
 
  private:
   enum class Stage { coarse, fine, done };
-  void showFinished(ViewPanel& panel);
+  void showFinished(ViewPanel& panel, bool wait = false);
   void start(double pixels);
 
   const FigureDrawing& drawing_;

@@ -30,14 +30,20 @@ EM_JS(void, viewOpened, (int open), {
 
 // The lines are copied out of the program's memory (shared in the threaded build), for the
 // page's drawing worker to take.
+// coarse: a first picture, which the full one follows.
 EM_JS(void, viewPicture, (const float* lines, int count, const unsigned* colours, int overlay, int width, int height,
-                          double left, double top, double right, double bottom), {
+                          double left, double top, double right, double bottom, int coarse), {
   if (typeof pageView === 'undefined') return;
   pageView.picture({
     lines: HEAPF32.slice(lines >> 2, (lines >> 2) + count * 4),
     colours: HEAPU32.slice(colours >> 2, (colours >> 2) + count),
-    overlay: overlay, width: width, height: height, area: [left, top, right, bottom],
+    overlay: overlay, width: width, height: height, area: [left, top, right, bottom], coarse: coarse !== 0,
   });
+});
+
+// A growth that drew nothing (its note says why): Ctrl+E then exports the whole figure.
+EM_JS(void, viewNoPicture, (), {
+  if (typeof pageView !== 'undefined') pageView.noPicture();
 });
 
 EM_JS(void, viewLooks, (double left, double top, double right, double bottom, const char* facts), {
@@ -86,7 +92,9 @@ void WebViewPanel::show(ViewPicture picture) {
   if (drawn_)
     viewPicture(picture.lines.data(), static_cast<int>(count), picture.lineColours.data(),
                 static_cast<int>(picture.overlayLines), picture.ask.width, picture.ask.height, a.left, a.top,
-                a.right, a.bottom);
+                a.right, a.bottom, picture.coarse ? 1 : 0);
+  else
+    viewNoPicture();
   picture.lines = {};
   picture.lineColours = {};
   shown_ = std::move(picture);

@@ -55,11 +55,32 @@ TEST(ViewGrowth, ShowsACoarsePictureThenTheFullOne) {
   EXPECT_EQ(panel.pictures[0].vectors, 256);
   EXPECT_EQ(panel.pictures[1].deepestPass, 5);
   EXPECT_EQ(panel.pictures[1].vectors, 1024);
+  EXPECT_TRUE(panel.pictures[0].coarse);
+  EXPECT_FALSE(panel.pictures[1].coarse);
   for (const ViewPicture& picture : panel.pictures) {
     EXPECT_EQ(picture.pixels.size(), 160u * 120u);
     EXPECT_GT(lit(picture), 120u) << "the curve crosses the panel";
     EXPECT_EQ(picture.ask, *panel.asking);
   }
+}
+
+// finish, on a thread of the growth's own, returns with the full picture of the ask as it is
+// now shown, and with nothing new once it is.
+TEST(ViewGrowth, FinishShowsTheFullPictureOfTheAskNow) {
+  FakePanel panel;
+  ViewGrowth growth(drawing);
+  growth.update(panel, kochCurve());
+  panel.asking->area = {80, 120, 400, 360};
+  growth.finish(panel, kochCurve());
+  ASSERT_FALSE(panel.pictures.empty());
+  EXPECT_FALSE(panel.pictures.back().coarse);
+  EXPECT_EQ(panel.pictures.back().ask, *panel.asking);
+  const std::size_t shown = panel.pictures.size();
+  growth.finish(panel, kochCurve());
+  EXPECT_EQ(panel.pictures.size(), shown);
+  panel.asking.reset();
+  growth.finish(panel, kochCurve());
+  EXPECT_EQ(panel.pictures.size(), shown) << "a panel that asks for nothing is not waited for";
 }
 
 TEST(ViewGrowth, GrowsAgainForANewAskOrDesignAndNotWhenClosed) {
