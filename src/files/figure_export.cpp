@@ -148,23 +148,25 @@ std::string sizeText(PictureSize size) {
 // The vectors of a view are in pixels of a picture of this width, unless --size says otherwise.
 constexpr int viewDataWidth = 640;
 
-// A width alone keeps the frame's aspect of 4:3, or the view's.
-int heightFor(int width, const ExportSettings& settings) {
+// A width alone keeps the frame's aspect of 4:3, or the view's, at most `largest` high.
+int heightFor(int width, const ExportSettings& settings, int largest) {
   if (!settings.view) return std::max(1, static_cast<int>(width * 3L / 4));
   const double aspect = settings.view->height() / settings.view->width();
-  return static_cast<int>(std::clamp<double>(std::round(width * aspect), 1, maxImageSize));
+  return static_cast<int>(std::clamp<double>(std::round(width * aspect), 1, largest));
 }
 
 // The size asked for, or the format's own.
 PictureSize pictureSize(const FormatRow& row, const ExportSettings& settings) {
   if (!settings.width && !settings.view) return row.own;
+  const int tallest = std::min(maxImageSize, row.largest ? row.largest : maxImageSize);
   if (!settings.width) {
     const int width = row.own.width ? row.own.width : viewDataWidth;
-    return {width, row.own.width && !row.largest ? row.own.height : heightFor(width, settings)};
+    return {width,
+            row.own.width && !row.largest ? row.own.height : heightFor(width, settings, tallest)};
   }
   const int largest = row.largest ? row.largest : maxImageSize;
   const int width = *settings.width;
-  const int height = settings.height.value_or(heightFor(width, settings));
+  const int height = settings.height.value_or(heightFor(width, settings, tallest));
   if (width < 1 || height < 1 || width > largest || height > largest) {
     throw ExportError(std::string("the size of a ") + row.extension + " file goes from 1 to " +
                       std::to_string(largest) + " on each side, not " + sizeText({width, height}));
@@ -231,10 +233,9 @@ std::string fileOf(const FormatRow& row) { return std::string("a ") + row.extens
 
 bool isData(const FormatRow& row) { return row.own.width == 0; }
 
-// A view is a picture or its vectors at a size: not the screen, not the passes side by side.
-void checkViewSettings(const FormatRow& row, const ExportSettings& settings) {
-  if (row.animated)
-    throw ExportError(fileOf(row) + " cycles the screen's colours: it takes no --view");
+// A view is a picture, its colours cycling, or its vectors at a size: not the passes side by
+// side.
+void checkViewSettings(const ExportSettings& settings) {
   if (settings.growth) throw ExportError("--growth shows the whole figure: it takes no --view");
   if (settings.fit) throw ExportError("--view chooses what is shown: it takes no --fit");
   if (settings.paper || settings.plotter)
@@ -313,7 +314,7 @@ void checkSettings(const FormatRow& row, const ExportSettings& settings) {
     throw ExportError(fileOf(row) + " has no growth: --growth is for " +
                       listedWords(growing, " or "));
   }
-  if (settings.view) checkViewSettings(row, settings);
+  if (settings.view) checkViewSettings(settings);
   if (isData(row) && ((settings.width && !settings.view) || settings.fit ||
                       settings.background != ExportBackground::black || settings.frames ||
                       settings.seed || hasLooks(settings)))
@@ -350,7 +351,9 @@ PictureSettings animationSettings(const FormatRow& row, const ExportSettings& se
   picture.lineWidth = settings.lineWidth;
   picture.taper = settings.taper;
   picture.fit = settings.fit;
-  picture.redrawn = settings.width || settings.lineWidth || settings.taper || settings.fit;
+  picture.placed = settings.view.has_value();
+  picture.redrawn =
+      settings.width || settings.lineWidth || settings.taper || settings.fit || settings.view;
   return picture;
 }
 

@@ -31,6 +31,7 @@ struct PictureSettings {
   bool millimetres = false;         // SVG: the page's units are millimetres
   bool plotter = false;             // SVG: one colour, continuous polylines, no background
   bool fit = false;                 // GIF: the figures' box fills the page (its view, not given)
+  bool placed = false;              // GIF: the figure is in the page's units already (a view's)
   bool redrawn = false;             // GIF: drawn at the page's size, not the screen's pixels
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/design.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
 #include "files/drawing/figure_gif.hpp"
@@ -308,6 +309,96 @@ TEST(GifExport, TheSameSeedMakesTheSameFile) {
   exportFigure(drawing, {{}, figure}, folder.file("c.gif"), settings);
   EXPECT_EQ(fileContents(folder.file("a.gif")), fileContents(folder.file("b.gif")));
   EXPECT_NE(fileContents(folder.file("a.gif")), fileContents(folder.file("c.gif")));
+}
+
+// The colour map of frame n of a decoded GIF, as 16 triples.
+std::vector<int> frameColours(const GifFileType& gif, int n) {
+  std::vector<int> colours;
+  for (int k = 0; k < 16; ++k) {
+    const GifColorType& c = gif.SavedImages[n].ImageDesc.ColorMap->Colors[k];
+    colours.insert(colours.end(), {c.Red, c.Green, c.Blue});
+  }
+  return colours;
+}
+
+// An element of four quarters, grown two passes, makes each contour vector 16 pieces in slots of
+// the first two colours. The view (99.875, 99.875)-(259.875, 209.875) is 640x440 pixels, four a
+// screen pixel with the contour's points and the pieces' ends at pixels' centres, so its lines, a
+// pixel wide, light exactly the pixels along the contour, each in the colour of the last piece
+// through it that the view's figure draws: that picture under the same palettes, frames and
+// delays as the whole figure's GIF.
+TEST(GifExport, AViewsLinesInTheirColoursCyclingAsTheWholeFigure) {
+  Design design;
+  design.element = {
+      {50, 140, 250, 250}, {140, 230, 250, 250}, {230, 320, 250, 250}, {320, 410, 250, 250}};
+  design.contour = {{110, 250, 130, 130}, {130, 130, 135, 195}, {250, 150, 200, 200}};
+  design.iterationCount = 2;
+  // Each contour vector in output pixels: its line along a row or a column, from a to b.
+  const struct {
+    bool row;
+    int at, a, b;
+  } contour[] = {{true, 120, 40, 600}, {false, 120, 140, 380}, {true, 400, 600, 200}};
+  constexpr int width = 640, height = 440;
+  std::vector<bool> lit(width * height, false);
+  for (const auto& line : contour)
+    for (int p = std::min(line.a, line.b); p <= std::max(line.a, line.b); ++p)
+      lit[static_cast<std::size_t>(line.row ? line.at * width + p : p * width + line.at)] = true;
+
+  TempFolder folder;
+  ExportSettings settings;
+  settings.frames = 30;
+  settings.seed = 9;
+  exportFigure(drawing, exportedFigure(design), folder.file("whole.gif"), settings);
+  settings.view = ViewRect{99.875, 99.875, 259.875, 209.875};
+  const ViewedFigure viewed = viewedFigure(design, folder.file("view.gif"), settings, 2);
+  exportFigure(drawing, viewed.exported, folder.file("view.gif"), settings);
+  const DecodedGif whole = decode(folder.file("whole.gif")), view = decode(folder.file("view.gif"));
+  ASSERT_TRUE(whole && view);
+  ASSERT_EQ(view->SWidth, width);
+  ASSERT_EQ(view->SHeight, height);
+  ASSERT_EQ(view->ImageCount, whole->ImageCount);
+
+  // The colour of the pixel at (x, y): the last line of the view's figure through its centre.
+  const auto colourAt = [&](int x, int y) {
+    int colour = 0;
+    for (const FigureLine& line : viewed.exported.figure.lines) {
+      const VectorRec& v = line.vector;
+      if (std::min(v.x1, v.x2) <= x + 0.5 && x + 0.5 <= std::max(v.x1, v.x2) &&
+          std::min(v.y1, v.y2) <= y + 0.5 && y + 0.5 <= std::max(v.y1, v.y2))
+        colour = line.colour;
+    }
+    return colour;
+  };
+  const GifByteType* first = view->SavedImages[0].RasterBits;
+  std::vector<int> colours;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const GifByteType pixel = first[y * width + x];
+      ASSERT_EQ(pixel != 0, lit[static_cast<std::size_t>(y * width + x)]) << x << ", " << y;
+      if (pixel == 0) continue;
+      ASSERT_EQ(pixel, colourAt(x, y)) << x << ", " << y;
+      if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
+        colours.push_back(pixel);
+    }
+  EXPECT_EQ(colours.size(), 2u);
+  for (int n = 0; n < view->ImageCount; ++n) {
+    GraphicsControlBlock viewControl{}, wholeControl{};
+    ASSERT_EQ(DGifSavedExtensionToGCB(view.get(), n, &viewControl), GIF_OK);
+    ASSERT_EQ(DGifSavedExtensionToGCB(whole.get(), n, &wholeControl), GIF_OK);
+    EXPECT_EQ(viewControl.DelayTime, wholeControl.DelayTime) << n;
+    EXPECT_EQ(frameColours(*view, n), frameColours(*whole, n)) << n;
+    if (n == 0) continue;
+    // Later frames are the box of the lit pixels, columns 40 to 600 and rows 120 to 400.
+    const SavedImage& frame = view->SavedImages[n];
+    ASSERT_EQ(frame.ImageDesc.Left, 40);
+    ASSERT_EQ(frame.ImageDesc.Top, 120);
+    ASSERT_EQ(frame.ImageDesc.Width, 561);
+    ASSERT_EQ(frame.ImageDesc.Height, 281);
+    for (int y = 0; y < 281; ++y)
+      ASSERT_TRUE(std::equal(frame.RasterBits + y * 561, frame.RasterBits + (y + 1) * 561,
+                             first + (120 + y) * width + 40))
+          << "frame " << n << " row " << y;
+  }
 }
 
 TEST(GifExport, AnEmptyFigureIsABlackScreen) {

@@ -334,7 +334,8 @@ constexpr OptionRow rows[] = {
                 "zooms. A width\n"
                 "alone takes the height from the rectangle's aspect; *.vectors.json* and *.csv* "
                 "take *--size*\n"
-                "too. Not for *.gif*, nor with *--growth* or *--fit*."},
+                "too; a *.gif* cycles the view's colours as the figure's. Not with *--growth* or "
+                "*--fit*."},
 
     {.name = "--info",
      .commands = info,

@@ -64,8 +64,9 @@ IndexedPicture redrawnPicture(const ComputedFigure& figure, const PictureSetting
   IndexedPicture picture;
   picture.width = static_cast<int>(settings.page.width);
   picture.height = static_cast<int>(settings.page.height);
-  const FigureView view = settings.fit ? fittedView(figures, picture.width, picture.height)
-                                       : frameView(picture.width, picture.height);
+  const FigureView view = settings.placed ? outputView(picture.width, picture.height)
+                          : settings.fit  ? fittedView(figures, picture.width, picture.height)
+                                          : frameView(picture.width, picture.height);
   const LineLooks looks(settings, figure.lines.size(), 0, 0, taperLongest(settings, figures),
                         view.lineWidth);
   std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(

@@ -73,9 +73,9 @@ Rgb8 frameColour(Rgb8 colour, const PictureSettings& settings);
 ColourMap screenColourMap(const PictureSettings& settings);
 
 // The screen that "Vykdyk" leaves, the figure's lines on a bare screen; or, where the settings are
-// redrawn, the figure drawn at their page's size through its view with their line widths, each
-// line's pixels its attribute, without antialiasing. `figures` are all the animation's, for a
-// fitted view.
+// redrawn, the figure drawn at their page's size through its view (the frame, fitted, or a view's
+// lines as placed) with their line widths, each line's pixels its attribute, without
+// antialiasing. `figures` are all the animation's, for a fitted view.
 IndexedPicture drawnPicture(const ComputedFigure& figure, const PictureSettings& settings,
                             std::span<const ComputedFigure* const> figures);
 

@@ -261,6 +261,7 @@ TEST(ExportCommand, BadViewsAreRefusedWithTheirReason) {
     const char* out;
     const char* view;
     const char* message;
+    std::vector<std::string> options = {};
   } cases[] = {
       {"a.png", "0,0,100", "four numbers"},
       {"a.png", "0,0,100,80,5", "four numbers"},
@@ -270,17 +271,25 @@ TEST(ExportCommand, BadViewsAreRefusedWithTheirReason) {
       {"a.png", "0,0,nan,80", "four numbers"},
       {"a.png", "10,0,10,80", "top-left corner before the bottom-right"},
       {"a.png", "100,80,0,0", "top-left corner before the bottom-right"},
-      {"a.gif", "0,0,100,80", "takes no --view"},
+      {"a.gif", "0,0,100,80", "--growth shows the whole figure: it takes no --view", {"--growth"}},
+      {"a.gif", "0,0,100,80", "--view chooses what is shown: it takes no --fit", {"--fit"}},
+      {"a.gif", "0,0,100,80", "it takes no --paper or --plotter", {"--paper", "a4"}},
+      {"a.gif", "0,0,100,80", "cannot have a transparent", {"--background", "transparent"}},
+      {"a.gif", "0,0,100,80", "it takes --palette screen", {"--palette", "ink"}},
+      {"a.gif", "0,0,100,80", "goes from 1 to 4096 on each side", {"--size", "5000"}},
   };
   for (const auto& c : cases) {
     TempFolder folder;
     writeSnowflake(folder);
-    const Outcome outcome = runExport(
-        folder, {"--export", "{dir}" + std::string(c.out), "--view", c.view, "{dir}snow.json"});
-    EXPECT_EQ(outcome.exitCode, exitUsage) << c.view;
+    std::vector<std::string> arguments = {"--export", "{dir}" + std::string(c.out), "--view",
+                                          c.view};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.push_back("{dir}snow.json");
+    const Outcome outcome = runExport(folder, arguments);
+    EXPECT_EQ(outcome.exitCode, exitUsage) << c.message;
     EXPECT_NE(outcome.message.find(c.message), std::string::npos)
-        << c.view << ": " << outcome.message;
-    EXPECT_EQ(folder.fileCount(), 1) << c.view;
+        << c.message << ": " << outcome.message;
+    EXPECT_EQ(folder.fileCount(), 1) << c.message;
   }
   TempFolder folder;
   writeSnowflake(folder);
@@ -288,6 +297,38 @@ TEST(ExportCommand, BadViewsAreRefusedWithTheirReason) {
                                "{dir}snow.json"})
                 .exitCode,
             exitUsage);
+}
+
+// A view's GIF is 640 wide unless asked, its height from the rectangle's aspect, at most 4096.
+TEST(ExportCommand, AViewsGifTakesItsSizeFromTheRectangle) {
+  const struct {
+    const char* view;
+    std::vector<std::string> size;
+    int width, height;
+  } cases[] = {
+      {"0,0,640,240", {}, 640, 240},
+      {"100,100,120,130", {"--size", "1000"}, 1000, 1500},
+      {"0,0,10,1000", {}, 640, 4096},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    writeSnowflake(folder);
+    std::vector<std::string> arguments = {"--export", "{dir}v.gif", "--view",
+                                          c.view,     "--frames",   "2"};
+    arguments.insert(arguments.end(), c.size.begin(), c.size.end());
+    arguments.push_back("{dir}snow.json");
+    const Outcome outcome = runExport(folder, arguments);
+    ASSERT_EQ(outcome.exitCode, exitSuccess) << c.view << ": " << outcome.message;
+    // The logical screen's width and height, little-endian after "GIF89a".
+    const std::string gif = testing::readTextFile(folder.file("v.gif"));
+    ASSERT_GT(gif.size(), 10u);
+    const auto word = [&](std::size_t at) {
+      return static_cast<unsigned char>(gif[at]) + 256 * static_cast<unsigned char>(gif[at + 1]);
+    };
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a") << c.view;
+    EXPECT_EQ(word(6), c.width) << c.view;
+    EXPECT_EQ(word(8), c.height) << c.view;
+  }
 }
 
 // A view of the whole picture grows the snowflake until its vectors are a pixel of the output
