@@ -149,8 +149,6 @@ SDL_Window* openWindow(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
-  const view::WindowSize smallest = view::minimumSize(options.statusStrip);
-  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   if (!options.fullscreen) fitToDesktop(window, options);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
@@ -171,6 +169,7 @@ struct SdlBackend::Impl {
   void toggleFullscreen();
   void presentIfDue();
   void present();
+  void finishOpening();
   void sleepUntil(double until);
 
   // Before SDL starts, which then leaves SIGINT and SIGTERM to it; a stop signal ends a start that
@@ -185,6 +184,7 @@ struct SdlBackend::Impl {
   std::optional<SdlPresentation> presentation;
   std::unique_ptr<FileChooser> chooser;
   bool statusStrip = true;
+  bool opened = false;  // finishOpening has run
 };
 
 SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
@@ -194,7 +194,6 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   viewPanel.emplace(window, statusStrip);
   presentation.emplace(screen, window, statusStrip, *viewPanel);
   watchDisplayLoss(window);
-  SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   firstPicture =
@@ -254,6 +253,17 @@ void SdlBackend::Impl::present() {
     pacer.frameSlotFreed();
   else
     pacer.framePresented(monotonicMilliseconds());
+  if (!opened) finishOpening();
+}
+
+// What the window needs only once its first frame is shown, left until then so that the frame
+// comes sooner: the desktop's pointer hidden over the picture, which draws its own, and the
+// smallest size a user may resize the window to (neither changes the window's size or place).
+void SdlBackend::Impl::finishOpening() {
+  opened = true;
+  SDL_ShowCursor(SDL_DISABLE);
+  const view::WindowSize smallest = view::minimumSize(statusStrip);
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
 }
 
 void SdlBackend::Impl::sleepUntil(double until) {
