@@ -115,9 +115,9 @@ Frame frameOf(SDL_Window* window) {
 }
 
 // Opens at the size the desktop's usable area gives without a frame; once the frame is known, the
-// window and its frame are made to fit the area, and the window is centred in it with its frame.
-void fitToDesktop(SDL_Window* window, const WindowOptions& options) {
-  const SDL_Rect usable = usableArea();
+// window and its frame are made to fit the area (the one it opened in, read once), and the window
+// is centred in it with its frame.
+void fitToDesktop(SDL_Window* window, const WindowOptions& options, const SDL_Rect& usable) {
   const Frame frame = frameOf(window);
   const int roomW = usable.w - frame.left - frame.right;
   const int roomH = usable.h - frame.top - frame.bottom;
@@ -149,7 +149,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
-  if (!options.fullscreen) fitToDesktop(window, options);
+  if (!options.fullscreen) fitToDesktop(window, options, usable);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
     SDL_DestroyWindow(window);
