@@ -41,10 +41,6 @@ void fillAround(SDL_Surface* canvas, const SDL_Rect& kept) {
 // Each composed pixel `times` output pixels wide, side by side: the columns of a picture shown at
 // a whole scale, without looking each output column's source up.
 void widenRow(std::span<const std::uint32_t> row, std::uint32_t* out, int times) {
-  if (times == 1) {
-    std::memcpy(out, row.data(), row.size_bytes());
-    return;
-  }
   if (times == 2) {  // the default scale on most desktops: a loop the compiler unrolls
     for (std::uint32_t pixel : row) {
       out[0] = out[1] = pixel;
@@ -170,8 +166,13 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
       std::memcpy(out + left, rowAt(oy - 1) + left, static_cast<std::size_t>(right - left) * 4);
       continue;
     }
-    view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
     composedRow = sy;
+    if (widened && times == 1) {  // composed straight into the canvas, not copied there
+      view::composeRow(screen_, colours, sy, change.x,
+                       {out + left, static_cast<std::size_t>(change.w)}, pointer);
+      continue;
+    }
+    view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
     if (widened) {
       widenRow(rowBuffer_, out + left, times);
       continue;
