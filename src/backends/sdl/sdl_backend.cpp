@@ -115,9 +115,9 @@ Frame frameOf(SDL_Window* window) {
 }
 
 // Opens at the size the desktop's usable area gives without a frame; once the frame is known, the
-// window and its frame are made to fit the area, and the window is centred in it with its frame.
-void fitToDesktop(SDL_Window* window, const WindowOptions& options) {
-  const SDL_Rect usable = usableArea();
+// window and its frame are made to fit the area (the one it opened in, read once), and the window
+// is centred in it with its frame.
+void fitToDesktop(SDL_Window* window, const WindowOptions& options, const SDL_Rect& usable) {
   const Frame frame = frameOf(window);
   const int roomW = usable.w - frame.left - frame.right;
   const int roomH = usable.h - frame.top - frame.bottom;
@@ -149,9 +149,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw error;
   }
-  const view::WindowSize smallest = view::minimumSize(options.statusStrip);
-  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
-  if (!options.fullscreen) fitToDesktop(window, options);
+  if (!options.fullscreen) fitToDesktop(window, options, usable);
   if (!SDL_GetWindowSurface(window)) {
     std::runtime_error error = sdlError("cannot draw in the window");
     SDL_DestroyWindow(window);
@@ -171,6 +169,7 @@ struct SdlBackend::Impl {
   void toggleFullscreen();
   void presentIfDue();
   void present();
+  void finishOpening();
   void sleepUntil(double until);
 
   // Before SDL starts, which then leaves SIGINT and SIGTERM to it; a stop signal ends a start that
@@ -185,6 +184,7 @@ struct SdlBackend::Impl {
   std::optional<SdlPresentation> presentation;
   std::unique_ptr<FileChooser> chooser;
   bool statusStrip = true;
+  bool opened = false;  // finishOpening has run
 };
 
 SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
@@ -194,7 +194,6 @@ SdlBackend::Impl::Impl(const Screen& screen, WindowOptions options)
   viewPanel.emplace(window, statusStrip);
   presentation.emplace(screen, window, statusStrip, *viewPanel);
   watchDisplayLoss(window);
-  SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   firstPicture =
@@ -254,6 +253,17 @@ void SdlBackend::Impl::present() {
     pacer.frameSlotFreed();
   else
     pacer.framePresented(monotonicMilliseconds());
+  if (!opened) finishOpening();
+}
+
+// What the window needs only once its first frame is shown, left until then so that the frame
+// comes sooner: the desktop's pointer hidden over the picture, which draws its own, and the
+// smallest size a user may resize the window to (neither changes the window's size or place).
+void SdlBackend::Impl::finishOpening() {
+  opened = true;
+  SDL_ShowCursor(SDL_DISABLE);
+  const view::WindowSize smallest = view::minimumSize(statusStrip);
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
 }
 
 void SdlBackend::Impl::sleepUntil(double until) {

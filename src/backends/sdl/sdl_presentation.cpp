@@ -20,13 +20,27 @@ view::Colours shownColours(const Screen& screen, const SDL_PixelFormat* format) 
   return colours;
 }
 
+// Black around `kept`, which the frame then draws whole: a picture at a whole scale is written
+// only once, not filled first (at scale 2 five megabytes less to write before the first frame).
+void fillAround(SDL_Surface* canvas, const SDL_Rect& kept) {
+  const Uint32 black = SDL_MapRGB(canvas->format, 0, 0, 0);
+  const SDL_Rect all{0, 0, canvas->w, canvas->h};
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&kept, &all, &in)) {
+    SDL_FillRect(canvas, nullptr, black);
+    return;
+  }
+  const SDL_Rect bands[] = {{0, 0, all.w, in.y},
+                            {0, in.y + in.h, all.w, all.h - in.y - in.h},
+                            {0, in.y, in.x, in.h},
+                            {in.x + in.w, in.y, all.w - in.x - in.w, in.h}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_FillRect(canvas, &band, black);
+}
+
 // Each composed pixel `times` output pixels wide, side by side: the columns of a picture shown at
 // a whole scale, without looking each output column's source up.
 void widenRow(std::span<const std::uint32_t> row, std::uint32_t* out, int times) {
-  if (times == 1) {
-    std::memcpy(out, row.data(), row.size_bytes());
-    return;
-  }
   if (times == 2) {  // the default scale on most desktops: a loop the compiler unrolls
     for (std::uint32_t pixel : row) {
       out[0] = out[1] = pixel;
@@ -110,7 +124,10 @@ bool SdlPresentation::layOut(SDL_Surface* surface) {
       throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   SDL_Surface* canvas = staging_ ? staging_ : surface;
-  SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
+  // A picture at a broken factor is smoothed onto the canvas, which is filled all the same.
+  const SDL_Rect drawnWhole =
+      sharp_ ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{picture_.x, picture_.y, picture_.w, picture_.h};
+  fillAround(canvas, drawnWhole);
   return true;
 }
 
@@ -149,8 +166,13 @@ SDL_Rect SdlPresentation::drawChange(SDL_Surface* canvas, const view::Colours& c
       std::memcpy(out + left, rowAt(oy - 1) + left, static_cast<std::size_t>(right - left) * 4);
       continue;
     }
-    view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
     composedRow = sy;
+    if (widened && times == 1) {  // composed straight into the canvas, not copied there
+      view::composeRow(screen_, colours, sy, change.x,
+                       {out + left, static_cast<std::size_t>(change.w)}, pointer);
+      continue;
+    }
+    view::composeRow(screen_, colours, sy, change.x, rowBuffer_, pointer);
     if (widened) {
       widenRow(rowBuffer_, out + left, times);
       continue;
