@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/private/contour_figures.hpp"
-#include "platform/parallel_parts.hpp"
 #include "engine_bench_support.hpp"
+#include "platform/parallel_parts.hpp"
 
 namespace fraktalas::bench {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/program.hpp"
 #include "app/session/editor_screen.hpp"
+#include "backends/headless/headless_backend.hpp"
+#include "core/program.hpp"
 #include "editor/editor_field.hpp"
 #include "editor/vector_input.hpp"
-#include "backends/headless/headless_backend.hpp"
 
 namespace {
 

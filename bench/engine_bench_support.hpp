@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/program.hpp"
 #include "backends/headless/headless_backend.hpp"
+#include "core/program.hpp"
 
 namespace fraktalas::bench {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_files.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
-#include "bench_files.hpp"
 #include "full_figure.hpp"
 
 namespace fraktalas::bench {

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.hpp"
+#include "bench_files.hpp"
 #include "files/drawing/figure_gif.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
-#include "alternating_rounds.hpp"
-#include "bench_files.hpp"
 #include "full_figure.hpp"
 #include "platform/rgb8.hpp"
 

@@ -30,8 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session/design_state.hpp"
 #include "app/cli/export_command.hpp"
+#include "app/session/design_state.hpp"
 #include "bench_files.hpp"
 #include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "alternating_rounds.hpp"
-#include "app/session/design_state.hpp"
 #include "app/cli/export_command.hpp"
 #include "app/cli/figure_numbers_text.hpp"
+#include "app/session/design_state.hpp"
+#include "bench_files.hpp"
 #include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "files/drawing/in_process_drawing.hpp"
-#include "bench_files.hpp"
 #include "full_figure.hpp"
 #include "platform/file_writer.hpp"
 

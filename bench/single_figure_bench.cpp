@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "alternating_rounds.hpp"
 #include "engine/private/contour_figures.hpp"
 #include "engine/private/replacement.hpp"
-#include "alternating_rounds.hpp"
 #include "engine_bench_support.hpp"
 
 namespace fraktalas::bench {

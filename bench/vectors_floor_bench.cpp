@@ -20,9 +20,9 @@
 
 #include "alternating_rounds.hpp"
 #include "app/session/design_state.hpp"
+#include "bench_files.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
-#include "bench_files.hpp"
 #include "full_figure.hpp"
 
 namespace fraktalas::bench {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/private/contour_figures.hpp"
-#include "platform/parallel_parts.hpp"
 #include "engine/private/replacement.hpp"
 #include "engine_bench_support.hpp"
+#include "platform/parallel_parts.hpp"
 
 namespace fraktalas::bench {
 namespace {

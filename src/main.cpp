@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session/design_opening.hpp"
-#include "app/session/design_session.hpp"
 #include "app/cli/export_command.hpp"
 #include "app/cli/info_command.hpp"
 #include "app/cli/options.hpp"
-#include "app/session/recovery_files.hpp"
 #include "app/cli/screenshot_target.hpp"
+#include "app/session/design_opening.hpp"
+#include "app/session/design_session.hpp"
+#include "app/session/recovery_files.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/module/window_module.hpp"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/options.hpp"
 #include "app/session/design_opening.hpp"
 #include "app/session/design_session.hpp"
-#include "app/cli/options.hpp"
 #include "app/session/recovery_files.hpp"
 #include "app/startup.hpp"
 #include "backends/script/script.hpp"

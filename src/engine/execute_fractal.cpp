@@ -1,8 +1,7 @@
-#include "engine/engine.hpp"
-
 #include <string>
 
 #include "core/place.hpp"
+#include "engine/engine.hpp"
 #include "engine/private/contour_figures.hpp"
 #include "platform/parallel_parts.hpp"
 

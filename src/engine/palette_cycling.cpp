@@ -1,10 +1,9 @@
-#include "engine/engine.hpp"
-
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "core/place.hpp"
+#include "engine/engine.hpp"
 
 namespace fraktalas {
 

@@ -6,16 +6,16 @@
 #include <functional>
 #include <vector>
 
-#include "files/figure_drawing.hpp"
 #include "engine/figure_numbers.hpp"
-#include "files/figure_vectors.hpp"
-#include "files/growth_layout.hpp"
-#include "files/figure_view.hpp"
 #include "files/export_palette.hpp"
+#include "files/figure_drawing.hpp"
+#include "files/figure_vectors.hpp"
+#include "files/figure_view.hpp"
+#include "files/growth_layout.hpp"
 #include "files/shortest_text.hpp"
 #include "platform/file_writer.hpp"
-#include "platform/screen.hpp"
 #include "platform/message_text.hpp"
+#include "platform/screen.hpp"
 #include "platform/word_list.hpp"
 
 namespace fraktalas {

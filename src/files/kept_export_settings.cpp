@@ -1,8 +1,7 @@
 #include "files/kept_export_settings.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "files/css_colours.hpp"
 #include "files/export_palette.hpp"

@@ -1,6 +1,7 @@
+#include "app/command_dispatch.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/command_dispatch.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

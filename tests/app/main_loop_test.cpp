@@ -1,6 +1,7 @@
+#include "app/main_loop.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/main_loop.hpp"
 #include "app/startup.hpp"
 #include "support/scenario_files.hpp"
 #include "support/screen_checks.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "editor/editor_field.hpp"
+
+#include <gtest/gtest.h>
 
 #include "app/session/editor_screen.hpp"
 #include "support/test_program.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "editor/grid_snapping.hpp"
+
+#include <gtest/gtest.h>
 
 namespace fraktalas {
 namespace {

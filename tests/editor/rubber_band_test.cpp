@@ -1,3 +1,5 @@
+#include "editor/rubber_band.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
-#include "editor/rubber_band.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

@@ -1,3 +1,5 @@
+#include "editor/vector_input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 
 #include "app/session/editor_screen.hpp"
 #include "editor/editor_field.hpp"
-#include "editor/vector_input.hpp"
 #include "platform/run_ended.hpp"
 #include "support/screen_checks.hpp"
 #include "support/test_program.hpp"

@@ -1,6 +1,5 @@
 // The figures of a whole contour computed on worker threads, against the same figures in turn.
 #include "engine/private/contour_figures.hpp"
-#include "platform/parallel_parts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "support/engine_fixture.hpp"
+#include "backends/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/private/replacement.hpp"
-#include "backends/headless/headless_backend.hpp"
+#include "platform/parallel_parts.hpp"
 #include "platform/run_ended.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

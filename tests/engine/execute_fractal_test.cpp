@@ -1,7 +1,6 @@
-#include "engine/engine.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/engine.hpp"
 #include "support/engine/restore_element.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/test_program.hpp"

@@ -1,9 +1,8 @@
-#include "engine/engine.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/engine.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/private/replacement.hpp"
 #include "support/engine/replacement_reference.hpp"
 #include "support/engine_fixture.hpp"
-#include "engine/private/replacement.hpp"
 #include "support/test_program.hpp"
 
 namespace fraktalas {

@@ -1,3 +1,5 @@
+#include "files/drawing/figure_gif.hpp"
+
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "files/design.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
-#include "files/drawing/figure_gif.hpp"
 #include "platform/rgb8.hpp"
 #include "support/sample_figures.hpp"
 #include "support/temp_folder.hpp"

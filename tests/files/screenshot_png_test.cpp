@@ -1,11 +1,11 @@
+#include "files/screenshot_png.hpp"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
-
-#include "files/screenshot_png.hpp"
 
 namespace fraktalas {
 namespace {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/temporary_file.hpp"
-
 #include "support/temp_folder.hpp"
 
 namespace fraktalas {

@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/font.hpp"
 #include "backends/headless/headless_backend.hpp"
+#include "platform/font.hpp"
 #include "platform/run_ended.hpp"
 
 namespace fraktalas {

@@ -18,8 +18,8 @@
 #include "files/design_file.hpp"
 #include "support/journey_runner.hpp"
 #include "support/scenario_files.hpp"
-#include "support/temp_folder.hpp"
 #include "support/screen_checks.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
 #include "support/wrapped_headless_backend.hpp"
 

@@ -15,13 +15,13 @@
 #include "app/session/design_session.hpp"
 #include "app/startup.hpp"
 #include "engine/engine.hpp"
+#include "files/design_file.hpp"
 #include "files/drawing/in_process_drawing.hpp"
 #include "files/figure_export.hpp"
-#include "files/design_file.hpp"
 #include "support/sample_figures.hpp"
+#include "support/status_recorder.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
-#include "support/status_recorder.hpp"
 
 namespace fraktalas {
 namespace {

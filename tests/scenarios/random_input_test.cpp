@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "core/program.hpp"
 #include "app/startup.hpp"
+#include "core/program.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"

@@ -17,9 +17,9 @@
 #include "app/session/screen_texts.hpp"
 #include "app/startup.hpp"
 #include "files/design_file.hpp"
+#include "support/status_recorder.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_program.hpp"
-#include "support/status_recorder.hpp"
 
 namespace fraktalas {
 namespace {

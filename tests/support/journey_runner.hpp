@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/program.hpp"
 #include "app/startup.hpp"
 #include "backends/headless/headless_backend.hpp"
+#include "backends/script/script.hpp"
+#include "core/program.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
-#include "backends/script/script.hpp"
 #include "platform/services.hpp"
 
 namespace fraktalas::testing {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/program.hpp"
 #include "backends/headless/headless_backend.hpp"
+#include "core/program.hpp"
 #include "platform/run_ended.hpp"
 #include "platform/screen.hpp"
 #include "platform/services.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "backends/script/script.hpp"
+#include "platform/backend.hpp"
 
 namespace fraktalas::testing {
 

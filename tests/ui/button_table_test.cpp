@@ -1,7 +1,8 @@
+#include "ui/button_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include "support/test_program.hpp"
-#include "ui/button_table.hpp"
 #include "ui/menu.hpp"
 
 namespace fraktalas {

@@ -1,7 +1,8 @@
+#include "ui/menu.hpp"
+
 #include <gtest/gtest.h>
 
 #include "support/test_program.hpp"
-#include "ui/menu.hpp"
 
 namespace fraktalas {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/session/export_settings_file.hpp"
 #include "app/cli/command_line.hpp"
+#include "app/session/export_settings_file.hpp"
 #include "files/figure_export.hpp"
 
 namespace fraktalas {

@@ -18,11 +18,11 @@
 #include "app/session/file_requests.hpp"
 #include "app/session/view_growth.hpp"
 #include "app/session/window_title.hpp"
-#include "platform/status_text.hpp"
 #include "core/program.hpp"
 #include "files/design.hpp"
 #include "files/unavailable_drawing.hpp"
 #include "platform/file_stamp.hpp"
+#include "platform/status_text.hpp"
 
 namespace fraktalas {
 

@@ -3,10 +3,11 @@
 // output and its errors are collected as it writes them.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace fraktalas {

@@ -1,11 +1,12 @@
 #include "backends/chooser/portal_chooser.hpp"
 
+#include <gio/gio.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
-#include <gio/gio.h>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "backends/chooser/design_files.hpp"
 #include "platform/message_text.hpp"

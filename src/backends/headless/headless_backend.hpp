@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "backends/script/script.hpp"
 #include "platform/backend.hpp"
 #include "platform/key_buffer.hpp"
-#include "backends/script/script.hpp"
 #include "platform/stop_signals.hpp"
 
 namespace fraktalas {

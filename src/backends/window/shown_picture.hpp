@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen.hpp"
 #include "backends/window/window_view.hpp"
+#include "platform/screen.hpp"
 
 namespace fraktalas {
 

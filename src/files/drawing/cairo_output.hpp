@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 #include <functional>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "files/export_palette.hpp"

@@ -1,10 +1,9 @@
 #include "files/drawing/plotter_paths.hpp"
 
-#include <nanoflann.hpp>
-
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <nanoflann.hpp>
 #include <numeric>
 #include <utility>
 

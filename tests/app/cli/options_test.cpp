@@ -1,12 +1,13 @@
 #include "app/cli/options.hpp"
-#include "app/session/key_help.hpp"
-#include "fraktalas_version.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/session/key_help.hpp"
+#include "fraktalas_version.hpp"
 
 namespace fraktalas {
 namespace {

@@ -1,8 +1,8 @@
 #include "backends/chooser/child_process.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "backends/script/script.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
