@@ -7,7 +7,6 @@
 #include "app/cli/passes_option.hpp"
 #include "app/cli/screenshot_target.hpp"
 #include "engine/engine.hpp"
-#include "engine/figure_numbers.hpp"
 #include "files/design_file.hpp"
 #include "platform/console.hpp"
 #include "platform/exit_codes.hpp"

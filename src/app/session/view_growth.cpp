@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "engine/deep_figure.hpp"
 #include "files/export_palette.hpp"
@@ -143,10 +144,11 @@ void ViewGrowth::showFinished(ViewPanel& panel, bool wait) {
 
 void ViewGrowth::start(double pixels) {
   stop_ = std::make_shared<std::atomic<bool>>(false);
-  job_.start([this, ask = wanted_->first, design = wanted_->second, stop = stop_,
-              pixels]() -> std::optional<ViewPicture> {
-    // The growth and its helpers fill the cores only with time the program's loops leave.
-    if (ownThread_) yieldToProgram();
+  job_.start([this, ask = wanted_->first, design = wanted_->second, stop = stop_, pixels,
+              program = std::this_thread::get_id()]() -> std::optional<ViewPicture> {
+    // The growth and its helpers fill the cores only with time the program's loops leave; a
+    // growth done at once on the program's thread (no thread to be had) leaves its priority be.
+    if (std::this_thread::get_id() != program) yieldToProgram();
     try {
       return growViewPicture(design, ask, drawing_, pixels, stop.get());
     } catch (const DeepGrowthStopped&) {

@@ -46,7 +46,7 @@ class ViewGrowth {
  public:
   // ownThread false: the growth is done within update (where there are no threads).
   explicit ViewGrowth(const FigureDrawing& drawing, bool ownThread = true)
-      : drawing_(drawing), job_(ownThread), ownThread_(ownThread) {}
+      : drawing_(drawing), job_(ownThread) {}
   // Stops a growth still running and waits for it.
   ~ViewGrowth();
   ViewGrowth(const ViewGrowth&) = delete;
@@ -69,7 +69,6 @@ class ViewGrowth {
 
   const FigureDrawing& drawing_;
   BackgroundJob<std::optional<ViewPicture>> job_;
-  bool ownThread_;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::optional<std::pair<ViewAsk, Design>> wanted_;  // what the running or last growth is for
   Stage stage_ = Stage::done;                         // of wanted_: the stage running or next

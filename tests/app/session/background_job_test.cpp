@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "support/wait_for.hpp"
+
 namespace fraktalas {
 namespace {
 
@@ -30,10 +32,7 @@ TEST(BackgroundJob, BusyUntilItsResultIsTakenAndOneAtATime) {
   EXPECT_FALSE(job.takeIfDone()) << "still running";
   release.set_value();
   std::optional<std::string> result;
-  for (int n = 0; n < 5000 && !result; ++n) {
-    result = job.takeIfDone();
-    if (!result) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  testing::waitFor([&] { return (result = job.takeIfDone()).has_value(); });
   EXPECT_EQ(result, "first");
   EXPECT_FALSE(job.busy());
   EXPECT_FALSE(job.takeIfDone()) << "taken once";
